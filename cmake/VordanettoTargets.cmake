@@ -1,0 +1,67 @@
+# One function per kind of target, so that warnings, labels and the offscreen
+# platform are set in one place.
+include(GoogleTest)
+
+set(VORDANETTO_WARNINGS
+    -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor)
+
+# Real draw history used by acceptance tests and benchmarks when present.
+set(VORDANETTO_SHARED_DATA "${PROJECT_SOURCE_DIR}/../shared/data"
+    CACHE PATH "Folder holding the real archive text files")
+
+function(_vordanetto_common target)
+  target_compile_options(${target} PRIVATE ${VORDANETTO_WARNINGS})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+endfunction()
+
+# Engine library: plain C++, links no Qt, so a stray Qt include does not compile.
+function(vordanetto_engine_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  _vordanetto_common(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# Window library: Qt widgets on top of the engines.
+function(vordanetto_ui_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  _vordanetto_common(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets)
+endfunction()
+
+# GoogleTest program for an engine; each test becomes a ctest entry.
+function(vordanetto_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  _vordanetto_common(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+      VORDANETTO_SHARED_DATA="${VORDANETTO_SHARED_DATA}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine)
+endfunction()
+
+# Qt Test program for a window, run on the offscreen platform.
+function(vordanetto_qtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  _vordanetto_common(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets)
+  target_compile_definitions(${name} PRIVATE
+      VORDANETTO_SHARED_DATA="${VORDANETTO_SHARED_DATA}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS window
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
+endfunction()
+
+# Google Benchmark program.
+function(vordanetto_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  _vordanetto_common(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE
+      VORDANETTO_SHARED_DATA="${VORDANETTO_SHARED_DATA}")
+endfunction()

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "db/Value.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+class Statement;
+
+// An open SQLite (SQLCipher) database file. The password is applied as the
+// SQLCipher key through the C API, never through SQL text; an empty password
+// opens a plain SQLite file.
+class Database
+{
+public:
+    enum class Mode { ReadOnly, ReadWrite, ReadWriteCreate };
+
+    // Opens and checks that the file really is a database readable with this
+    // password. Throws DbError with a message that never contains the password.
+    static Database open(const std::string &path, const std::string &password, Mode mode);
+
+    Database(Database &&other) noexcept;
+    Database &operator=(Database &&other) noexcept;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+    ~Database();
+
+    // Runs fixed SQL of the program (schema, pragmas). Never pass typed text here.
+    void execute(std::string_view sql);
+    Statement prepare(std::string_view sql);
+
+    bool hasTable(std::string_view name) const;          // tables and views, any case
+    std::vector<std::string> columnNames(std::string_view table) const;
+    const std::string &path() const { return m_path; }
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    Database(sqlite3 *handle, std::string path);
+    sqlite3 *m_db = nullptr;
+    std::string m_path;
+};
+
+} // namespace db

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace db {
+
+// The one exception of the database layer. Its text names the file and the
+// engine's reason, never the password.
+class DbError : public std::runtime_error
+{
+public:
+    DbError(const std::string &message, int code = 0) : std::runtime_error(message), m_code(code) {}
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+} // namespace db
