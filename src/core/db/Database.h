@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Value.h"
+#include "core/db/Value.h"
 
 #include <string>
 #include <string_view>

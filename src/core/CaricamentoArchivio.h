@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class ArchivioEstrazioni;
+namespace db {
+class Database;
+}
+
+// Why a load of the archive table into the draw store failed.
+enum class EsitoCaricamento {
+    Riuscito,
+    TabellaMancante,         // not an archive: no EstrazioniLotto or not its fields
+    ArchivioVuoto,           // no draw to read
+    TroppeEstrazioni,        // more than 9,999 draws
+    DataNonValida,           // a row whose date does not read as a date
+    IndiceInizialeNonValido, // EstrazioneIniziale below 1
+    ErroreDatabase,
+};
+
+struct RisultatoCaricamento
+{
+    EsitoCaricamento esito = EsitoCaricamento::Riuscito;
+    int estrazioni = 0;
+    std::string dettaglio; // the engine's reason, for logs and tests; never shown as is
+    bool riuscito() const { return esito == EsitoCaricamento::Riuscito; }
+};
+
+// Reads every row of EstrazioniLotto in date order into `store`: dates, the
+// numbers of every wheel by fixed positions, month and year ordinals, and the
+// index list from `estrazioneIniziale` to the newest draw. The store is filled
+// only when the whole load succeeds; after a failure it is left as it was.
+// `progress(value, maximum)` is called once per row.
+RisultatoCaricamento CaricaArchivio(db::Database &archive, int estrazioneIniziale,
+                                    ArchivioEstrazioni &store,
+                                    const std::function<void(int, int)> &progress = {});

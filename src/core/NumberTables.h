@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The classic lotto properties of every number 1..90. Every table has 100
+// entries so that any value the draw store may hold (0 for no number, 99 for
+// an unknown one) can index it safely; entry 0 and entries 91..99 read 0.
+struct NumberTables
+{
+    using Table = std::array<std::int16_t, 100>;
+
+    // Built by InizializzaTabelle at start-up.
+    Table Diametrale{};        // n +/- 45
+    Table DiametraleDecina{};  // n +/- 5 within its decade; 5 <-> 90
+    Table DecinaNaturale{};    // 1-10 -> 1 ... 81-90 -> 9
+    Table TerzinaSimmetrica{}; // ((n - 1) mod 30) + 1
+    Table TerzinaDecina{};     // {1,4,7} {2,5,8} {3,6,9} of each decade, 1..27; tens 0
+    Table Vertibile{};         // digits swapped, twins 11 <-> 19 ... 88 <-> 89
+
+    // Built by CaricaFormazioniNumeri when the main window loads.
+    Table DecinaCabalistica{}; // n div 10, 90 -> 0
+    Table Cadenza{};           // n mod 10
+    Table Figura{};            // n mod 9, 0 -> 9
+    Table Gruppo18{};          // ((n - 1) mod 18) + 1
+    Table Gruppo15{};          // ((n - 1) mod 15) + 1
+    Table GruppoVertibile{};   // k for k, 10k, 11k, 10k + 9 (k = 1..8), else 0
+};
+
+void InizializzaTabelle(NumberTables &tables);
+void CaricaFormazioniNumeri(NumberTables &tables);

@@ -1,0 +1,62 @@
+#include "core/ParametriProgramma.h"
+
+#include "core/VbText.h"
+#include "core/db/Database.h"
+#include "core/db/Statement.h"
+#include "core/db/Transaction.h"
+
+ParametriProgramma::ParametriProgramma(db::Database &database)
+    : m_rs(database, "ParametriProgramma")
+{
+    m_rs.setIndex("PrimaryKey");
+}
+
+std::optional<std::string> ParametriProgramma::leggi(std::string_view key)
+{
+    if (!m_rs.seek("=", {db::Value{std::string(key)}}))
+        return std::nullopt;
+    const db::Value value = m_rs.field("Valore1");
+    return db::toText(value);
+}
+
+std::optional<long long> ParametriProgramma::leggiNumero(std::string_view key)
+{
+    if (!m_rs.seek("=", {db::Value{std::string(key)}}))
+        return std::nullopt;
+    const db::Value value = m_rs.field("Valore1");
+    if (db::isNull(value))
+        return std::nullopt;
+    return vbtext::roundHalfEven(vbtext::leadingNumber(db::toText(value)));
+}
+
+bool ParametriProgramma::scrivi(std::string_view key, const std::string &value)
+{
+    if (!m_rs.seek("=", {db::Value{std::string(key)}}))
+        return false;
+    m_rs.edit();
+    m_rs.setField("Valore1", db::Value{value});
+    m_rs.update();
+    return true;
+}
+
+void CreaTabellaParametri(db::Database &database)
+{
+    db::Transaction transaction(database);
+    database.execute("CREATE TABLE ParametriProgramma ("
+                     "Parametro TEXT COLLATE NOCASE, Valore1 TEXT, Valore2 TEXT)");
+    database.execute("CREATE UNIQUE INDEX Primarykey ON ParametriProgramma (Parametro)");
+    db::Statement insert = database.prepare(
+        "INSERT INTO ParametriProgramma (Parametro, Valore1, Valore2) VALUES (?, ?, '')");
+    const std::pair<const char *, const char *> keys[] = {
+        {"PercorsoArchivio", ""},
+        {"EstrazioneIniziale", "1"},
+        {"IndirizzoInternet", ""},
+        {"PercorsoDati.iii", ""},
+    };
+    for (const auto &[key, value] : keys) {
+        insert.bind(1, std::string_view{key}).bind(2, std::string_view{value});
+        insert.step();
+        insert.reset();
+    }
+    transaction.commit();
+}

@@ -1,0 +1,106 @@
+#include "core/VbText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace vbtext {
+
+namespace {
+
+struct Scan
+{
+    bool found = false;
+    double value = 0.0;
+};
+
+Scan scanLeadingNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    double sign = 1.0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        sign = text[i] == '-' ? -1.0 : 1.0;
+        ++i;
+    }
+    Scan scan;
+    double value = 0.0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        value = value * 10.0 + (text[i] - '0');
+        scan.found = true;
+        ++i;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        double scale = 0.1;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            value += (text[i] - '0') * scale;
+            scale /= 10.0;
+            scan.found = true;
+            ++i;
+        }
+    }
+    scan.value = scan.found ? sign * value : 0.0;
+    return scan;
+}
+
+} // namespace
+
+double leadingNumber(std::string_view text)
+{
+    return scanLeadingNumber(text).value;
+}
+
+bool hasLeadingNumber(std::string_view text)
+{
+    return scanLeadingNumber(text).found;
+}
+
+std::int64_t roundHalfEven(double value)
+{
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
+
+std::optional<std::int16_t> toInt16(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value);
+    if (rounded < std::numeric_limits<std::int16_t>::min() ||
+        rounded > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::optional<std::int16_t> toInt16(std::string_view text)
+{
+    const Scan scan = scanLeadingNumber(text);
+    if (!scan.found)
+        return std::nullopt;
+    return toInt16(scan.value);
+}
+
+std::string twoDigits(int value)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+std::string percentText(double value, char decimalSeparator)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    std::string text = buffer;
+    // "###" writes no digit for a zero integer part: "0.50" -> ".50", "-0.50" -> "-.50".
+    const std::size_t start = (text[0] == '-') ? 1 : 0;
+    if (text.compare(start, 2, "0.") == 0)
+        text.erase(start, 1);
+    for (char &c : text)
+        if (c == '.')
+            c = decimalSeparator;
+    return text;
+}
+
+} // namespace vbtext

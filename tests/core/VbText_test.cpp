@@ -1,0 +1,46 @@
+#include "core/VbText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VbText, LeadingNumber)
+{
+    const std::pair<const char *, double> cases[] = {
+        {"05", 5}, {"90", 90}, {"5-", 5},     {" 7", 7},       {"", 0},  {"-3", -3},
+        {"+4", 4}, {"ab", 0},  {"1.5x", 1.5}, {"  12abc", 12}, {"-", 0}, {"7 8", 7}};
+    for (auto [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_DOUBLE_EQ(vbtext::leadingNumber(text), expected);
+    }
+    EXPECT_FALSE(vbtext::hasLeadingNumber("x1"));
+    EXPECT_TRUE(vbtext::hasLeadingNumber(" 0"));
+}
+
+TEST(VbText, RoundingAndSixteenBitConversion)
+{
+    EXPECT_EQ(vbtext::roundHalfEven(2.5), 2);
+    EXPECT_EQ(vbtext::roundHalfEven(3.5), 4);
+    EXPECT_EQ(vbtext::roundHalfEven(-2.5), -2);
+    EXPECT_EQ(vbtext::roundHalfEven(2.6), 3);
+    EXPECT_EQ(vbtext::toInt16("32767"), 32767);
+    EXPECT_FALSE(vbtext::toInt16("32768").has_value());
+    EXPECT_FALSE(vbtext::toInt16("abc").has_value());
+    EXPECT_EQ(vbtext::toInt16("10 colpi"), 10);
+}
+
+TEST(VbText, Formats)
+{
+    EXPECT_EQ(vbtext::twoDigits(5), "05");
+    EXPECT_EQ(vbtext::twoDigits(90), "90");
+    const std::pair<double, const char *> percents[] = {{0.0, ",00"},      {25.0, "25,00"},
+                                                        {75.0, "75,00"},   {0.5, ",50"},
+                                                        {100.0, "100,00"}, {33.3333, "33,33"}};
+    for (auto [value, text] : percents) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(vbtext::percentText(value), text);
+    }
+    EXPECT_EQ(vbtext::percentText(25.0, '.'), "25.00");
+}
+
+} // namespace
