@@ -1,0 +1,21 @@
+#include "core/Installazione.h"
+#include "core/windows/Container.h"
+#include "core/windows/Inizio.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vordanetto 2027"));
+
+    Inizio inizio(Installazione::rileva(QCoreApplication::applicationDirPath().toStdString()));
+    if (!inizio.avvia())
+        return 1;
+    if (inizio.exec() != QDialog::Accepted)
+        return 0;
+
+    Container container;
+    container.showMaximized();
+    return QApplication::exec();
+}

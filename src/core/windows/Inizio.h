@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/Installazione.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+// The start form: connects the program to its database and to the archive the
+// user chose, builds the number tables, and loads the draws on "PROCEDI".
+// The dialog is accepted when the draw store has been loaded.
+class Inizio : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Inizio(Installazione installation, QWidget *parent = nullptr);
+
+    // The start-up sequence, run once before the form is shown. False when the
+    // program database cannot be used: the reason has been shown and the
+    // program ends.
+    bool avvia();
+
+    // Looks up "EstrazioneIniziale" into ValoreEstrazioneIniziale.
+    void ImpostaInizialix();
+
+    // "SELEZIONE ARCHIVIO": lets the user choose another archive database.
+    void SelezioneArchivio();
+    // "PROCEDI": loads every draw into the draw store; accepts on success.
+    void Procedi();
+
+    // The settings as the hidden settings view shows them.
+    QTableView *vistaParametri() const { return m_fgP; }
+
+signals:
+    // The user asked for the help topic of this context number.
+    void helpRequested(int context);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildControls();
+    bool apriDatabaseProgramma();
+    void leggiPercorsoArchivio();
+    bool apriArchivio(const std::string &path);
+    void riempiVistaParametri();
+    void leggiIndirizzoInternet();
+    bool scriviPercorsoDatabase(const QString &path);
+    void segnalaAnomalia(const QString &text);
+
+    Installazione m_installation;
+    QLabel *m_lblArchivio = nullptr;
+    QProgressBar *m_pb1 = nullptr;
+    QStandardItemModel *m_parametri = nullptr;
+    QTableView *m_fgP = nullptr;
+};
