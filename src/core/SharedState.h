@@ -4,6 +4,7 @@
 #include "core/NumberTables.h"
 #include "core/PairTables.h"
 #include "core/ParametriProgramma.h"
+#include "core/Selezione.h"
 #include "core/SharedHelpers.h"
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
@@ -15,8 +16,7 @@
 
 // The one module that holds what every window shares while the program runs:
 // the open databases and the settings table, the draw store, the number and
-// pair tables and the helpers' kept results. The shared selection joins it
-// with the main window.
+// pair tables, the helpers' kept results and the shared selection.
 struct SharedState
 {
     // Program database and its settings table, open from start-up to the end.
@@ -34,6 +34,7 @@ struct SharedState
     NumberTables tabelle;
     PairTables coppie;
     HelperResults risultatiHelper;
+    Selezione selezione; // follows the main window's selection panel
 
     // Replaces the archive in use; the recordset goes first, as it refers to
     // the database it was opened on.

@@ -256,7 +256,8 @@ void Inizio::riempiVistaParametri()
     try {
         db::Statement query = shared().databaseProgramma->prepare(
             "SELECT ParametriProgramma.Parametro, ParametriProgramma.Valore1, "
-            "ParametriProgramma.Valore2 From ParametriProgramma ORDER BY ParametriProgramma.Parametro");
+            "ParametriProgramma.Valore2 From ParametriProgramma ORDER BY "
+            "ParametriProgramma.Parametro");
         while (query.step()) {
             QList<QStandardItem *> row{new QStandardItem};
             for (int c = 0; c < 3; ++c)
@@ -283,9 +284,11 @@ void Inizio::ImpostaInizialix()
             return;
         const auto value = shared().RsParametri->leggiNumero("EstrazioneIniziale");
         if (!value)
-            return segnalaAnomalia(QStringLiteral("Il parametro EstrazioneIniziale non ha valore."));
+            return segnalaAnomalia(
+                QStringLiteral("Il parametro EstrazioneIniziale non ha valore."));
         if (*value < -32768 || *value > 32767)
-            return segnalaAnomalia(QStringLiteral("Il parametro EstrazioneIniziale è fuori limite."));
+            return segnalaAnomalia(
+                QStringLiteral("Il parametro EstrazioneIniziale è fuori limite."));
         shared().ValoreEstrazioneIniziale = static_cast<std::int16_t>(*value);
     } catch (const db::DbError &error) {
         segnalaAnomalia(QString::fromStdString(error.what()));
@@ -294,7 +297,8 @@ void Inizio::ImpostaInizialix()
 
 void Inizio::segnalaAnomalia(const QString &text)
 {
-    ui::Prompts::current().message(this, text, QStringLiteral("Anomalia"), ui::Prompts::Icon::Critical);
+    ui::Prompts::current().message(this, text, QStringLiteral("Anomalia"),
+                                   ui::Prompts::Icon::Critical);
 }
 
 bool Inizio::scriviPercorsoDatabase(const QString &path)
@@ -348,9 +352,8 @@ void Inizio::Procedi()
     SharedState &state = shared();
     RisultatoCaricamento result;
     try {
-        db::Database archive = db::Database::open(state.PercorsoArchivioCorrente,
-                                                  m_installation.password,
-                                                  db::Database::Mode::ReadOnly);
+        db::Database archive = db::Database::open(
+            state.PercorsoArchivioCorrente, m_installation.password, db::Database::Mode::ReadOnly);
         result = CaricaArchivio(archive, state.ValoreEstrazioneIniziale, state.archivio,
                                 [this](int value, int maximum) {
                                     m_pb1->setMaximum(maximum);
