@@ -33,12 +33,16 @@ public:
     bool noMatch() const { return m_noMatch; }
 
     void addNew();
-    void edit();                     // on the current row; throws without one
+    void edit(); // on the current row; throws without one
     void setField(std::string_view field, const Value &value);
     Value field(std::string_view field) const; // of the current row or the pending edit
-    void update();                   // writes the pending AddNew or Edit
+    // Writes the pending AddNew or Edit. After an AddNew the row that was
+    // current before it stays current; on failure the edit stays pending.
+    void update();
     void cancelUpdate();
-    void deleteCurrent();
+    void deleteCurrent(); // afterwards there is no current row
+
+    bool hasCurrent() const { return m_rowid.has_value(); }
 
     const std::vector<std::string> &fieldNames() const { return m_fields; }
 
@@ -52,6 +56,9 @@ private:
     std::string m_table;
     std::vector<std::string> m_fields;
     std::vector<std::string> m_indexColumns;
+    std::vector<std::string> m_indexCollations; // empty: the column's own
+    std::string m_rowidName = "rowid";          // an alias no column shadows
+    int m_rowidAliasField = -1;                 // the INTEGER PRIMARY KEY column, if any
     std::optional<std::int64_t> m_rowid;
     std::vector<Value> m_current;
     std::vector<Value> m_buffer;
