@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldRow{"Signs", "-5-+7-33-41-90", {0, 7, 33, 41, 90}},
                       FieldRow{"Garbage", "ab-1x-?3-41-90", {0, 1, 0, 41, 90}},
                       FieldRow{"FourDashes", "----", {0, 0, 0, 0, 0}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(ArchivioEstrazioni, OrdinalsRestartWithMonthAndYear)
 {

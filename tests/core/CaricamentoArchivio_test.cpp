@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureRow{"StartZero", 0, EsitoCaricamento::IndiceInizialeNonValido},
                       FailureRow{"StartNegative", -3, EsitoCaricamento::IndiceInizialeNonValido},
                       FailureRow{"BadDate", 1, EsitoCaricamento::DataNonValida}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(CaricaArchivio, MissingWheelFieldIsNotAnArchive)
 {

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableRow{"GruppoVertibile", 88, 8}, TableRow{"GruppoVertibile", 89, 8},
         TableRow{"GruppoVertibile", 9, 0}, TableRow{"GruppoVertibile", 90, 0},
         TableRow{"GruppoVertibile", 12, 0}),
-    [](const auto &info) {
-        return std::string(info.param.table) + "_" + std::to_string(info.param.number);
+    [](const auto &testCase) {
+        return std::string(testCase.param.table) + "_" + std::to_string(testCase.param.number);
     });
 
 TEST_F(NumberTablesTest, EntriesOutsideOneToNinetyReadZero)

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, EliminaDoppioniTest,
                                                        {90, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
                                            DoppioniRow{"RepeatedZero", {0, 0}, {0, 1}},
                                            DoppioniRow{"Single", {44}, {44}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(EliminaDoppioni, CountZeroChangesNothing)
 {

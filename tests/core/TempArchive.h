@@ -29,7 +29,7 @@ public:
         db::Database database =
             db::Database::open(m_path.string(), "", db::Database::Mode::ReadWriteCreate);
         database.execute("CREATE TABLE EstrazioniLotto (DataEstrazione TEXT PRIMARY KEY, Ba TEXT, "
-                         "Ca TEXT, Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, To TEXT, "
+                         "Ca TEXT, Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, \"To\" TEXT, "
                          "Ve TEXT, Nz TEXT, datareg TEXT, orareg TEXT)");
         db::Statement insert = database.prepare(
             "INSERT INTO EstrazioniLotto VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'2026-01-01','10:00:00')");
