@@ -33,6 +33,7 @@ public:
                          "Ve TEXT, Nz TEXT, datareg TEXT, orareg TEXT)");
         db::Statement insert = database.prepare(
             "INSERT INTO EstrazioniLotto VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'2026-01-01','10:00:00')");
+        database.execute("BEGIN");
         for (const Row &row : rows) {
             insert.bind(1, std::string_view{row.isoDate});
             for (int w = 0; w < 11; ++w)
@@ -42,6 +43,7 @@ public:
             insert.step();
             insert.reset();
         }
+        database.execute("COMMIT");
         return database;
     }
 
