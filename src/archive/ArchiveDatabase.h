@@ -1,0 +1,51 @@
+#pragma once
+
+#include "archive/ArchiveTextFile.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+// The archive database: table EstrazioniLotto, one row per draw, keyed by
+// DataEstrazione (ISO text yyyy-mm-dd); the wheel fields Ba ... Nz hold the
+// field texts of the archive text file unchanged, empty for a wheel not
+// drawn; datareg and orareg tell when the row was written. The view
+// Query_AAMMGG gives each draw's year A, month M and day G beside its date.
+class ArchiveDatabase
+{
+public:
+    // When rows are written: datareg "yyyy-mm-dd" and orareg "hh:mm:ss".
+    struct Stamp
+    {
+        std::string date;
+        std::string time;
+        static Stamp now(); // local time
+    };
+
+    enum class Overwrite { No, Yes };
+
+    // Writes a new archive database at `path` holding `draws` in ascending
+    // date order. It is built in a scratch file beside `path`, in one
+    // transaction, and takes the name `path` only when complete, so that a
+    // failure leaves `path` as it was: absent, or the former archive. Refuses
+    // an existing `path` unless told to overwrite it, and an empty list.
+    // Throws db::DbError for the database's failures and std::runtime_error
+    // for the others; the messages never hold the password.
+    static void create(const std::filesystem::path &path, const std::string &password,
+                       const std::vector<ArchiveTextFile::Draw> &draws,
+                       Overwrite overwrite = Overwrite::No, const Stamp &stamp = Stamp::now());
+
+    // The table and the view, in a database that has neither.
+    static void createSchema(db::Database &database);
+    // Adds the draws; the caller holds the transaction. A date that is not a
+    // real dd/mm/yyyy date, or one already stored, throws.
+    static void insertDraws(db::Database &database, const std::vector<ArchiveTextFile::Draw> &draws,
+                            const Stamp &stamp);
+    // Every draw of the archive, oldest first, dates as dd/mm/yyyy and a
+    // wheel without a value as empty text.
+    static std::vector<ArchiveTextFile::Draw> readDraws(db::Database &database);
+};

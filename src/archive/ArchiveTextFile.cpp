@@ -1,0 +1,181 @@
+#include "archive/ArchiveTextFile.h"
+
+#include "core/DateText.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr std::array<const char *, ArchiveTextFile::Wheels> WheelNames = {
+    "Bari",    "Cagliari", "Firenze", "Genova",  "Milano",   "Napoli",
+    "Palermo", "Roma",     "Torino",  "Venezia", "Nazionale"};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool allBlank(std::string_view text)
+{
+    for (const char c : text)
+        if (!isBlank(c))
+            return false;
+    return true;
+}
+
+std::string quoted(char c)
+{
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+        return "di codice " + std::to_string(static_cast<unsigned char>(c));
+    return std::string("'") + c + "'";
+}
+
+// Why a 14-character wheel field is neither blank nor five distinct numbers 01..90.
+std::optional<std::string> checkField(std::string_view field)
+{
+    if (allBlank(field))
+        return std::nullopt;
+    for (const char c : field)
+        if (isBlank(c))
+            return "campo in parte vuoto";
+    bool seen[91] = {};
+    for (std::size_t p = 0; p < 5; ++p) {
+        const std::size_t at = 3 * p;
+        if (p > 0 && field[at - 1] != '-')
+            return "separatore " + quoted(field[at - 1]) + " al posto di '-'";
+        for (std::size_t i = at; i < at + 2; ++i)
+            if (field[i] < '0' || field[i] > '9')
+                return "carattere non valido " + quoted(field[i]);
+        const int number = (field[at] - '0') * 10 + (field[at + 1] - '0');
+        const std::string text(field.substr(at, 2));
+        if (number < 1 || number > 90)
+            return "numero " + text + " fuori da 01-90";
+        if (seen[number])
+            return "numero " + text + " ripetuto";
+        seen[number] = true;
+    }
+    return std::nullopt;
+}
+
+// The lines of a text, without their line ends; a final line end opens no line.
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = next;
+    }
+    return lines;
+}
+
+ArchiveTextFile::Result failure(int line, std::string reason)
+{
+    ArchiveTextFile::Result result;
+    result.error = ArchiveTextFile::Error{line, std::move(reason)};
+    return result;
+}
+
+} // namespace
+
+std::string ArchiveTextFile::Error::message() const
+{
+    return line > 0 ? "riga " + std::to_string(line) + ": " + reason : reason;
+}
+
+std::optional<std::string> ArchiveTextFile::checkLine(std::string_view line)
+{
+    if (line.size() != LineLength)
+        return "lunga " + std::to_string(line.size()) + " caratteri invece di " +
+               std::to_string(LineLength);
+    if (line.substr(LineLength - 2) != "pr")
+        return "non termina con \"pr\"";
+    const std::string_view date = line.substr(0, DateLength);
+    if (!leggiDataTesto(date))
+        return "data non valida (" + std::string(date) + ")";
+    for (int k = 0; k < Wheels; ++k)
+        if (auto reason = checkField(line.substr(fieldOffset(k), FieldLength)))
+            return "ruota di " + std::string(WheelNames[static_cast<std::size_t>(k)]) + ": " +
+                   *reason;
+    return std::nullopt;
+}
+
+ArchiveTextFile::Draw ArchiveTextFile::cutLine(std::string_view line)
+{
+    const auto cut = [&](std::size_t from, std::size_t count) {
+        return from < line.size() ? line.substr(from, count) : std::string_view{};
+    };
+    Draw draw;
+    draw.date = std::string(cut(0, DateLength));
+    for (int k = 0; k < Wheels; ++k) {
+        const std::string_view field = cut(fieldOffset(k), FieldLength);
+        // A wheel not drawn is blank in the file and empty in the archive.
+        if (!allBlank(field))
+            draw.wheels[static_cast<std::size_t>(k)] = std::string(field);
+    }
+    return draw;
+}
+
+ArchiveTextFile::Result ArchiveTextFile::parse(std::string_view text, Mode mode)
+{
+    std::vector<std::string_view> lines = splitLines(text);
+    Result result;
+    if (mode == Mode::Lenient) {
+        for (std::string_view line : lines) {
+            while (!line.empty() && isBlank(line.front()))
+                line.remove_prefix(1);
+            Draw draw = cutLine(line);
+            if (!draw.date.empty())
+                result.draws.push_back(std::move(draw));
+        }
+        return result;
+    }
+
+    // Blank lines after the last draw are harmless, such as an extra line end.
+    while (!lines.empty() && allBlank(lines.back()))
+        lines.pop_back();
+    result.draws.reserve(lines.size());
+    long previousDay = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        if (allBlank(lines[i]))
+            return failure(number, "riga vuota");
+        if (auto reason = checkLine(lines[i]))
+            return failure(number, *reason);
+        Draw draw = cutLine(lines[i]);
+        const long day = leggiDataTesto(draw.date)->giorniDal1970();
+        if (i > 0 && day <= previousDay)
+            return failure(number, "data " + draw.date + " non successiva a " +
+                                       result.draws.back().date + " della riga precedente");
+        previousDay = day;
+        result.draws.push_back(std::move(draw));
+    }
+    return result;
+}
+
+ArchiveTextFile::Result ArchiveTextFile::read(const std::filesystem::path &path, Mode mode)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return failure(0, "impossibile aprire il file");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return failure(0, "impossibile leggere il file");
+    return parse(text, mode);
+}
+
+bool ArchiveTextFile::firstLineHasFormat(std::string_view text)
+{
+    std::string_view first = text.substr(0, text.find('\n'));
+    if (!first.empty() && first.back() == '\r')
+        first.remove_suffix(1);
+    return first.size() == LineLength && first.substr(LineLength - 2) == "pr";
+}
