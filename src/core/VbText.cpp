@@ -75,10 +75,26 @@ std::optional<std::int16_t> toInt16(double value)
 
 std::optional<std::int16_t> toInt16(std::string_view text)
 {
-    const Scan scan = scanLeadingNumber(text);
-    if (!scan.found)
+    // The whole text must be a number, blanks around it allowed.
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
         return std::nullopt;
-    return toInt16(scan.value);
+    const auto last = text.find_last_not_of(" \t");
+    const std::string_view number = text.substr(first, last - first + 1);
+    std::size_t i = (number[0] == '+' || number[0] == '-') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < number.size(); ++i) {
+        if (number[i] >= '0' && number[i] <= '9')
+            digits = true;
+        else if (number[i] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    return toInt16(scanLeadingNumber(number).value);
 }
 
 std::string twoDigits(int value)

@@ -24,7 +24,8 @@ bool hasLeadingNumber(std::string_view text);
 std::int64_t roundHalfEven(double value);
 
 // Conversion to a 16-bit integer: the rounded value, or nothing when the text
-// holds no number or the value lies outside -32768..32767.
+// is not a number as a whole (blanks around it allowed) or the value lies
+// outside -32768..32767.
 std::optional<std::int16_t> toInt16(std::string_view text);
 std::optional<std::int16_t> toInt16(double value);
 

@@ -26,7 +26,13 @@ TEST(VbText, RoundingAndSixteenBitConversion)
     EXPECT_EQ(vbtext::toInt16("32767"), 32767);
     EXPECT_FALSE(vbtext::toInt16("32768").has_value());
     EXPECT_FALSE(vbtext::toInt16("abc").has_value());
-    EXPECT_EQ(vbtext::toInt16("10 colpi"), 10);
+    EXPECT_EQ(vbtext::toInt16(" 12 "), 12);
+    EXPECT_EQ(vbtext::toInt16("-4"), -4);
+    EXPECT_EQ(vbtext::toInt16("2.5"), 2);
+    for (const char *bad : {"10 colpi", "", " ", "-", "1-2", "12abc", "1.2.3"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(vbtext::toInt16(bad).has_value());
+    }
 }
 
 TEST(VbText, Formats)

@@ -29,10 +29,10 @@ const QString TestoCaricamentoFallito = QStringLiteral(
     "Attenzione, probabilmente è stato selezionato un altro archivio. Chiudere il programma e "
     "riavviarlo");
 
-QString styleFor(std::uint32_t background, std::uint32_t text)
+QString styleFor(vbcolour::Colour background, vbcolour::Colour text)
 {
     return QStringLiteral("background-color: %1; color: %2; font-weight: bold;")
-        .arg(ui::fromVb(background).name(), ui::fromVb(text).name());
+        .arg(ui::Colours::toQColor(background).name(), ui::Colours::toQColor(text).name());
 }
 
 QString versionText()
