@@ -1,0 +1,207 @@
+#include "ArchiveFixtures.h"
+#include "archive/ArchiveDatabase.h"
+#include "archive/ArchiveTextFile.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Recordset.h"
+#include "core/db/Statement.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+using db::Database;
+
+namespace {
+
+const ArchiveDatabase::Stamp Stamp{"2026-08-02", "21:15:00"};
+
+// Three draws of the oldest kind, Nazionale not drawn, and one with Cagliari missing.
+std::string smallArchiveText()
+{
+    std::array<std::string, 11> third = sampleWheels(3);
+    third[1] = "";
+    return archiveLine("07/01/1939", sampleWheels(1)) + "\r\n" +
+           archiveLine("14/01/1939", sampleWheels(2)) + "\r\n" + archiveLine("01/08/2026", third) +
+           "\r\n";
+}
+
+std::vector<ArchiveTextFile::Draw> smallArchive()
+{
+    TempFolder folder("small-archive");
+    const ArchiveTextFile::Result parsed =
+        ArchiveTextFile::read(folder.write("archivio.txt", smallArchiveText()));
+    EXPECT_TRUE(parsed.ok());
+    return parsed.draws;
+}
+
+bool sameDraws(const std::vector<ArchiveTextFile::Draw> &a,
+               const std::vector<ArchiveTextFile::Draw> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].date != b[i].date || a[i].wheels != b[i].wheels)
+            return false;
+    return true;
+}
+
+std::vector<ArchiveTextFile::Draw> readBack(const std::filesystem::path &path,
+                                            const std::string &password = "")
+{
+    Database database = Database::open(path.string(), password, Database::Mode::ReadOnly);
+    return ArchiveDatabase::readDraws(database);
+}
+
+} // namespace
+
+TEST(ArchiveDatabase, TextFileRoundTripsPlainAndKeyed)
+{
+    const std::vector<ArchiveTextFile::Draw> draws = smallArchive();
+    ASSERT_EQ(draws.size(), 3U);
+    for (const std::string password : {"", "pa'ss;word"}) {
+        SCOPED_TRACE(password);
+        TempFolder folder("round-trip");
+        const auto path = folder / "Archivio.mdb";
+        ArchiveDatabase::create(path, password, draws, ArchiveDatabase::Overwrite::No, Stamp);
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"Archivio.mdb"});
+        EXPECT_TRUE(sameDraws(readBack(path, password), draws));
+        if (!password.empty()) {
+            EXPECT_THROW(Database::open(path.string(), "", Database::Mode::ReadOnly), db::DbError);
+        }
+    }
+}
+
+TEST(ArchiveDatabase, StoresIsoDatesWheelTextsAndTheStamp)
+{
+    TempFolder folder("stored");
+    const auto path = folder / "Archivio.mdb";
+    ArchiveDatabase::create(path, "", smallArchive(), ArchiveDatabase::Overwrite::No, Stamp);
+    Database database = Database::open(path.string(), "", Database::Mode::ReadOnly);
+
+    EXPECT_EQ(database.columnNames("EstrazioniLotto"),
+              (std::vector<std::string>{"DataEstrazione", "Ba", "Ca", "Fi", "Ge", "Mi", "Na", "Pa",
+                                        "Ro", "To", "Ve", "Nz", "datareg", "orareg"}));
+    db::Statement rows = database.prepare(
+        "SELECT DataEstrazione, Ba, Ca, \"To\", Nz, datareg, orareg FROM EstrazioniLotto "
+        "ORDER BY DataEstrazione");
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.columnText(0), "1939-01-07");
+    EXPECT_EQ(rows.columnText(1), sampleWheels(1)[0]);
+    EXPECT_EQ(rows.columnText(3), sampleWheels(1)[8]);
+    EXPECT_FALSE(rows.isNull(4));
+    EXPECT_EQ(rows.columnText(4), sampleWheels(1)[10]);
+    EXPECT_EQ(rows.columnText(5), "2026-08-02");
+    EXPECT_EQ(rows.columnText(6), "21:15:00");
+    ASSERT_TRUE(rows.step());
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.columnText(0), "2026-08-01");
+    EXPECT_FALSE(rows.isNull(2));
+    EXPECT_EQ(rows.columnText(2), ""); // a wheel not drawn is empty text
+
+    // The archive management reaches a draw by its key.
+    db::Recordset rs(database, "EstrazioniLotto");
+    rs.setIndex("primarykey");
+    ASSERT_TRUE(rs.seek("=", {db::Value{std::string("1939-01-14")}}));
+    EXPECT_EQ(rs.field("to"), db::Value{sampleWheels(2)[8]});
+}
+
+TEST(ArchiveDatabase, CalendarViewGivesYearMonthDay)
+{
+    TempFolder folder("calendar");
+    const auto path = folder / "Archivio.mdb";
+    ArchiveDatabase::create(path, "", smallArchive(), ArchiveDatabase::Overwrite::No, Stamp);
+    Database database = Database::open(path.string(), "", Database::Mode::ReadOnly);
+    EXPECT_EQ(database.columnNames("Query_AAMMGG"),
+              (std::vector<std::string>{"A", "M", "G", "DataEstrazione"}));
+    db::Statement view = database.prepare(
+        "SELECT A, M, G, DataEstrazione FROM Query_AAMMGG WHERE A = ? ORDER BY M, G");
+    view.bind(1, std::int64_t{1939});
+    for (const std::int64_t day : {7, 14}) {
+        ASSERT_TRUE(view.step());
+        EXPECT_EQ(view.columnValue(0), db::Value{std::int64_t{1939}});
+        EXPECT_EQ(view.columnValue(1), db::Value{std::int64_t{1}});
+        EXPECT_EQ(view.columnValue(2), db::Value{day});
+    }
+    EXPECT_FALSE(view.step());
+}
+
+TEST(ArchiveDatabase, TableRefusesADateNotInIsoForm)
+{
+    TempFolder folder("iso");
+    const auto path = folder / "Archivio.mdb";
+    ArchiveDatabase::create(path, "", smallArchive(), ArchiveDatabase::Overwrite::No, Stamp);
+    Database database = Database::open(path.string(), "", Database::Mode::ReadWrite);
+    for (const char *date : {"02/08/2026", "2026-8-2", ""}) {
+        SCOPED_TRACE(date);
+        db::Statement insert =
+            database.prepare("INSERT INTO EstrazioniLotto (DataEstrazione) VALUES (?)");
+        EXPECT_THROW(insert.bind(1, std::string_view{date}).step(), db::DbError);
+    }
+}
+
+TEST(ArchiveDatabase, FailureLeavesTheTargetAsItWas)
+{
+    const std::vector<ArchiveTextFile::Draw> good = smallArchive();
+    std::vector<ArchiveTextFile::Draw> duplicate = good;
+    duplicate.push_back(good[1]);
+    std::vector<ArchiveTextFile::Draw> badDate = good;
+    badDate.back().date = "31/02/2027"; // the failure comes after rows were written
+
+    struct Row
+    {
+        const char *name;
+        bool formerArchive;
+        std::vector<ArchiveTextFile::Draw> draws;
+        ArchiveDatabase::Overwrite overwrite;
+    };
+    const Row rows[] = {
+        {"duplicate date, new file", false, duplicate, ArchiveDatabase::Overwrite::No},
+        {"bad date, new file", false, badDate, ArchiveDatabase::Overwrite::No},
+        {"no draws", false, {}, ArchiveDatabase::Overwrite::No},
+        {"existing file without overwrite", true, good, ArchiveDatabase::Overwrite::No},
+        {"duplicate date over a former archive", true, duplicate, ArchiveDatabase::Overwrite::Yes},
+        {"bad date over a former archive", true, badDate, ArchiveDatabase::Overwrite::Yes},
+    };
+    const std::vector<ArchiveTextFile::Draw> former(good.begin(), good.begin() + 1);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder("failure");
+        const auto path = folder / "Archivio.mdb";
+        if (row.formerArchive)
+            ArchiveDatabase::create(path, "", former, ArchiveDatabase::Overwrite::No, Stamp);
+        EXPECT_THROW(ArchiveDatabase::create(path, "", row.draws, row.overwrite, Stamp),
+                     std::runtime_error);
+        if (row.formerArchive) {
+            EXPECT_EQ(folder.entries(), std::vector<std::string>{"Archivio.mdb"});
+            EXPECT_TRUE(sameDraws(readBack(path), former));
+        } else {
+            EXPECT_TRUE(folder.entries().empty());
+        }
+    }
+}
+
+TEST(ArchiveDatabase, OverwriteReplacesTheFormerArchive)
+{
+    const std::vector<ArchiveTextFile::Draw> good = smallArchive();
+    TempFolder folder("overwrite");
+    const auto path = folder / "Archivio.mdb";
+    ArchiveDatabase::create(path, "vecchia", {good[0]}, ArchiveDatabase::Overwrite::No, Stamp);
+    ArchiveDatabase::create(path, "", good, ArchiveDatabase::Overwrite::Yes, Stamp);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"Archivio.mdb"});
+    EXPECT_TRUE(sameDraws(readBack(path), good));
+}
+
+TEST(ArchiveDatabase, RealArchiveRoundTrips)
+{
+    const std::filesystem::path full = VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt";
+    if (!std::filesystem::exists(full))
+        GTEST_SKIP() << full << " is absent";
+    const ArchiveTextFile::Result parsed = ArchiveTextFile::read(full);
+    ASSERT_TRUE(parsed.ok());
+    TempFolder folder("real");
+    const auto path = folder / "Archivio.mdb";
+    ArchiveDatabase::create(path, "chiave", parsed.draws, ArchiveDatabase::Overwrite::No, Stamp);
+    EXPECT_TRUE(sameDraws(readBack(path, "chiave"), parsed.draws));
+}
