@@ -34,7 +34,7 @@ public:
     void execute(std::string_view sql);
     Statement prepare(std::string_view sql);
 
-    bool hasTable(std::string_view name) const;          // tables and views, any case
+    bool hasTable(std::string_view name) const; // tables and views, any case
     std::vector<std::string> columnNames(std::string_view table) const;
     const std::string &path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
