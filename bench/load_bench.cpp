@@ -1,0 +1,80 @@
+// Loading the whole archive database into the draw store, as "PROCEDI" does.
+// The archive database is built once from the real archive text file when it
+// is present, else from a seeded synthetic history of the same size.
+#include "archive/ArchiveDatabase.h"
+#include "archive/ArchiveTextFile.h"
+#include "core/ArchivioEstrazioni.h"
+#include "core/CaricamentoArchivio.h"
+#include "core/db/Database.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <random>
+
+namespace {
+
+std::vector<ArchiveTextFile::Draw> syntheticDraws(int count)
+{
+    std::mt19937 random(1939);
+    std::vector<ArchiveTextFile::Draw> draws;
+    std::array<int, 90> numbers{};
+    std::iota(numbers.begin(), numbers.end(), 1);
+    for (int d = 0; d < count; ++d) {
+        ArchiveTextFile::Draw draw;
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", d % 28 + 1, d / 28 % 12 + 1,
+                      1700 + d / 336);
+        draw.date = date;
+        for (auto &field : draw.wheels) {
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d-%02d-%02d-%02d-%02d", numbers[0], numbers[1],
+                          numbers[2], numbers[3], numbers[4]);
+            field = text;
+        }
+        draws.push_back(draw);
+    }
+    return draws;
+}
+
+const std::filesystem::path &archivePath()
+{
+    static const std::filesystem::path path = [] {
+        const auto file = std::filesystem::temp_directory_path() / "vordanetto_load_bench.mdb";
+        std::filesystem::remove(file);
+        const ArchiveTextFile::Result real =
+            ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
+        const auto draws = real.ok() ? real.draws : syntheticDraws(7359);
+        std::printf("archive: %s, %zu draws\n", real.ok() ? "real" : "synthetic", draws.size());
+        ArchiveDatabase::create(file, "", draws, ArchiveDatabase::Overwrite::Yes);
+        return file;
+    }();
+    return path;
+}
+
+void BM_CaricaArchivio(benchmark::State &state)
+{
+    db::Database archive =
+        db::Database::open(archivePath().string(), "", db::Database::Mode::ReadOnly);
+    auto store = std::make_unique<ArchivioEstrazioni>();
+    for (auto _ : state) {
+        const RisultatoCaricamento result = CaricaArchivio(archive, 1, *store);
+        if (!result.riuscito())
+            state.SkipWithError(result.dettaglio.c_str());
+        benchmark::DoNotOptimize(store->numeroEstrazioni());
+    }
+    state.counters["draws"] = store->numeroEstrazioni();
+}
+
+} // namespace
+
+BENCHMARK(BM_CaricaArchivio)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_MAIN();
