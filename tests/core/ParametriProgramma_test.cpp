@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace {
@@ -23,7 +25,8 @@ protected:
         std::filesystem::remove(m_path);
     }
 
-    std::filesystem::path m_path = std::filesystem::temp_directory_path() / "parametri_test.mdb";
+    std::filesystem::path m_path = std::filesystem::temp_directory_path() /
+                                   ("parametri_test_" + std::to_string(::getpid()) + ".mdb");
     std::optional<db::Database> m_db;
 };
 

@@ -3,6 +3,8 @@
 #include "core/db/Database.h"
 #include "core/db/Statement.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +20,8 @@ public:
     };
 
     explicit TempArchive(const std::string &name)
-        : m_path(std::filesystem::temp_directory_path() / (name + ".mdb"))
+        : m_path(std::filesystem::temp_directory_path() /
+                 (name + "_" + std::to_string(::getpid()) + ".mdb"))
     {
         std::filesystem::remove(m_path);
     }
@@ -28,9 +31,10 @@ public:
     {
         db::Database database =
             db::Database::open(m_path.string(), "", db::Database::Mode::ReadWriteCreate);
-        database.execute("CREATE TABLE EstrazioniLotto (DataEstrazione TEXT PRIMARY KEY, Ba TEXT, "
-                         "Ca TEXT, Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, \"To\" TEXT, "
-                         "Ve TEXT, Nz TEXT, datareg TEXT, orareg TEXT)");
+        database.execute(
+            "CREATE TABLE EstrazioniLotto (DataEstrazione TEXT PRIMARY KEY, Ba TEXT, "
+            "Ca TEXT, Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, \"To\" TEXT, "
+            "Ve TEXT, Nz TEXT, datareg TEXT, orareg TEXT)");
         db::Statement insert = database.prepare(
             "INSERT INTO EstrazioniLotto VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'2026-01-01','10:00:00')");
         database.execute("BEGIN");
