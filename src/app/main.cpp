@@ -16,6 +16,7 @@ int main(int argc, char **argv)
         return 0;
 
     Container container;
+    container.carica();
     container.showMaximized();
     return QApplication::exec();
 }

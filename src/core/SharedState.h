@@ -36,6 +36,20 @@ struct SharedState
     HelperResults risultatiHelper;
     Selezione selezione; // follows the main window's selection panel
 
+    // Back to the state of a program just started (used between window tests).
+    void reimposta()
+    {
+        chiudiArchivio();
+        RsParametri.reset();
+        databaseProgramma.reset();
+        PercorsoArchivioCorrente.clear();
+        IndirizzoSito.clear();
+        ValoreEstrazioneIniziale = 0;
+        archivio = ArchivioEstrazioni{};
+        risultatiHelper = HelperResults{};
+        selezione = Selezione{};
+    }
+
     // Replaces the archive in use; the recordset goes first, as it refers to
     // the database it was opened on.
     void chiudiArchivio()

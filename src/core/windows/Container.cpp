@@ -1,11 +1,122 @@
 #include "core/windows/Container.h"
 
+#include "core/SharedState.h"
+#include "core/windows/SelectionPanel.h"
+
+#include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The windows of the toolbar and their captions.
+const std::pair<const char *, const char *> Captions[] = {
+    {"archivio", "Gestione archivio DB"},        {"Statistiche", "Modulo somma e distanza"},
+    {"Modulouguale", "Modulo ambo uguale"},      {"MetodiAutore", "Metodi di Fenzolari"},
+    {"Terzine", "Laboratorio delle terzine"},    {"NumeroSpiaSelezionati", "Numeri spia"},
+    {"Estrazioni_minielenco", "Mini elenco"},    {"FrmRitardi", "Ritardi dei numeri"},
+    {"Distanze2", "Distanze, somme, selezione"},
+};
+
+} // namespace
 
 Container::Container(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Container"));
     setWindowTitle(QStringLiteral("Vordanetto 2027"));
-    m_mdi = new QMdiArea(this);
-    setCentralWidget(m_mdi);
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_panel = new SelectionPanel(central);
+    m_mdi = new QMdiArea(central);
+    m_mdi->setObjectName(QStringLiteral("MdiArea"));
+    layout->addWidget(m_panel);
+    layout->addWidget(m_mdi, 1);
+    setCentralWidget(central);
+
+    for (const auto &[name, caption] : Captions)
+        m_factories.insert(QLatin1String(name), Entry{QString::fromUtf8(caption), {}});
+
+    connect(m_panel, &SelectionPanel::finestraRichiesta, this,
+            [this](const QString &name) { apriFinestra(name); });
+    connect(m_panel, &SelectionPanel::targetRequested, this, &Container::apriDistanze);
+    connect(m_panel, &SelectionPanel::helpRequested, this, &Container::helpRequested);
+    connect(m_panel, &SelectionPanel::fineRequested, this, &Container::fine);
+}
+
+void Container::carica()
+{
+    SettaValoriBase();
+    Settaggi();
+    m_panel->carica();
+    CaricaFormazioniNumeri();
+    ImpostazioniArchivioModello();
+}
+
+void Container::SettaValoriBase()
+{
+    // The palette and the wheel letters are constants of the program; nothing
+    // is left to build at run time.
+}
+
+void Container::Settaggi()
+{
+    CostruisciTabelleCoppie(shared().coppie);
+}
+
+void Container::CaricaFormazioniNumeri()
+{
+    ::CaricaFormazioniNumeri(shared().tabelle);
+}
+
+void Container::registraFinestra(const QString &objectName, const QString &caption, Factory factory)
+{
+    m_factories.insert(objectName, Entry{caption, std::move(factory)});
+}
+
+QWidget *Container::finestra(const QString &objectName) const
+{
+    QMdiSubWindow *sub = m_open.value(objectName);
+    return sub ? sub->widget() : nullptr;
+}
+
+QWidget *Container::apriFinestra(const QString &objectName)
+{
+    QMdiSubWindow *sub = m_open.value(objectName);
+    if (!sub) {
+        const Entry entry = m_factories.value(objectName);
+        QWidget *window = entry.factory ? entry.factory() : new QWidget;
+        window->setObjectName(objectName);
+        if (window->windowTitle().isEmpty())
+            window->setWindowTitle(entry.caption);
+        sub = m_mdi->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_open.insert(objectName, sub);
+    }
+    sub->show();
+    sub->widget()->show();
+    m_mdi->setActiveSubWindow(sub);
+    sub->raise();
+    return sub->widget();
+}
+
+void Container::apriDistanze()
+{
+    QWidget *picker = apriFinestra(QStringLiteral("Distanze2"));
+    // The picker shows the draw at the range end.
+    if (auto *vs1 = picker->findChild<QScrollBar *>(QStringLiteral("vs1")))
+        vs1->setValue(m_panel->fine());
+}
+
+void Container::fine()
+{
+    // Closes the archive and the program database, then ends at once.
+    shared().chiudiArchivio();
+    shared().RsParametri.reset();
+    shared().databaseProgramma.reset();
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
 }

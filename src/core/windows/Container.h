@@ -1,19 +1,59 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 
-class QMdiArea;
+#include <functional>
 
-// The program's main window: the parent of every analysis window.
+class QMdiArea;
+class QMdiSubWindow;
+class SelectionPanel;
+
+// The program's main window: the selection panel across the top and the
+// parent of every analysis window. Only the application knows the windows:
+// it registers a factory for each, by object name; a window with no factory
+// yet opens as an empty child with its caption.
 class Container : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    using Factory = std::function<QWidget *()>;
+
     explicit Container(QWidget *parent = nullptr);
 
+    // The loading: the palette and tables, the selection panel, the range.
+    void carica();
+
+    // Public operations other windows call.
+    void SettaValoriBase();
+    void Settaggi();
+    void CaricaFormazioniNumeri();
+    void ImpostazioniArchivioModello() {}
+
+    void registraFinestra(const QString &objectName, const QString &caption, Factory factory);
+    // Shows the window (loading it on its first showing) and brings it to the front.
+    QWidget *apriFinestra(const QString &objectName);
+    QWidget *finestra(const QString &objectName) const; // nullptr when never opened
+
+    SelectionPanel *pannello() const { return m_panel; }
     QMdiArea *mdiArea() const { return m_mdi; }
 
+signals:
+    void helpRequested(int context);
+
 private:
+    struct Entry
+    {
+        QString caption;
+        Factory factory;
+    };
+
+    void apriDistanze();
+    void fine();
+
+    SelectionPanel *m_panel = nullptr;
     QMdiArea *m_mdi = nullptr;
+    QHash<QString, Entry> m_factories;
+    QHash<QString, QMdiSubWindow *> m_open;
 };

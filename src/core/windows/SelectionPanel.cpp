@@ -1,0 +1,723 @@
+#include "core/windows/SelectionPanel.h"
+
+#include "core/Palette.h"
+#include "core/SharedState.h"
+#include "core/VbText.h"
+#include "core/WheelNames.h"
+#include "core/ui/Colours.h"
+#include "core/ui/Fonts.h"
+#include "core/ui/Grid.h"
+#include "core/ui/GridModel.h"
+#include "core/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Board colours: the selection is kept as the colour of each cell.
+const vbcolour::Colour Giallo{0x0000FFFF};
+const vbcolour::Colour Bianco{0x00FFFFFF};
+const vbcolour::Colour Ciano{0x00FFFF00};
+const vbcolour::Colour Salmone{0x008080FF};
+
+QColor q(vbcolour::Colour colour)
+{
+    return ui::Colours::toQColor(colour);
+}
+
+bool hasColour(ui::Grid *board, int row, int col, vbcolour::Colour colour)
+{
+    return board->model().background(row, col) == q(colour);
+}
+
+// A label that reports clicks and double clicks, as the panel's labels do.
+class ClickLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && onClick)
+            onClick();
+        QLabel::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && onDoubleClick)
+            onDoubleClick();
+        QLabel::mouseDoubleClickEvent(event);
+    }
+};
+
+QString colourStyle(vbcolour::Colour background, vbcolour::Colour text = vbcolour::Colour{0})
+{
+    return QStringLiteral("background-color: %1; color: %2;")
+        .arg(q(background).name(), q(text).name());
+}
+
+ui::Grid *makeBoard(QWidget *parent, const QString &name, int rows, int cols, int cellWidth)
+{
+    auto *board = new ui::Grid(parent);
+    board->setObjectName(name);
+    board->setRows(rows);
+    board->setCols(cols);
+    board->setFixedRows(0);
+    board->setFixedCols(0);
+    for (int c = 0; c < cols; ++c) {
+        board->setColWidth(c, cellWidth * 15);
+        board->setColAlignment(c, Qt::AlignCenter);
+    }
+    board->setHighlightSelection(false);
+    board->setScrollBars(false, false);
+    board->setFixedSize(cols * cellWidth + 4, rows * board->rowHeight() + 4);
+    return board;
+}
+
+QToolButton *makeToolButton(QWidget *parent, const QString &name, const QString &tooltip,
+                            const QString &text)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(tooltip);
+    button->setText(text);
+    button->setFixedSize(39, 37); // 585 x 555 twips
+    return button;
+}
+
+// The selection arrays are mirrors of the boards' colours.
+void leggiNumeri(ui::Grid *board, std::array<bool, 100> &flags)
+{
+    flags.fill(false);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 45; ++c)
+            if (hasColour(board, r, c, Giallo)) {
+                const int n = static_cast<int>(board->model().value(r, c));
+                if (n >= 1 && n <= 90)
+                    flags[static_cast<std::size_t>(n)] = true;
+            }
+}
+
+void leggiRuote(ui::Grid *board, std::array<bool, 11> &flags)
+{
+    for (int w = 0; w < NumeroRuote; ++w)
+        flags[static_cast<std::size_t>(w)] = hasColour(board, 0, w, Ciano);
+}
+
+void leggiPosizioni(ui::Grid *board, std::array<bool, 6> &flags)
+{
+    flags.fill(false);
+    for (int p = 1; p <= 5; ++p)
+        flags[static_cast<std::size_t>(p)] = hasColour(board, 0, p - 1, Salmone);
+}
+
+} // namespace
+
+SelectionPanel::SelectionPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    buildToolbar();
+    buildSelection();
+    layoutPanel();
+    hide(); // shown at the end of the loading's steps
+}
+
+void SelectionPanel::buildToolbar()
+{
+    struct Tool
+    {
+        const char *name;
+        const char *tooltip;
+        const char *window;
+        const char *glyph;
+    };
+    // The seven toolbar buttons, left to right.
+    const Tool tools[] = {
+        {"Command1", "Gestione archivio", "archivio", "DB"},
+        {"Command4", "Somme e distanze", "Statistiche", "S/D"},
+        {"Command10", "Ambi uguali", "Modulouguale", "AU"},
+        {"Command9", "Metodi di Fenzolari", "MetodiAutore", "MF"},
+        {"Command5", "Laboratorio delle terzine", "Terzine", "T3"},
+        {"Command15", "Numeri spia", "NumeroSpiaSelezionati", "NS"},
+        {"Command2", "Mini elenco estrazioni", "Estrazioni_minielenco", "ME"},
+    };
+    for (const Tool &tool : tools) {
+        QToolButton *button =
+            makeToolButton(this, QLatin1String(tool.name), QString::fromUtf8(tool.tooltip),
+                           QLatin1String(tool.glyph));
+        const QString window = QLatin1String(tool.window);
+        connect(button, &QToolButton::clicked, this,
+                [this, window] { emit finestraRichiesta(window); });
+        m_toolbar.append(button);
+    }
+
+    m_command21 = new QToolButton(this);
+    m_command21->setObjectName(QStringLiteral("Command21"));
+    m_command21->setText(QStringLiteral("R"));
+    m_command21->setToolTip(QStringLiteral("Help in linea"));
+    m_command21->setFont(ui::Fonts::font(QStringLiteral("Verdana"), 15.75, true));
+    m_command21->setStyleSheet(colourStyle(0x00FFFF00));
+    m_command21->setFixedSize(39, 37);
+    connect(m_command21, &QToolButton::clicked, this,
+            [this] { emit finestraRichiesta(QStringLiteral("FrmRitardi")); });
+
+    m_cmdHelp = makeToolButton(this, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"),
+                               QStringLiteral("?"));
+    connect(m_cmdHelp, &QToolButton::clicked, this, [this] {
+        window()->setProperty("helpContext", 220);
+        emit helpRequested(220);
+    });
+
+    m_command45 = new QPushButton(QStringLiteral("FINE"), this);
+    m_command45->setObjectName(QStringLiteral("Command45"));
+    m_command45->setStyleSheet(colourStyle(0x0080FFFF));
+    connect(m_command45, &QPushButton::clicked, this, &SelectionPanel::fineRequested);
+
+    // "La cinquina spiona": two buttons that stay hidden and do nothing.
+    m_command6 = makeToolButton(this, QStringLiteral("Command6"),
+                                QStringLiteral("La cinquina spiona"), QString());
+    m_command16 = makeToolButton(this, QStringLiteral("Command16"),
+                                 QStringLiteral("La cinquina spiona"), QStringLiteral("3"));
+    m_command6->hide();
+    m_command16->hide();
+}
+
+void SelectionPanel::buildSelection()
+{
+    QFont bold = font();
+    bold.setBold(true);
+
+    m_hInizio = new QScrollBar(Qt::Horizontal, this);
+    m_hInizio->setObjectName(QStringLiteral("Hinizio"));
+    m_hFine = new QScrollBar(Qt::Horizontal, this);
+    m_hFine->setObjectName(QStringLiteral("hFine"));
+    for (QScrollBar *bar : {m_hInizio, m_hFine}) {
+        bar->setRange(1, 1);
+        bar->setPageStep(25);
+        bar->setMinimumWidth(260);
+    }
+    connect(m_hInizio, &QScrollBar::valueChanged, this, &SelectionPanel::hInizioChanged);
+    connect(m_hFine, &QScrollBar::valueChanged, this, &SelectionPanel::hFineChanged);
+
+    auto *labInizio = new ClickLabel(this);
+    auto *labFine = new ClickLabel(this);
+    m_labInizio = labInizio;
+    m_labFine = labFine;
+    m_labInizio->setObjectName(QStringLiteral("LabINizio"));
+    m_labFine->setObjectName(QStringLiteral("LabFine"));
+    for (QLabel *label : {m_labInizio, m_labFine}) {
+        label->setFont(bold);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(q(0x00FF0000).name()));
+        label->setMinimumWidth(130);
+    }
+    labInizio->onDoubleClick = [this] { setInizio(shared().archivio.ultimaEstrazione()); };
+    labFine->onDoubleClick = [this] { setFine(shared().archivio.ultimaEstrazione()); };
+
+    m_label6 = new QLabel(this);
+    m_label6->setObjectName(QStringLiteral("Label6"));
+    m_label6->setFont(bold);
+    m_label6->setAlignment(Qt::AlignCenter);
+    m_label6->setStyleSheet(colourStyle(0x0080FFFF, 0x000000FF));
+    m_label6->setMinimumWidth(44);
+
+    const int sizes[] = {100, 200, 500, 1000};
+    for (int i = 0; i < 4; ++i) {
+        auto *label = new ClickLabel(QString::number(sizes[i]), this);
+        label->setObjectName(QStringLiteral("LabelX(%1)").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(colourStyle(0x00FFFF80));
+        label->setMinimumWidth(36);
+        label->onClick = [this, label] {
+            quickRange(static_cast<int>(vbtext::leadingNumber(label->text().toStdString())));
+        };
+        m_labelX.append(label);
+    }
+
+    auto searchButton = [this](const char *name, const char *glyph, const char *tip) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setText(QLatin1String(glyph));
+        button->setToolTip(QString::fromUtf8(tip));
+        button->setFixedSize(21, 21); // 315 x 315 twips
+        return button;
+    };
+    m_command18 = searchButton("Command18", "#", "Cerca per indice");
+    m_command17 = searchButton("Command17", "D", "Cerca per data");
+    m_command19 = searchButton("Command19", "#", "Cerca per indice");
+    m_command20 = searchButton("Command20", "D", "Cerca per data");
+    connect(m_command18, &QToolButton::clicked, this, [this] { cercaIndice(m_hInizio); });
+    connect(m_command17, &QToolButton::clicked, this, [this] { cercaData(m_hInizio); });
+    connect(m_command19, &QToolButton::clicked, this, [this] { cercaIndice(m_hFine); });
+    connect(m_command20, &QToolButton::clicked, this, [this] { cercaData(m_hFine); });
+
+    m_fg3 = makeBoard(this, QStringLiteral("FG3"), 2, 45, 22);
+    m_fgi = makeBoard(this, QStringLiteral("FGI"), 1, 11, 26);
+    m_fgp1 = makeBoard(this, QStringLiteral("FgP1"), 1, 5, 20);
+    m_fgp2 = makeBoard(this, QStringLiteral("FgP2"), 1, 5, 20);
+    connect(m_fg3, &ui::Grid::clicked, this, &SelectionPanel::numeroClicked);
+    connect(m_fgi, &ui::Grid::clicked, this, &SelectionPanel::ruotaClicked);
+    connect(m_fgp1, &ui::Grid::clicked, this, [this](int, int col) {
+        posizioneClicked(m_fgp1, shared().selezione.PosizioniR1, col);
+    });
+    connect(m_fgp2, &ui::Grid::clicked, this, [this](int, int col) {
+        posizioneClicked(m_fgp2, shared().selezione.PosizioniR2, col);
+    });
+
+    auto boardButton = [this](const char *name, vbcolour::Colour colour, const char *tip) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setToolTip(QString::fromUtf8(tip));
+        button->setStyleSheet(colourStyle(colour));
+        button->setFixedSize(18, 18);
+        return button;
+    };
+    m_command12 = boardButton("Command12", Giallo, "Seleziona tutti i numeri");
+    m_command11 = boardButton("Command11", Bianco, "Deseleziona tutti i numeri");
+    m_command13 = boardButton("Command13", 0x00FF0000, "Seleziona tutte le ruote");
+    m_command14 = boardButton("Command14", Bianco, "Deseleziona tutte le ruote");
+    connect(m_command12, &QPushButton::clicked, this, [this] { riempiNumeri(true); });
+    connect(m_command11, &QPushButton::clicked, this, [this] { riempiNumeri(false); });
+    connect(m_command13, &QPushButton::clicked, this, [this] { riempiRuote(true); });
+    connect(m_command14, &QPushButton::clicked, this, [this] { riempiRuote(false); });
+
+    auto *label2 = new ClickLabel(QStringLiteral("R1"), this);
+    auto *label7 = new ClickLabel(QStringLiteral("R2"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label7->setObjectName(QStringLiteral("Label7"));
+    label2->onDoubleClick = [this] { riempiPosizioni(m_fgp1, shared().selezione.PosizioniR1); };
+    label7->onDoubleClick = [this] { riempiPosizioni(m_fgp2, shared().selezione.PosizioniR2); };
+    m_label2 = label2;
+    m_label7 = label7;
+
+    m_combo4 = new QComboBox(this);
+    m_combo4->setObjectName(QStringLiteral("Combo4"));
+    m_combo1 = new QComboBox(this);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo2 = new QComboBox(this);
+    m_combo2->setObjectName(QStringLiteral("Combo2"));
+    for (QComboBox *combo : {m_combo4, m_combo1, m_combo2}) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    m_combo4->setMinimumWidth(50);
+    m_combo1->setMinimumWidth(90);
+    m_combo2->setMinimumWidth(100);
+    connect(m_combo2, &QComboBox::currentIndexChanged, this, &SelectionPanel::combo2Changed);
+    connect(m_combo2, &QComboBox::editTextChanged, this, &SelectionPanel::combo2Changed);
+    connect(m_combo4, &QComboBox::currentIndexChanged, this, &SelectionPanel::combo4Changed);
+    connect(m_combo4, &QComboBox::editTextChanged, this, &SelectionPanel::combo4Changed);
+
+    m_label1 = new QLabel(this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setFrameShape(QFrame::Box);
+    m_label1->setAlignment(Qt::AlignCenter);
+    m_label1->setFont(bold);
+    m_label1->setStyleSheet(colourStyle(Bianco, 0x000000FF));
+    m_label1->setMinimumWidth(60);
+
+    m_pb1 = new QProgressBar(this);
+    m_pb1->setObjectName(QStringLiteral("Pb1"));
+    m_pb1->setTextVisible(false);
+    m_pb1->setValue(0);
+    m_pb1->setMaximumHeight(14);
+
+    m_frame1 = new QFrame(this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setAutoFillBackground(true);
+    m_frame1->setStyleSheet(
+        QStringLiteral("QFrame#Frame1 { background-color: %1; }").arg(q(0x0080C0FF).name()));
+    m_opt1 = new QRadioButton(QStringLiteral("S"), m_frame1);
+    m_opt1->setObjectName(QStringLiteral("Opt1"));
+    m_opt2 = new QRadioButton(QStringLiteral("D"), m_frame1);
+    m_opt2->setObjectName(QStringLiteral("Opt2"));
+    m_opt2->setChecked(true);
+    m_cmdDistanza = new QPushButton(QStringLiteral("15"), m_frame1);
+    m_cmdDistanza->setObjectName(QStringLiteral("Cmddistanza"));
+    m_cmdDistanza->setFont(ui::Fonts::font(QStringLiteral("Verdana"), 18, true));
+    m_cmdDistanza->setStyleSheet(colourStyle(0x00C0FFC0));
+    m_cmdDistanza->setFixedSize(60, 40);
+    connect(m_cmdDistanza, &QPushButton::clicked, this, &SelectionPanel::targetRequested);
+    m_chcs = new QCheckBox(QStringLiteral("S"), m_frame1);
+    m_chcs->setObjectName(QStringLiteral("CHCS"));
+    m_chcd = new QCheckBox(QStringLiteral("D"), m_frame1);
+    m_chcd->setObjectName(QStringLiteral("CHCD"));
+    m_chcd->setChecked(true);
+    auto *frameLayout = new QGridLayout(m_frame1);
+    frameLayout->setContentsMargins(4, 2, 4, 2);
+    frameLayout->setSpacing(2);
+    frameLayout->addWidget(m_opt1, 0, 0);
+    frameLayout->addWidget(m_opt2, 1, 0);
+    frameLayout->addWidget(m_cmdDistanza, 0, 1, 2, 1);
+    frameLayout->addWidget(m_chcs, 0, 2);
+    frameLayout->addWidget(m_chcd, 1, 2);
+
+    m_optts = new QRadioButton(QStringLiteral("Triplo sommativo"), this);
+    m_optts->setObjectName(QStringLiteral("Optts"));
+    m_optsc = new QRadioButton(QStringLiteral("Somma comune"), this);
+    m_optsc->setObjectName(QStringLiteral("Optsc"));
+    m_optsc->setChecked(true);
+    for (QRadioButton *option : {m_optts, m_optsc}) {
+        option->setFont(bold);
+        option->setStyleSheet(QStringLiteral("color: %1;").arg(q(0x000000FF).name()));
+    }
+    connect(m_optts, &QRadioButton::toggled, this,
+            [](bool on) { shared().selezione.TriploSommativo = on; });
+}
+
+void SelectionPanel::layoutPanel()
+{
+    auto *toolbarRow = new QHBoxLayout;
+    toolbarRow->setSpacing(2);
+    for (QToolButton *button : m_toolbar)
+        toolbarRow->addWidget(button);
+    auto *toolbarColumn = new QVBoxLayout;
+    toolbarColumn->addLayout(toolbarRow);
+    toolbarColumn->addWidget(m_pb1);
+
+    auto *wheelsRow = new QHBoxLayout;
+    wheelsRow->addWidget(m_fgi);
+    auto *wheelButtons = new QVBoxLayout;
+    wheelButtons->addWidget(m_command13);
+    wheelButtons->addWidget(m_command14);
+    wheelsRow->addLayout(wheelButtons);
+    auto *relationRow = new QHBoxLayout;
+    relationRow->addWidget(m_combo2);
+    auto *casi = new QLabel(QStringLiteral("N° casi"), this);
+    relationRow->addWidget(casi);
+    relationRow->addWidget(m_label1);
+    auto *wheelsColumn = new QVBoxLayout;
+    wheelsColumn->addLayout(wheelsRow);
+    wheelsColumn->addLayout(relationRow);
+
+    auto *optionsColumn = new QVBoxLayout;
+    optionsColumn->addWidget(m_optts);
+    optionsColumn->addWidget(m_optsc);
+
+    auto *colpiColumn = new QVBoxLayout;
+    colpiColumn->addWidget(new QLabel(QStringLiteral("Colpi"), this));
+    colpiColumn->addWidget(m_combo4);
+
+    auto *positions = new QGridLayout;
+    positions->addWidget(m_label2, 0, 0);
+    positions->addWidget(m_fgp1, 0, 1);
+    positions->addWidget(m_label7, 1, 0);
+    positions->addWidget(m_fgp2, 1, 1);
+    auto *positionsList = new QHBoxLayout;
+    positionsList->addWidget(new QLabel(QStringLiteral("Posizioni"), this));
+    positionsList->addWidget(m_combo1);
+    positions->addLayout(positionsList, 2, 0, 1, 2);
+
+    auto *quick = new QHBoxLayout;
+    quick->addWidget(m_label6);
+    for (QLabel *label : m_labelX)
+        quick->addWidget(label);
+    quick->addStretch();
+    auto *range = new QGridLayout;
+    range->setVerticalSpacing(2);
+    range->addWidget(m_hInizio, 0, 0);
+    range->addWidget(m_command18, 0, 1);
+    range->addWidget(m_command17, 0, 2);
+    range->addWidget(m_labInizio, 0, 3);
+    range->addLayout(quick, 1, 0);
+    range->addWidget(m_hFine, 2, 0);
+    range->addWidget(m_command19, 2, 1);
+    range->addWidget(m_command20, 2, 2);
+    range->addWidget(m_labFine, 2, 3);
+
+    auto *rightColumn = new QVBoxLayout;
+    auto *rightButtons = new QHBoxLayout;
+    rightButtons->addWidget(m_command21);
+    rightButtons->addWidget(m_cmdHelp);
+    rightButtons->addWidget(m_command45);
+    rightColumn->addWidget(m_frame1);
+    rightColumn->addLayout(rightButtons);
+
+    auto *upper = new QHBoxLayout;
+    upper->setSpacing(10);
+    upper->addLayout(toolbarColumn);
+    upper->addLayout(wheelsColumn);
+    upper->addLayout(optionsColumn);
+    upper->addLayout(colpiColumn);
+    upper->addLayout(positions);
+    upper->addLayout(range);
+    upper->addStretch();
+    upper->addLayout(rightColumn);
+
+    auto *lower = new QHBoxLayout;
+    lower->addWidget(m_fg3);
+    auto *numberButtons = new QVBoxLayout;
+    numberButtons->addWidget(m_command12);
+    numberButtons->addWidget(m_command11);
+    lower->addLayout(numberButtons);
+    lower->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addLayout(upper);
+    layout->addLayout(lower);
+    setAutoFillBackground(true);
+}
+
+void SelectionPanel::carica()
+{
+    const ArchivioEstrazioni &store = shared().archivio;
+    Selezione &sel = shared().selezione;
+    const int newest = store.numeroEstrazioni();
+    sel.EstrazioneInizio = 1;
+    sel.EstrazioneFine = newest;
+
+    ui::GridModel *wheels = &m_fgi->model();
+    for (int w = 0; w < NumeroRuote; ++w)
+        wheels->setText(0, w, QString::fromUtf8(SigleRuote[static_cast<std::size_t>(w)].data(), 2));
+
+    m_combo4->clear();
+    for (int c = 1; c <= Selezione::ColpiMassimi; ++c)
+        m_combo4->addItem(QString::number(c));
+    m_combo4->setCurrentIndex(9);
+    combo4Changed();
+    m_combo1->clear();
+    m_combo1->addItems(
+        {QStringLiteral("Libere"), QStringLiteral("Adiacenti"), QStringLiteral("Isotope")});
+    m_combo1->setCurrentIndex(0);
+    m_combo2->clear();
+    m_combo2->addItems({QStringLiteral("Libere"), QStringLiteral("Diametrali"),
+                        QStringLiteral("Adiacenti"), QStringLiteral("Gemelle"),
+                        QStringLiteral("Uguali")});
+    m_combo2->setCurrentIndex(0);
+    combo2Changed();
+
+    ui::GridModel *numbers = &m_fg3->model();
+    for (int n = 1; n <= 90; ++n)
+        numbers->setNumber((n - 1) / 45, (n - 1) % 45, n, QString::number(n));
+    riempiNumeri(true);
+
+    m_hFine->setMaximum(std::max(newest, 1));
+    m_hFine->setValue(newest);
+    hFineChanged(m_hFine->value()); // the label shows even when the value was already there
+    m_hInizio->setMaximum(std::max(newest, 1));
+
+    for (ui::Grid *board : {m_fgp1, m_fgp2})
+        for (int p = 1; p <= 5; ++p)
+            board->model().setText(0, p - 1, QString::number(p));
+    riempiPosizioni(m_fgp1, sel.PosizioniR1);
+    riempiPosizioni(m_fgp2, sel.PosizioniR2);
+    riempiRuote(true);
+    show();
+
+    setInizio(std::max(m_hFine->value() - 49, 1));
+    hInizioChanged(m_hInizio->value());
+}
+
+void SelectionPanel::setInizio(int draw)
+{
+    m_hInizio->setValue(draw);
+}
+void SelectionPanel::setFine(int draw)
+{
+    m_hFine->setValue(draw);
+}
+int SelectionPanel::inizio() const
+{
+    return m_hInizio->value();
+}
+int SelectionPanel::fine() const
+{
+    return m_hFine->value();
+}
+
+void SelectionPanel::aggiornaMassimo(int newest)
+{
+    shared().selezione.EstrazioneFine = newest;
+    m_hInizio->setMaximum(std::max(newest, 1));
+    m_hFine->setMaximum(std::max(newest, 1));
+}
+
+void SelectionPanel::setConteggioCasi(const QString &text)
+{
+    m_label1->setText(text);
+}
+QString SelectionPanel::conteggioCasi() const
+{
+    return m_label1->text();
+}
+
+namespace {
+QString drawLabel(int d)
+{
+    return QString::number(d) + QLatin1Char(' ') +
+           QString::fromStdString(shared().archivio.data(d));
+}
+} // namespace
+
+void SelectionPanel::hFineChanged(int value)
+{
+    Selezione &sel = shared().selezione;
+    sel.EstrazioneFine = value;
+    m_labFine->setText(drawLabel(value));
+    if (sel.EstrazioneFine < sel.EstrazioneInizio)
+        m_hInizio->setValue(sel.EstrazioneFine);
+    aggiornaLabel6();
+}
+
+void SelectionPanel::hInizioChanged(int value)
+{
+    Selezione &sel = shared().selezione;
+    sel.EstrazioneInizio = value;
+    m_labInizio->setText(drawLabel(value));
+    if (sel.EstrazioneFine < sel.EstrazioneInizio)
+        m_hFine->setValue(sel.EstrazioneInizio);
+    aggiornaLabel6();
+}
+
+void SelectionPanel::aggiornaLabel6()
+{
+    const Selezione &sel = shared().selezione;
+    m_label6->setText(QString::number(sel.EstrazioneFine - sel.EstrazioneInizio + 1));
+}
+
+void SelectionPanel::quickRange(int size)
+{
+    const int start = m_hFine->value() - size + 1;
+    if (start >= 1)
+        setInizio(start);
+}
+
+void SelectionPanel::cercaData(QScrollBar *bar)
+{
+    const QString typed = ui::Prompts::current().input(
+        this, QStringLiteral("Data ?"), QStringLiteral("Vordanetto 2027"), QString());
+    const ArchivioEstrazioni &store = shared().archivio;
+    const std::string text = typed.toStdString();
+    for (int d = 1; d <= store.ultimaEstrazione(); ++d) {
+        if (store.data(d) == text) {
+            bar->setValue(d);
+            return;
+        }
+    }
+    ui::Prompts::current().message(this, QStringLiteral("Data non trovata"),
+                                   QStringLiteral("Cerca data"), ui::Prompts::Icon::Information);
+}
+
+void SelectionPanel::cercaIndice(QScrollBar *bar)
+{
+    const QString typed =
+        ui::Prompts::current().input(this, QStringLiteral("Inserire il n° indice dell'archivio."),
+                                     QStringLiteral("Scelta estrazione"), QString());
+    const auto index = vbtext::toInt16(typed.toStdString());
+    if (index && *index >= 1 && *index <= shared().archivio.numeroEstrazioni())
+        bar->setValue(*index);
+}
+
+void SelectionPanel::numeroClicked(int row, int col)
+{
+    ui::GridModel *cells = &m_fg3->model();
+    cells->setBackground(row, col, hasColour(m_fg3, row, col, Giallo) ? Bianco : Giallo);
+    ricostruisciNumeri();
+}
+
+void SelectionPanel::ruotaClicked(int row, int col)
+{
+    ui::GridModel *cells = &m_fgi->model();
+    cells->setBackground(row, col, hasColour(m_fgi, row, col, Ciano) ? Bianco : Ciano);
+    ricostruisciRuote();
+}
+
+void SelectionPanel::posizioneClicked(ui::Grid *board, std::array<bool, 6> &flags, int col)
+{
+    board->model().setBackground(0, col, hasColour(board, 0, col, Salmone) ? Bianco : Salmone);
+    ricostruisciPosizioni(board, flags);
+}
+
+void SelectionPanel::riempiNumeri(bool on)
+{
+    m_fg3->model().setBackground(ui::CellRange{0, 0, 1, 44}, on ? Giallo : Bianco);
+    ricostruisciNumeri();
+}
+
+void SelectionPanel::riempiRuote(bool on)
+{
+    m_fgi->model().setBackground(ui::CellRange{0, 0, 0, 10}, on ? Ciano : Bianco);
+    ricostruisciRuote();
+}
+
+void SelectionPanel::riempiPosizioni(ui::Grid *board, std::array<bool, 6> &flags)
+{
+    board->model().setBackground(ui::CellRange{0, 0, 0, 4}, Salmone);
+    ricostruisciPosizioni(board, flags);
+}
+
+void SelectionPanel::ricostruisciNumeri()
+{
+    leggiNumeri(m_fg3, shared().selezione.NumeriSelezionati);
+}
+
+void SelectionPanel::ricostruisciRuote()
+{
+    leggiRuote(m_fgi, shared().selezione.RuoteSelezionate);
+}
+
+void SelectionPanel::ricostruisciPosizioni(ui::Grid *board, std::array<bool, 6> &flags)
+{
+    leggiPosizioni(board, flags);
+}
+
+void SelectionPanel::combo2Changed()
+{
+    // A typed text that matches no entry gives -1.
+    shared().selezione.TipoRuote = m_combo2->findText(m_combo2->currentText(), Qt::MatchExactly);
+}
+
+void SelectionPanel::combo4Changed()
+{
+    if (const auto colpi = leggiColpi(m_combo4->currentText().toStdString()))
+        shared().selezione.Colpi = *colpi;
+}
+
+void SelectionPanel::setValoreSommaDistanza(int value)
+{
+    m_cmdDistanza->setText(QString::number(value));
+}
+
+void SelectionPanel::setModoSomma(bool somma)
+{
+    (somma ? m_opt1 : m_opt2)->setChecked(true);
+}
+
+void SelectionPanel::setRuotaColorata(int wheel, bool on)
+{
+    m_fgi->model().setBackground(0, wheel, on ? Ciano : Bianco);
+}
+
+Selezione SelectionPanel::selezioneDaiControlli() const
+{
+    Selezione sel = shared().selezione;
+    leggiNumeri(m_fg3, sel.NumeriSelezionati);
+    leggiRuote(m_fgi, sel.RuoteSelezionate);
+    leggiPosizioni(m_fgp1, sel.PosizioniR1);
+    leggiPosizioni(m_fgp2, sel.PosizioniR2);
+    sel.TipoPosizioni = m_combo1->findText(m_combo1->currentText(), Qt::MatchExactly);
+    sel.TipoRuote = m_combo2->findText(m_combo2->currentText(), Qt::MatchExactly);
+    sel.ModoSomma = m_opt1->isChecked();
+    sel.ModoDistanza = m_opt2->isChecked();
+    sel.ValoreSommaDistanza =
+        static_cast<int>(vbtext::leadingNumber(m_cmdDistanza->text().toStdString()));
+    sel.TriploSommativo = m_optts->isChecked();
+    return sel;
+}

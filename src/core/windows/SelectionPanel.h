@@ -1,0 +1,138 @@
+#pragma once
+
+#include "core/Selezione.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QToolButton;
+class QFrame;
+
+namespace ui {
+class Grid;
+}
+
+// The panel across the top of the main window ("Picture1"): the toolbar
+// buttons and the controls of the shared selection. Every handler keeps the
+// shared selection in step with what the controls show.
+class SelectionPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SelectionPanel(QWidget *parent = nullptr);
+
+    // The main window's loading of the selection: boards, lists, range.
+    void carica();
+
+    // Range bars. Writing a value runs the bar's handler at once, as a move by
+    // the user does; a value outside the bar's range is clamped.
+    void setInizio(int draw);
+    void setFine(int draw);
+    int inizio() const;
+    int fine() const;
+    // After the archive grows or shrinks: new maximum for both bars, the end
+    // moved to the newest draw; labels keep their positions otherwise.
+    void aggiornaMassimo(int newest);
+
+    // The count box beside "N° casi" and the progress bar.
+    void setConteggioCasi(const QString &text);
+    QString conteggioCasi() const;
+    QProgressBar *progressBar() const { return m_pb1; }
+
+    // Rebuilds the selection arrays from the boards' colours and copies the
+    // lists, options and target, as a run does when it starts.
+    Selezione selezioneDaiControlli() const;
+
+    // The target value shown on the target button.
+    void setValoreSommaDistanza(int value);
+    void setModoSomma(bool somma);
+    // Colours the wheel board (as the distance and sum picker does).
+    void setRuotaColorata(int wheel, bool on);
+
+    // The boards, for windows that read or colour them.
+    ui::Grid *numeri() const { return m_fg3; }
+    ui::Grid *ruote() const { return m_fgi; }
+    ui::Grid *posizioniR1() const { return m_fgp1; }
+    ui::Grid *posizioniR2() const { return m_fgp2; }
+
+signals:
+    // A toolbar button asked for a window by its object name.
+    void finestraRichiesta(const QString &objectName);
+    void targetRequested();
+    void helpRequested(int context);
+    void fineRequested();
+
+private:
+    void buildToolbar();
+    void buildSelection();
+    void layoutPanel();
+
+    void hInizioChanged(int value);
+    void hFineChanged(int value);
+    void aggiornaLabel6();
+    void quickRange(int size);
+    void cercaData(QScrollBar *bar);
+    void cercaIndice(QScrollBar *bar);
+
+    void numeroClicked(int row, int col);
+    void ruotaClicked(int row, int col);
+    void posizioneClicked(ui::Grid *board, std::array<bool, 6> &flags, int col);
+    void riempiNumeri(bool on);
+    void riempiRuote(bool on);
+    void riempiPosizioni(ui::Grid *board, std::array<bool, 6> &flags);
+    void ricostruisciNumeri();
+    void ricostruisciRuote();
+    void ricostruisciPosizioni(ui::Grid *board, std::array<bool, 6> &flags);
+    void combo2Changed();
+    void combo4Changed();
+
+    QList<QToolButton *> m_toolbar;
+    QToolButton *m_command21 = nullptr;
+    QToolButton *m_cmdHelp = nullptr;
+    QPushButton *m_command45 = nullptr;
+    QToolButton *m_command6 = nullptr;
+    QToolButton *m_command16 = nullptr;
+
+    QScrollBar *m_hInizio = nullptr;
+    QScrollBar *m_hFine = nullptr;
+    QLabel *m_labInizio = nullptr;
+    QLabel *m_labFine = nullptr;
+    QLabel *m_label6 = nullptr;
+    QList<QLabel *> m_labelX;
+    QToolButton *m_command17 = nullptr;
+    QToolButton *m_command18 = nullptr;
+    QToolButton *m_command19 = nullptr;
+    QToolButton *m_command20 = nullptr;
+
+    ui::Grid *m_fg3 = nullptr;
+    ui::Grid *m_fgi = nullptr;
+    ui::Grid *m_fgp1 = nullptr;
+    ui::Grid *m_fgp2 = nullptr;
+    QPushButton *m_command11 = nullptr;
+    QPushButton *m_command12 = nullptr;
+    QPushButton *m_command13 = nullptr;
+    QPushButton *m_command14 = nullptr;
+    QLabel *m_label2 = nullptr;
+    QLabel *m_label7 = nullptr;
+
+    QComboBox *m_combo4 = nullptr;
+    QComboBox *m_combo1 = nullptr;
+    QComboBox *m_combo2 = nullptr;
+    QLabel *m_label1 = nullptr;
+    QProgressBar *m_pb1 = nullptr;
+    QFrame *m_frame1 = nullptr;
+    QRadioButton *m_opt1 = nullptr;
+    QRadioButton *m_opt2 = nullptr;
+    QPushButton *m_cmdDistanza = nullptr;
+    QCheckBox *m_chcs = nullptr;
+    QCheckBox *m_chcd = nullptr;
+    QRadioButton *m_optts = nullptr;
+    QRadioButton *m_optsc = nullptr;
+};

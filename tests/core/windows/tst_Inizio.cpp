@@ -1,0 +1,296 @@
+#include "WindowFixture.h"
+#include "core/SharedState.h"
+#include "core/db/Statement.h"
+#include "core/ui/ScriptedPrompts.h"
+#include "core/windows/Inizio.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+using Kind = ui::ScriptedPrompts::Kind;
+
+class TestInizio : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString label(const Inizio &form)
+    {
+        return form.findChild<QLabel *>(QStringLiteral("Lbl_Archivio"))->text();
+    }
+    static QString percorsoDatabase(const WindowFixture &fixture)
+    {
+        QFile file(fixture.path(QStringLiteral("PercorsoDatabase.txt")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private slots:
+    void init() { shared().reimposta(); }
+
+    void firstRunAsksForTheArchiveAndCancelLeavesNoneOpen()
+    {
+        WindowFixture fixture;
+        fixture.creaDatabaseProgramma();
+        ui::ScriptedPrompts prompts;
+        Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+
+        QCOMPARE(label(form), QString());
+        QCOMPARE(prompts.shown().size(), std::size_t{2});
+        const auto box = prompts.shown()[0];
+        QCOMPARE(box.kind, Kind::Message);
+        QCOMPARE(box.text, QStringLiteral("Attenzione, la prima volta è necessario configurare "
+                                          "l'origine dell'archivio"));
+        QCOMPARE(box.title, QStringLiteral("Selezionare Archivio"));
+        const auto dialog = prompts.shown()[1];
+        QCOMPARE(dialog.kind, Kind::OpenFile);
+        QCOMPARE(dialog.file.fileName, QStringLiteral("*.mdb"));
+        QCOMPARE(dialog.file.filter, QStringLiteral("File di archivio (*.Mdb)"));
+        QCOMPARE(dialog.file.defaultSuffix, QStringLiteral("Mdb"));
+        QCOMPARE(dialog.file.directory,
+                 QString::fromStdString(fixture.installazione().cartella.string()));
+        QVERIFY(!shared().databaseArchivio.has_value());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Vordanetto 2027 1.0.1"));
+
+        form.Procedi();
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        const auto failure = prompts.last(Kind::Message);
+        QCOMPARE(failure.text,
+                 QStringLiteral("Attenzione, probabilmente è stato selezionato un altro "
+                                "archivio. Chiudere il programma e riavviarlo"));
+        QCOMPARE(failure.title, QStringLiteral("Avviso"));
+        QCOMPARE(failure.icon, ui::Prompts::Icon::Critical);
+    }
+
+    void choosingAnArchiveRecordsItAndProcediLoadsIt()
+    {
+        WindowFixture fixture;
+        fixture.creaDatabaseProgramma();
+        const QString archive = fixture.creaArchivio(QStringLiteral("lotto.mdb"), 30);
+        ui::ScriptedPrompts prompts;
+        prompts.queueFile(archive);
+        Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+
+        QCOMPARE(label(form), QStringLiteral("Database: ") + archive);
+        QCOMPARE(percorsoDatabase(fixture),
+                 QStringLiteral("\"") + archive + QStringLiteral("\"\r\n"));
+        db::Database programDb = fixture.databaseProgramma();
+        QCOMPARE(QString::fromStdString(*ParametriProgramma(programDb).leggi("PercorsoArchivio")),
+                 archive);
+        QVERIFY(shared().RsEstrazioni.has_value());
+        WindowFixture::screenshot(&form, QStringLiteral("inizio"));
+
+        form.Procedi();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(shared().archivio.numeroEstrazioni(), 30);
+        QCOMPARE(shared().archivio.numeroIndici(), 30);
+        QCOMPARE(form.findChild<QProgressBar *>(QStringLiteral("pb1"))->maximum(), 31);
+    }
+
+    void storedPathShowsBareAndOnlyTheSecondOfTwoChoicesIsUsed()
+    {
+        WindowFixture fixture;
+        const QString first = fixture.creaArchivio(QStringLiteral("primo.mdb"), 5);
+        const QString second = fixture.creaArchivio(QStringLiteral("secondo.mdb"), 8);
+        fixture.creaDatabaseProgramma(first.toStdString());
+        ui::ScriptedPrompts prompts;
+        Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+        QCOMPARE(label(form), first);
+        QCOMPARE(prompts.shown().size(), std::size_t{0});
+
+        prompts.queueFile(first);
+        form.SelezioneArchivio();
+        prompts.queueFile(second);
+        form.SelezioneArchivio();
+        QCOMPARE(label(form), QStringLiteral("Database: ") + second);
+        form.Procedi();
+        QCOMPARE(shared().archivio.numeroEstrazioni(), 8);
+    }
+
+    void choiceWithoutTheSettingsRowChangesTheArchiveButNotTheSetting()
+    {
+        WindowFixture fixture;
+        fixture.creaDatabaseProgramma();
+        fixture.databaseProgramma().execute(
+            "DELETE FROM ParametriProgramma WHERE Parametro = 'PercorsoArchivio'");
+        const QString archive = fixture.creaArchivio(QStringLiteral("lotto.mdb"), 3);
+        ui::ScriptedPrompts prompts;
+        prompts.queueFile(archive);
+        Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+        QCOMPARE(label(form), QStringLiteral("Database: ") + archive);
+        QCOMPARE(QString::fromStdString(shared().PercorsoArchivioCorrente), archive);
+        db::Database programDb = fixture.databaseProgramma();
+        QVERIFY(!ParametriProgramma(programDb).leggi("PercorsoArchivio").has_value());
+    }
+
+    void unwritablePathFileChangesNothingAndSaysSo()
+    {
+        WindowFixture fixture;
+        const QString first = fixture.creaArchivio(QStringLiteral("primo.mdb"), 5);
+        const QString second = fixture.creaArchivio(QStringLiteral("secondo.mdb"), 8);
+        fixture.creaDatabaseProgramma(first.toStdString());
+        // A folder where the path file should be: the file cannot be written.
+        QDir(fixture.path(QString())).mkdir(QStringLiteral("PercorsoDatabase.txt"));
+        ui::ScriptedPrompts prompts;
+        Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+        prompts.queueFile(second);
+        form.SelezioneArchivio();
+        QCOMPARE(label(form), first);
+        QCOMPARE(QString::fromStdString(shared().PercorsoArchivioCorrente), first);
+        QCOMPARE(prompts.last(Kind::Message).icon, ui::Prompts::Icon::Warning);
+        form.Procedi();
+        QCOMPARE(shared().archivio.numeroEstrazioni(), 5);
+    }
+
+    void siteAddressIsReadWithItsExactKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("exact") << QStringLiteral("IndirizzoInternet")
+                               << QStringLiteral("http://lotto.example");
+        QTest::newRow("other capitals") << QStringLiteral("Indirizzointernet") << QString();
+    }
+
+    void siteAddressIsReadWithItsExactKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        WindowFixture fixture;
+        const QString archive = fixture.creaArchivio(QStringLiteral("lotto.mdb"), 3);
+        fixture.creaDatabaseProgramma(archive.toStdString());
+        {
+            db::Database programDb = fixture.databaseProgramma();
+            db::Statement update = programDb.prepare(
+                "UPDATE ParametriProgramma SET Parametro = ?, Valore1 = 'http://lotto.example' "
+                "WHERE Parametro = 'IndirizzoInternet'");
+            update.bind(1, std::string_view{key.toStdString()});
+            update.step();
+        }
+        ui::ScriptedPrompts prompts;
+        Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+        QCOMPARE(QString::fromStdString(shared().IndirizzoSito), expected);
+    }
+
+    void initialDrawSettingDecidesTheIndexListOrTheFailure_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<int>("indices");
+        QTest::addColumn<int>("anomalies");
+        QTest::newRow("one") << QStringLiteral("1") << true << 10 << 0;
+        QTest::newRow("four") << QStringLiteral("4") << true << 7 << 0;
+        QTest::newRow("above the newest") << QStringLiteral("11") << true << 0 << 0;
+        QTest::newRow("zero") << QStringLiteral("0") << false << 0 << 0;
+        QTest::newRow("negative") << QStringLiteral("-2") << false << 0 << 0;
+        QTest::newRow("null") << QString() << false << 0 << 1;
+    }
+
+    void initialDrawSettingDecidesTheIndexListOrTheFailure()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, loads);
+        QFETCH(int, indices);
+        QFETCH(int, anomalies);
+        WindowFixture fixture;
+        const QString archive = fixture.creaArchivio(QStringLiteral("lotto.mdb"), 10);
+        fixture.creaDatabaseProgramma(archive.toStdString());
+        {
+            db::Database programDb = fixture.databaseProgramma();
+            db::Statement update = programDb.prepare(
+                "UPDATE ParametriProgramma SET Valore1 = ? WHERE Parametro = 'EstrazioneIniziale'");
+            if (value.isNull())
+                update.bindNull(1);
+            else
+                update.bind(1, std::string_view{value.toStdString()});
+            update.step();
+        }
+        ui::ScriptedPrompts prompts;
+        Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+        int anomalyBoxes = 0;
+        for (const auto &shown : prompts.shown())
+            anomalyBoxes += shown.title == QStringLiteral("Anomalia");
+        QCOMPARE(anomalyBoxes, anomalies);
+        form.Procedi();
+        QCOMPARE(form.result() == QDialog::Accepted, loads);
+        if (loads)
+            QCOMPARE(shared().archivio.numeroIndici(), indices);
+    }
+
+    void archiveThatIsNotADrawArchiveFailsWithTheMessage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text file") << QStringLiteral("text");
+        QTest::newRow("no draws table") << QStringLiteral("notable");
+        QTest::newRow("empty table") << QStringLiteral("empty");
+    }
+
+    void archiveThatIsNotADrawArchiveFailsWithTheMessage()
+    {
+        QFETCH(QString, kind);
+        WindowFixture fixture;
+        const QString archive = fixture.path(QStringLiteral("altro.mdb"));
+        if (kind == QLatin1String("text")) {
+            QFile file(archive);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("questo non e' un archivio\n");
+        } else {
+            db::Database database =
+                db::Database::open(archive.toStdString(), "", db::Database::Mode::ReadWriteCreate);
+            if (kind == QLatin1String("notable"))
+                database.execute("CREATE TABLE Altro (x TEXT)");
+            else
+                ArchiveDatabase::createSchema(database);
+        }
+        fixture.creaDatabaseProgramma(archive.toStdString());
+        ui::ScriptedPrompts prompts;
+        Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+        form.Procedi();
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(prompts.last(Kind::Message).title, QStringLiteral("Avviso"));
+        QVERIFY(form.findChild<QPushButton *>(QStringLiteral("Command4"))->isEnabled());
+    }
+
+    void unusableProgramDatabaseStopsWithAClearMessage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("wrong password") << QStringLiteral("password");
+        QTest::newRow("no settings table") << QStringLiteral("notable");
+    }
+
+    void unusableProgramDatabaseStopsWithAClearMessage()
+    {
+        QFETCH(QString, kind);
+        WindowFixture fixture("segreto-giusto");
+        Installazione installation = fixture.installazione();
+        if (kind == QLatin1String("password")) {
+            fixture.creaDatabaseProgramma();
+            installation.password = "parola-sbagliata";
+        } else if (kind == QLatin1String("notable")) {
+            fixture.creaDatabaseProgramma();
+            fixture.databaseProgramma().execute("DROP TABLE ParametriProgramma");
+        }
+        ui::ScriptedPrompts prompts;
+        Inizio form(installation);
+        QVERIFY(!form.avvia());
+        const auto box = prompts.last(Kind::Message);
+        QCOMPARE(box.icon, ui::Prompts::Icon::Critical);
+        QVERIFY(!box.text.isEmpty());
+        QVERIFY(!box.text.contains(QStringLiteral("segreto")));
+        QVERIFY(!box.text.contains(QStringLiteral("sbagliata")));
+        QVERIFY(!QFile::exists(fixture.path(QStringLiteral("PercorsoDatabase.txt"))));
+    }
+};
+
+QTEST_MAIN(TestInizio)
+#include "tst_Inizio.moc"
