@@ -1,0 +1,354 @@
+#include "WindowFixture.h"
+#include "core/SharedState.h"
+#include "core/ui/Grid.h"
+#include "core/ui/ScriptedPrompts.h"
+#include "core/windows/Container.h"
+#include "core/windows/SelectionPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Fills the draw store with `count` draws, one a day from 01/01/2020.
+void caricaEstrazioni(int count)
+{
+    shared().reimposta();
+    const auto draws = WindowFixture::draws(count);
+    ArchivioEstrazioni &store = shared().archivio;
+    for (int d = 1; d <= count; ++d)
+        store.setData(d, draws[static_cast<std::size_t>(d - 1)].date);
+    store.chiudiCaricamento(count);
+    store.costruisciIndici(1);
+    InizializzaTabelle(shared().tabelle);
+}
+
+const QColor Yellow(255, 255, 0);
+const QColor Cyan(0, 255, 255);
+const QColor Salmon(255, 128, 128);
+const QColor White(255, 255, 255);
+
+} // namespace
+
+class TestContainer : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Container> m_window;
+
+    template <typename T> T *child(const QString &name) const
+    {
+        T *found = m_window->findChild<T *>(name);
+        if (!found)
+            qFatal("missing control %s", qPrintable(name));
+        return found;
+    }
+    ui::Grid *board(const char *name) const { return child<ui::Grid>(QLatin1String(name)); }
+    QScrollBar *bar(const char *name) const { return child<QScrollBar>(QLatin1String(name)); }
+    QString text(const char *name) const { return child<QLabel>(QLatin1String(name))->text(); }
+    const Selezione &sel() const { return shared().selezione; }
+
+    void open(int draws)
+    {
+        caricaEstrazioni(draws);
+        m_window = std::make_unique<Container>();
+        m_window->carica();
+        m_window->resize(1400, 800);
+    }
+
+private slots:
+    void cleanup() { m_window.reset(); }
+
+    void loadingSetsTheDefaults_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("30 draws") << 30 << 1 << QStringLiteral("30");
+        QTest::newRow("120 draws") << 120 << 71 << QStringLiteral("50");
+    }
+
+    void loadingSetsTheDefaults()
+    {
+        QFETCH(int, draws);
+        QFETCH(int, start);
+        QFETCH(QString, size);
+        open(draws);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Vordanetto 2027"));
+        QVERIFY(!m_window->pannello()->isHidden());
+        QCOMPARE(sel().EstrazioneInizio, start);
+        QCOMPARE(sel().EstrazioneFine, draws);
+        QCOMPARE(bar("Hinizio")->value(), start);
+        QCOMPARE(bar("hFine")->maximum(), draws);
+        QCOMPARE(text("Label6"), size);
+        QCOMPARE(text("LabFine"), QString::number(draws) + QLatin1Char(' ') +
+                                      QString::fromStdString(shared().archivio.data(draws)));
+        QCOMPARE(sel().Colpi, 10);
+        QCOMPARE(child<QComboBox>(QStringLiteral("Combo4"))->currentText(), QStringLiteral("10"));
+        QCOMPARE(child<QComboBox>(QStringLiteral("Combo1"))->currentText(),
+                 QStringLiteral("Libere"));
+        QCOMPARE(child<QComboBox>(QStringLiteral("Combo2"))->currentText(),
+                 QStringLiteral("Libere"));
+        QCOMPARE(sel().TipoRuote, 0);
+        QVERIFY(child<QRadioButton>(QStringLiteral("Opt2"))->isChecked());
+        QCOMPARE(child<QPushButton>(QStringLiteral("Cmddistanza"))->text(), QStringLiteral("15"));
+        QVERIFY(child<QCheckBox>(QStringLiteral("CHCD"))->isChecked());
+        QVERIFY(!child<QCheckBox>(QStringLiteral("CHCS"))->isChecked());
+        QVERIFY(child<QRadioButton>(QStringLiteral("Optsc"))->isChecked());
+        QCOMPARE(text("Label1"), QString());
+        for (int n = 1; n <= 90; ++n)
+            QVERIFY(sel().NumeriSelezionati[static_cast<std::size_t>(n)]);
+        QVERIFY(!sel().NumeriSelezionati[0]);
+        for (int w = 0; w < 11; ++w) {
+            QVERIFY(sel().RuoteSelezionate[static_cast<std::size_t>(w)]);
+            QCOMPARE(board("FGI")->model().background(0, w), Cyan);
+        }
+        QCOMPARE(board("FGI")->model().text(0, 10), QStringLiteral("NZ"));
+        QCOMPARE(board("FG3")->model().text(1, 0), QStringLiteral("46"));
+        QCOMPARE(board("FG3")->model().background(1, 44), Yellow);
+        for (int p = 1; p <= 5; ++p) {
+            QVERIFY(sel().PosizioniR1[static_cast<std::size_t>(p)]);
+            QVERIFY(sel().PosizioniR2[static_cast<std::size_t>(p)]);
+        }
+        QCOMPARE(board("FgP2")->model().background(0, 4), Salmon);
+        QVERIFY(shared().coppie.RuoteAdiacenti[9][10]);
+        QCOMPARE(shared().tabelle.GruppoVertibile[89], 8);
+    }
+
+    void barsDragEachOtherWhenTheyCross()
+    {
+        open(120);
+        bar("hFine")->setValue(60);
+        QCOMPARE(sel().EstrazioneFine, 60);
+        QCOMPARE(sel().EstrazioneInizio, 60);
+        QCOMPARE(bar("Hinizio")->value(), 60);
+        QCOMPARE(text("Label6"), QStringLiteral("1"));
+        bar("Hinizio")->setValue(90);
+        QCOMPARE(bar("hFine")->value(), 90);
+        QCOMPARE(text("Label6"), QStringLiteral("1"));
+        m_window->pannello()->setInizio(5000); // clamped, never an error
+        QCOMPARE(sel().EstrazioneInizio, 120);
+        QCOMPARE(sel().EstrazioneFine, 120);
+        m_window->pannello()->setFine(-4);
+        QCOMPARE(sel().EstrazioneFine, 1);
+        QCOMPARE(sel().EstrazioneInizio, 1);
+    }
+
+    void quickRangesThatDoNotFitChangeNothing_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<int>("start");
+        QTest::newRow("100 fits exactly") << 120 << 100 << 0 << 1;
+        QTest::newRow("100 does not fit") << 120 << 80 << 0 << 71;
+        QTest::newRow("1000 of 1500") << 1500 << 1500 << 3 << 501;
+    }
+
+    void quickRangesThatDoNotFitChangeNothing()
+    {
+        QFETCH(int, draws);
+        QFETCH(int, end);
+        QFETCH(int, label);
+        QFETCH(int, start);
+        open(draws);
+        bar("Hinizio")->setValue(71);
+        bar("hFine")->setValue(end);
+        QTest::mouseClick(child<QLabel>(QStringLiteral("LabelX(%1)").arg(label)), Qt::LeftButton);
+        QCOMPARE(sel().EstrazioneInizio, start);
+        QCOMPARE(sel().EstrazioneFine, end);
+    }
+
+    void doubleClickOnTheStartLabelMakesBothEndsTheNewestDraw()
+    {
+        open(120);
+        bar("hFine")->setValue(100);
+        QTest::mouseDClick(child<QLabel>(QStringLiteral("LabINizio")), Qt::LeftButton);
+        QCOMPARE(sel().EstrazioneInizio, 120);
+        QCOMPARE(sel().EstrazioneFine, 120);
+        bar("Hinizio")->setValue(10);
+        bar("hFine")->setValue(50);
+        QTest::mouseDClick(child<QLabel>(QStringLiteral("LabFine")), Qt::LeftButton);
+        QCOMPARE(sel().EstrazioneFine, 120);
+        QCOMPARE(sel().EstrazioneInizio, 10);
+    }
+
+    void boardTogglesRebuildTheSelection()
+    {
+        open(30);
+        ui::Grid *numbers = board("FG3");
+        emit numbers->clicked(0, 6); // number 7
+        QVERIFY(!sel().NumeriSelezionati[7]);
+        QCOMPARE(numbers->model().background(0, 6), White);
+        emit numbers->clicked(0, 6);
+        QVERIFY(sel().NumeriSelezionati[7]);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command11")), Qt::LeftButton);
+        for (int n = 0; n < 100; ++n)
+            QVERIFY(!sel().NumeriSelezionati[static_cast<std::size_t>(n)]);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command12")), Qt::LeftButton);
+        QVERIFY(sel().NumeriSelezionati[90]);
+
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command14")), Qt::LeftButton);
+        for (int w = 0; w < 11; ++w) {
+            QVERIFY(!sel().RuoteSelezionate[static_cast<std::size_t>(w)]);
+            QCOMPARE(board("FGI")->model().background(0, w), White);
+        }
+        emit board("FGI")->clicked(0, 9);
+        QVERIFY(sel().RuoteSelezionate[9]);
+        QVERIFY(!sel().RuoteSelezionate[8]);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command13")), Qt::LeftButton);
+        for (int w = 0; w < 11; ++w)
+            QVERIFY(sel().RuoteSelezionate[static_cast<std::size_t>(w)]);
+
+        emit board("FgP1")->clicked(0, 2);
+        QVERIFY(!sel().PosizioniR1[3]);
+        QVERIFY(sel().PosizioniR2[3]);
+        QTest::mouseDClick(child<QLabel>(QStringLiteral("Label2")), Qt::LeftButton);
+        for (int p = 1; p <= 5; ++p)
+            QVERIFY(sel().PosizioniR1[static_cast<std::size_t>(p)]);
+        QCOMPARE(board("FgP1")->model().background(0, 2), Salmon);
+
+        const Selezione fromControls = m_window->pannello()->selezioneDaiControlli();
+        QCOMPARE(fromControls.NumeriSelezionati, sel().NumeriSelezionati);
+        QCOMPARE(fromControls.RuoteSelezionate, sel().RuoteSelezionate);
+        QCOMPARE(fromControls.ValoreSommaDistanza, 15);
+        QVERIFY(fromControls.ModoDistanza);
+    }
+
+    void listsFollowWhatIsPickedOrTyped()
+    {
+        open(30);
+        auto *combo2 = child<QComboBox>(QStringLiteral("Combo2"));
+        combo2->setCurrentIndex(3);
+        QCOMPARE(sel().TipoRuote, 3);
+        combo2->setEditText(QStringLiteral("Nessuna"));
+        QCOMPARE(sel().TipoRuote, -1);
+        auto *combo4 = child<QComboBox>(QStringLiteral("Combo4"));
+        combo4->setEditText(QStringLiteral("7"));
+        QCOMPARE(sel().Colpi, 7);
+        combo4->setEditText(QStringLiteral("abc")); // no number: colpi stays
+        QCOMPARE(sel().Colpi, 7);
+        combo4->setEditText(QStringLiteral("0"));
+        QCOMPARE(sel().Colpi, 7);
+        combo4->setEditText(QStringLiteral("400"));
+        QCOMPARE(sel().Colpi, 50);
+    }
+
+    void searchesMoveTheBarsOrSayNothingWasFound_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("index 12 on the start") << "Command18"
+                                               << "12" << 12 << 120 << 0;
+        QTest::newRow("index 0") << "Command18"
+                                 << "0" << 71 << 120 << 0;
+        QTest::newRow("index negative") << "Command19"
+                                        << "-5" << 71 << 120 << 0;
+        QTest::newRow("index above newest") << "Command19"
+                                            << "121" << 71 << 120 << 0;
+        QTest::newRow("index not a number") << "Command18"
+                                            << "dodici" << 71 << 120 << 0;
+        QTest::newRow("index empty") << "Command18"
+                                     << "" << 71 << 120 << 0;
+        QTest::newRow("index beyond 16 bits") << "Command19"
+                                              << "70000" << 71 << 120 << 0;
+        QTest::newRow("index on the end") << "Command19"
+                                          << "80" << 71 << 80 << 0;
+        QTest::newRow("date on the end") << "Command20"
+                                         << "05/03/2020" << 71 << 61 << 0;
+        QTest::newRow("date drags the end") << "Command17"
+                                            << "10/04/2020" << 94 << 120 << 0;
+        QTest::newRow("two-digit year") << "Command17"
+                                        << "05/03/20" << 71 << 120 << 1;
+        QTest::newRow("cancelled date") << "Command20"
+                                        << "" << 71 << 120 << 1;
+    }
+
+    void searchesMoveTheBarsOrSayNothingWasFound()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, messages);
+        open(120);
+        ui::ScriptedPrompts prompts;
+        prompts.queueInput(typed);
+        QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
+        QCOMPARE(sel().EstrazioneInizio, start);
+        QCOMPARE(sel().EstrazioneFine, end);
+        QCOMPARE(prompts.count(ui::ScriptedPrompts::Kind::Message), messages);
+        if (messages) {
+            QCOMPARE(prompts.last(ui::ScriptedPrompts::Kind::Message).text,
+                     QStringLiteral("Data non trovata"));
+            QCOMPARE(prompts.last(ui::ScriptedPrompts::Kind::Message).title,
+                     QStringLiteral("Cerca data"));
+        }
+    }
+
+    void toolbarOpensEachWindowOnceAndBringsItToTheFront()
+    {
+        open(30);
+        int loads = 0;
+        m_window->registraFinestra(QStringLiteral("Statistiche"),
+                                   QStringLiteral("Modulo somma e distanza"), [&loads] {
+                                       ++loads;
+                                       return new QWidget;
+                                   });
+        const std::pair<const char *, const char *> buttons[] = {
+            {"Command1", "Gestione archivio DB"},
+            {"Command4", "Modulo somma e distanza"},
+            {"Command10", "Modulo ambo uguale"},
+            {"Command9", "Metodi di Fenzolari"},
+            {"Command5", "Laboratorio delle terzine"},
+            {"Command15", "Numeri spia"},
+            {"Command2", "Mini elenco"},
+            {"Command21", "Ritardi dei numeri"},
+            {"Cmddistanza", "Distanze, somme, selezione"}};
+        m_window->show();
+        for (const auto &[name, caption] : buttons) {
+            QAbstractButton *button = m_window->findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(button, name);
+            button->click();
+            QMdiSubWindow *active = m_window->mdiArea()->activeSubWindow();
+            QVERIFY(active);
+            QCOMPARE(active->widget()->windowTitle(), QString::fromUtf8(caption));
+        }
+        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
+        child<QToolButton>(QStringLiteral("Command4"))->click();
+        QCOMPARE(loads, 1);
+        QCOMPARE(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
+                 QStringLiteral("Statistiche"));
+        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
+        QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command6"))->isHidden());
+        QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command16"))->isHidden());
+    }
+
+    void helpButtonAsksForTheMainWindowTopic()
+    {
+        open(30);
+        int context = 0;
+        connect(m_window.get(), &Container::helpRequested, this,
+                [&context](int c) { context = c; });
+        child<QToolButton>(QStringLiteral("CmDHelp"))->click();
+        QCOMPARE(context, 220);
+    }
+};
+
+QTEST_MAIN(TestContainer)
+#include "tst_Container.moc"
