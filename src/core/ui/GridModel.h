@@ -1,0 +1,257 @@
+#pragma once
+
+#include "core/VbColour.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace ui {
+
+// A rectangle of cells, both corners included, given in either order.
+struct CellRange
+{
+    int row1 = 0;
+    int col1 = 0;
+    int row2 = 0;
+    int col2 = 0;
+
+    static CellRange cell(int row, int col) { return {row, col, row, col}; }
+    int top() const { return row1 < row2 ? row1 : row2; }
+    int bottom() const { return row1 < row2 ? row2 : row1; }
+    int left() const { return col1 < col2 ? col1 : col2; }
+    int right() const { return col1 < col2 ? col2 : col1; }
+};
+
+// The cells of one grid, in the terms the windows use: row 0 is the header
+// row, the first fixedRows() rows and fixedCols() columns are the grey fixed
+// cells, and every index is the one the windows name. The fixed cells are
+// ordinary cells of the model (the Grid shows them frozen above and left of
+// the data), so a header text is just text(0, col).
+//
+// Cells live in one row-major array of plain structs: no object per cell, so
+// that tens of thousands of styled rows fill in a few milliseconds. Between
+// beginBulk() and endBulk() no signal is sent; the views are reset once.
+class GridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        ValueRole = Qt::UserRole + 1, // double: value(row, col)
+        FloodPercentRole,             // double, may be below 0 or above 100
+        FloodColourRole,              // QColor: the cell's own or the grid's
+        BorderColourRole,             // QColor
+        BorderWidthRole,              // int, pixels; 0 without border
+        BorderEdgesRole,              // int, BorderEdge bits
+        FixedRole                     // bool: a fixed (header) cell
+    };
+    enum BorderEdge { LeftEdge = 1, TopEdge = 2, RightEdge = 4, BottomEdge = 8, AllEdges = 15 };
+    // Auto: numbers as numbers when every non-empty cell of the column holds
+    // one, dd/mm/yyyy dates by date when all are dates, else text without case.
+    // Numeric: by value(), an empty cell counting as 0. Text: by text, no case.
+    enum class SortMode { Auto, Numeric, Text };
+
+    static constexpr int DefaultColWidth = 960; // twips
+    static constexpr int TwipsPerPixel = 15;    // on screen, at the usual 96 dpi
+    static int twipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+
+    explicit GridModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool removeRows(int row, int count, const QModelIndex &parent = {}) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Shape. New cells are empty; rows and columns that go lose their cells.
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    void setRows(int rows);
+    void setCols(int cols);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int count); // grows the grid when it has fewer rows
+    void setFixedCols(int count);
+    bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    bool contains(int row, int col) const
+    {
+        return row >= 0 && row < rows_ && col >= 0 && col < cols_;
+    }
+    // Appends one row, texts from column 0 on; returns its index.
+    int addRow(const QStringList &texts = {});
+
+    // The header row from a format string "|<Data|^Bari|>Tot": one column per
+    // field, "|" between fields, a leading "<", "^" or ">" aligning the column
+    // left, centre or right. Sets the column count, keeps at least one row,
+    // and returns the header texts (the Grid sizes the columns from them).
+    QStringList applyFormatString(const QString &format);
+
+    // Texts and numeric values. value() is the explicit value of setNumber(),
+    // else the number that the text starts with (blanks skipped, a sign
+    // allowed, 0 when none), as the old grid read a cell's value.
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString &text);
+    void setRowTexts(int row, const QStringList &texts, int firstCol = 0);
+    void setNumber(int row, int col, double value);
+    void setNumber(int row, int col, double value, const QString &text);
+    double value(int row, int col) const;
+    bool hasValue(int row, int col) const;
+
+    // Looks. An invalid colour returns the cell to the grid's own colour.
+    QColor background(int row, int col) const; // what shows, own or grid's
+    void setBackground(int row, int col, const QColor &colour);
+    void setBackground(int row, int col, vbcolour::Colour colour);
+    void setBackground(const CellRange &range, const QColor &colour);
+    void setBackground(const CellRange &range, vbcolour::Colour colour);
+    QColor foreground(int row, int col) const;
+    void setForeground(int row, int col, const QColor &colour);
+    void setForeground(int row, int col, vbcolour::Colour colour);
+    void setForeground(const CellRange &range, const QColor &colour);
+    void setForeground(const CellRange &range, vbcolour::Colour colour);
+    bool bold(int row, int col) const;
+    void setBold(int row, int col, bool bold);
+    void setBold(const CellRange &range, bool bold);
+    // The cell's own alignment (0 when it follows its column), and the one
+    // that shows: own, else the column's, else numbers right and text left.
+    Qt::Alignment alignment(int row, int col) const;
+    Qt::Alignment effectiveAlignment(int row, int col) const;
+    void setAlignment(int row, int col, Qt::Alignment alignment);
+    void setAlignment(const CellRange &range, Qt::Alignment alignment);
+
+    // Flood bar: a bar under the text over percent of the cell's width, from
+    // the left; a negative percent fills from the right; beyond 100 fills it.
+    double floodPercent(int row, int col) const;
+    void setFloodPercent(int row, int col, double percent);
+    QColor floodColour(int row, int col) const; // own, else the grid's
+    void setFloodColour(int row, int col, const QColor &colour);
+    void setFloodColour(int row, int col, vbcolour::Colour colour);
+
+    // Borders: an outline of the given width (pixels) around the range, drawn
+    // inside its outer cells, with no lines between its cells.
+    void setBorder(const CellRange &range, const QColor &colour, int width);
+    void setBorder(const CellRange &range, vbcolour::Colour colour, int width);
+    void clearBorders(const CellRange &range);
+    int borderEdges(int row, int col) const;
+    QColor borderColour(int row, int col) const;
+    int borderWidth(int row, int col) const;
+
+    // Empties texts and values of a range; clear() empties every cell, looks
+    // included, keeping the shape and the column formats.
+    void clearText(const CellRange &range);
+    void clear();
+
+    // Columns. Widths in twips (15 to a pixel on screen), held between the
+    // grid's minimum and maximum when those are set (0: no limit).
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int colWidthMin() const { return colWidthMin_; }
+    int colWidthMax() const { return colWidthMax_; }
+    void setColWidthMin(int twips);
+    void setColWidthMax(int twips);
+    bool colHidden(int col) const;
+    void setColHidden(int col, bool hidden);
+    Qt::Alignment colAlignment(int col) const;
+    void setColAlignment(int col, Qt::Alignment alignment);
+
+    // The grid's own colours, shown where a cell has none.
+    QColor gridBackColour() const { return gridBack_; }
+    void setGridBackColour(const QColor &colour);
+    QColor gridForeColour() const { return gridFore_; }
+    void setGridForeColour(const QColor &colour);
+    QColor fixedBackColour() const { return fixedBack_; }
+    void setFixedBackColour(const QColor &colour);
+    QColor gridFloodColour() const { return gridFlood_; }
+    void setGridFloodColour(const QColor &colour);
+    void setGridFloodColour(vbcolour::Colour colour);
+
+    // Sorting moves whole rows, keeps the order of equal keys and never moves
+    // the fixed rows. sortRows() sorts rows first..last only.
+    void sort(int column, Qt::SortOrder order, SortMode mode);
+    void sortRows(int firstRow, int lastRow, int column, Qt::SortOrder order,
+                  SortMode mode = SortMode::Auto);
+
+    // The text of a range as the clipboard takes it: a tab between cells, CR
+    // LF between rows, hidden columns left out. clipText() is the whole grid,
+    // fixed rows and columns included.
+    QString clipText(const CellRange &range) const;
+    QString clipText() const;
+
+    void beginBulk();
+    void endBulk();
+    bool inBulk() const { return bulk_ > 0; }
+
+    // Scope of a bulk fill.
+    class Bulk
+    {
+    public:
+        explicit Bulk(GridModel &model) : model_(model) { model_.beginBulk(); }
+        ~Bulk() { model_.endBulk(); }
+        Bulk(const Bulk &) = delete;
+        Bulk &operator=(const Bulk &) = delete;
+
+    private:
+        GridModel &model_;
+    };
+
+signals:
+    // Fixed rows or columns changed.
+    void fixedChanged();
+    // Width, hidden state or alignment of columns first..last changed.
+    void columnFormatChanged(int first, int last);
+
+private:
+    struct Cell
+    {
+        QString text;
+        double value = 0;
+        float floodPercent = 0;
+        QRgb background = 0; // alpha 0: none of its own
+        QRgb foreground = 0;
+        QRgb floodColour = 0;
+        QRgb borderColour = 0;
+        std::uint16_t alignment = 0;
+        std::uint8_t borderWidth = 0;
+        std::uint8_t borderEdges = 0;
+        bool hasValue = false;
+        bool bold = false;
+    };
+    struct Column
+    {
+        int width = DefaultColWidth;
+        bool hidden = false;
+        std::uint16_t alignment = 0;
+    };
+
+    Cell *cellAt(int row, int col);
+    const Cell *cellAt(int row, int col) const;
+    bool clampRange(const CellRange &range, CellRange &out) const;
+    template <typename Change> void changeRange(const CellRange &range, Change change);
+    void cellChanged(int row, int col);
+    void rangeChanged(int top, int left, int bottom, int right);
+    int clampWidth(int twips) const;
+    void columnsChanged(int first, int last);
+
+    int rows_ = 0;
+    int cols_ = 0;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    std::vector<Cell> cells_; // row-major, rows_ * cols_
+    std::vector<Column> columns_;
+    int colWidthMin_ = 0;
+    int colWidthMax_ = 0;
+    QColor gridBack_;
+    QColor gridFore_;
+    QColor fixedBack_;
+    QColor gridFlood_;
+    int bulk_ = 0;
+};
+
+} // namespace ui
