@@ -269,8 +269,8 @@ private slots:
                                               << "70000" << 71 << 120 << 0;
         QTest::newRow("index on the end") << "Command19"
                                           << "80" << 71 << 80 << 0;
-        QTest::newRow("date on the end") << "Command20"
-                                         << "05/03/2020" << 71 << 61 << 0;
+        QTest::newRow("date on the end drags the start") << "Command20"
+                                                         << "05/03/2020" << 61 << 61 << 0;
         QTest::newRow("date drags the end") << "Command17"
                                             << "10/04/2020" << 94 << 120 << 0;
         QTest::newRow("two-digit year") << "Command17"
