@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/VbColour.h"
+#include "core/ui/GridCellPainter.h"
+#include "core/ui/GridModel.h"
+
+#include <QWidget>
+
+class QTableView;
+
+namespace ui {
+
+class GridDelegate;
+class GridHeader;
+
+// The grid control of every window: a table view over a GridModel of its own.
+//
+// Fixed rows and columns are ordinary rows and columns of the model, so the
+// indices are those the windows name: with one fixed row, row 0 is the header
+// and the data start at row 1. The view shows them frozen, painted grey, above
+// and left of the data, and they cannot be selected.
+//
+// Widths are in twips (15 to a pixel). Cell contents and looks are set on
+// model(); the grid forwards the shape and column calls the windows use most.
+class Grid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Grid(QWidget *parent = nullptr);
+    ~Grid() override;
+
+    GridModel &model() { return *model_; }
+    const GridModel &model() const { return *model_; }
+    QTableView *view() const { return view_; }
+
+    // Shape
+    int rows() const { return model_->rows(); }
+    int cols() const { return model_->cols(); }
+    void setRows(int rows) { model_->setRows(rows); }
+    void setCols(int cols) { model_->setCols(cols); }
+    int fixedRows() const { return model_->fixedRows(); }
+    int fixedCols() const { return model_->fixedCols(); }
+    void setFixedRows(int count) { model_->setFixedRows(count); }
+    void setFixedCols(int count) { model_->setFixedCols(count); }
+    // Header texts, column count and alignments from "|<Data|^Bari|..."; each
+    // column gets the width of its header text.
+    void setFormatString(const QString &format);
+    int addRow(const QStringList &texts = {}) { return model_->addRow(texts); }
+    void removeRow(int row) { model_->removeRows(row, 1); }
+    // Empties every cell, header texts included; shape and formats stay.
+    void clear() { model_->clear(); }
+
+    // Columns
+    int colWidth(int col) const { return model_->colWidth(col); }
+    void setColWidth(int col, int twips) { model_->setColWidth(col, twips); }
+    void setColWidthMin(int twips) { model_->setColWidthMin(twips); }
+    void setColWidthMax(int twips) { model_->setColWidthMax(twips); }
+    // Fits columns first..last (just first when last < first) to the widest
+    // text they hold, fixed rows included, bold where a cell is bold.
+    void autoSize(int firstCol, int lastCol = -1);
+    bool colHidden(int col) const { return model_->colHidden(col); }
+    void setColHidden(int col, bool hidden) { model_->setColHidden(col, hidden); }
+    void setColAlignment(int col, Qt::Alignment alignment)
+    {
+        model_->setColAlignment(col, alignment);
+    }
+    // The last column reaches the grid's right edge.
+    void setExtendLastCol(bool extend);
+    void setScrollBars(bool horizontal, bool vertical);
+    int rowHeight() const { return rowHeight_; } // pixels
+
+    // Scrolling, current cell and selection. row() and col() are -1 when no
+    // cell is current; filling the grid in bulk leaves none.
+    int topRow() const;
+    void setTopRow(int row);
+    int row() const;
+    int col() const;
+    void setCurrentCell(int row, int col);
+    // Selects the data cells of range; its first corner, moved into the data
+    // when it lies in a fixed row or column, becomes the current cell.
+    void select(const CellRange &range);
+    bool hasSelection() const;
+    CellRange selection() const; // bounding range of the selected cells
+    void clearSelection();
+    void setSelectionByRow(bool byRow);
+    // Off: selected cells show their own colours, never the highlight.
+    void setHighlightSelection(bool highlight);
+    bool highlightSelection() const;
+
+    // Sorting of the data rows, stable; a click on a fixed row's cell sorts by
+    // its column when enabled, ascending first and then each way in turn.
+    void sort(int col, Qt::SortOrder order, GridModel::SortMode mode = GridModel::SortMode::Auto)
+    {
+        model_->sort(col, order, mode);
+    }
+    void setSortOnHeaderClick(bool enabled) { sortOnHeaderClick_ = enabled; }
+
+    // Borders around a range: outline only, no inner lines.
+    void setBorder(const CellRange &range, const QColor &colour, int width)
+    {
+        model_->setBorder(range, colour, width);
+    }
+    void setBorder(const CellRange &range, vbcolour::Colour colour, int width)
+    {
+        model_->setBorder(range, colour, width);
+    }
+    void clearBorders(const CellRange &range) { model_->clearBorders(range); }
+
+    // Whole grid text, headers included (see GridModel::clipText).
+    QString copyText() const { return model_->clipText(); }
+    void copyToClipboard() const;
+
+    // Fonts and highlight colours the cells are painted with.
+    const GridCellPainter::Style &cellStyle() const { return style_; }
+
+signals:
+    void clicked(int row, int col);
+    void doubleClicked(int row, int col);
+    void currentCellChanged(int row, int col);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateStyle();
+    void syncRows();
+    void syncColumns();
+    void syncAll();
+    void headerClicked(int row, int col);
+    int textWidthTwips(const QString &text, bool bold) const;
+
+    GridModel *model_;
+    QTableView *view_;
+    GridDelegate *delegate_;
+    GridHeader *top_;
+    GridHeader *left_;
+    QWidget *corner_ = nullptr;
+    GridCellPainter::Style style_;
+    int rowHeight_ = 18;
+    int hiddenFixedRows_ = 0;
+    bool sortOnHeaderClick_ = false;
+    int lastSortCol_ = -1;
+    Qt::SortOrder lastSortOrder_ = Qt::AscendingOrder;
+};
+
+} // namespace ui

@@ -1,0 +1,31 @@
+#include "core/ui/GridDelegate.h"
+
+#include "core/ui/GridModel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+
+namespace ui {
+
+GridDelegate::GridDelegate(QObject *parent) : QAbstractItemDelegate(parent) {}
+
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const GridModel *>(index.model());
+    if (!model)
+        return;
+    const bool selected = highlight_ && (option.state & QStyle::State_Selected);
+    GridCellPainter::paint(*painter, option.rect, *model, index.row(), index.column(), style_,
+                           selected);
+}
+
+QSize GridDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const QFontMetrics fm(style_.font);
+    return {fm.horizontalAdvance(index.data().toString()) + 2 * GridCellPainter::Padding,
+            fm.height() + 4};
+}
+
+} // namespace ui
