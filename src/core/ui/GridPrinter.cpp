@@ -1,0 +1,172 @@
+#include "core/ui/GridPrinter.h"
+
+#include "core/ui/Grid.h"
+#include "core/ui/GridCellPainter.h"
+#include "core/ui/Prompts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+GridPrinter::Dialog &dialogSeam()
+{
+    static GridPrinter::Dialog dialog;
+    return dialog;
+}
+
+bool showDialog(QPrinter &printer, QWidget *parent)
+{
+    if (dialogSeam())
+        return dialogSeam()(printer, parent);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void applyOptions(QPrinter &printer, const GridPrinter::Options &options)
+{
+    printer.setDocName(options.title);
+    printer.setCreator(QStringLiteral("Vordanetto 2027"));
+    if (options.orientation)
+        printer.setPageOrientation(*options.orientation);
+    // Twips are twentieths of a point.
+    const double lr = options.marginLeftRight / 20.0;
+    const double tb = options.marginTopBottom / 20.0;
+    printer.setPageMargins(QMarginsF(lr, tb, lr, tb), QPageLayout::Point);
+}
+
+const QColor GridLine(0xC0, 0xC0, 0xC0);
+
+} // namespace
+
+void GridPrinter::setDialog(Dialog dialog)
+{
+    dialogSeam() = std::move(dialog);
+}
+
+int GridPrinter::render(const Grid &grid, QPrinter &printer)
+{
+    const GridModel &model = grid.model();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+
+    // Geometry in device pixels: widths from twips at the printer's
+    // resolution, the row height as on screen scaled from 96 dpi.
+    const double dpi = printer.resolution();
+    GridCellPainter::Style style = grid.cellStyle();
+    style.scale = dpi / 96.0;
+    const int rowHeight =
+        std::max(1, static_cast<int>(std::lround(grid.rowHeight() * style.scale)));
+    const int line = std::max(1, static_cast<int>(std::lround(style.scale)));
+
+    std::vector<int> cols;
+    std::vector<int> widths;
+    int tableWidth = 0;
+    for (int c = 0; c < model.cols(); ++c) {
+        if (model.colHidden(c))
+            continue;
+        const int w = static_cast<int>(std::lround(model.colWidth(c) * dpi / 1440.0));
+        cols.push_back(c);
+        widths.push_back(w);
+        tableWidth += w;
+    }
+
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const double shrink = tableWidth > page.width() ? page.width() / tableWidth : 1.0;
+    painter.scale(shrink, shrink);
+    const double pageHeight = page.height() / shrink;
+
+    const int fixed = std::min(model.fixedRows(), model.rows());
+    const int headerHeight = fixed * rowHeight;
+    const int perPage = std::max(1, static_cast<int>((pageHeight - headerHeight) / rowHeight));
+
+    auto paintRow = [&](int row, int y) {
+        int x = 0;
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            const QRect cell(x, y, widths[i], rowHeight);
+            GridCellPainter::paint(painter, cell.adjusted(0, 0, -line, -line), model, row, cols[i],
+                                   style, false);
+            painter.fillRect(QRect(cell.right() - line + 1, y, line, rowHeight), GridLine);
+            painter.fillRect(QRect(x, cell.bottom() - line + 1, widths[i], line), GridLine);
+            x += widths[i];
+        }
+    };
+
+    int pages = 0;
+    int row = fixed;
+    do {
+        if (pages > 0)
+            printer.newPage();
+        int y = 0;
+        for (int r = 0; r < fixed; ++r, y += rowHeight)
+            paintRow(r, y);
+        for (int n = 0; n < perPage && row < model.rows(); ++n, ++row, y += rowHeight)
+            paintRow(row, y);
+        // The cells draw their right and bottom lines; the table's left and
+        // top edges close the frame.
+        painter.fillRect(QRect(0, 0, line, y), GridLine);
+        painter.fillRect(QRect(0, 0, tableWidth, line), GridLine);
+        ++pages;
+    } while (row < model.rows());
+    painter.end();
+    return pages;
+}
+
+bool GridPrinter::printToPdf(const Grid &grid, const Options &options, const QString &pdfPath)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    applyOptions(printer, options);
+    return render(grid, printer) > 0;
+}
+
+bool GridPrinter::print(const Grid &grid, const Options &options, const QString &folder,
+                        QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QString fallback;
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull()) {
+        QDir().mkpath(folder);
+        fallback = QDir(folder).filePath(
+            QStringLiteral("Stampa_%1.pdf")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fallback);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    } else {
+        printer.setPrinterName(printerInfo.printerName());
+    }
+    applyOptions(printer, options);
+
+    if (options.showDialog && !showDialog(printer, parent))
+        return false;
+    if (render(grid, printer) == 0) {
+        Prompts::current().message(parent, QStringLiteral("Impossibile stampare la tabella."),
+                                   QStringLiteral("Stampa"), Prompts::Icon::Critical);
+        return false;
+    }
+    if (!fallback.isEmpty() && printer.outputFormat() == QPrinter::PdfFormat &&
+        printer.outputFileName() == fallback)
+        Prompts::current().message(
+            parent,
+            QStringLiteral("Nessuna stampante disponibile: la stampa è stata salvata nel file\n%1")
+                .arg(QDir::toNativeSeparators(fallback)),
+            QStringLiteral("Stampa"), Prompts::Icon::Information);
+    return true;
+}
+
+} // namespace ui

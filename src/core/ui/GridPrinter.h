@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace ui {
+
+class Grid;
+
+// Prints a grid as it shows on screen: every column that is not hidden, the
+// fixed rows repeated at the top of each page, the rows broken into pages,
+// and the whole shrunk to the page width when it is wider.
+class GridPrinter
+{
+public:
+    struct Options
+    {
+        int marginLeftRight = 400; // twips, 1440 to an inch
+        int marginTopBottom = 400;
+        // Unset: the printer's current orientation.
+        std::optional<QPageLayout::Orientation> orientation;
+        QString title; // the job's document name, and the PDF's title
+        bool showDialog = false;
+    };
+
+    // Shows the print dialog on printer; true to print. Tests install their
+    // own so that none ever waits for a person.
+    using Dialog = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    static void setDialog(Dialog dialog); // empty restores the real dialog
+
+    // Prints on the default printer. On a machine without one, writes a PDF
+    // into folder and tells the user its path. False when the dialog was
+    // cancelled or printing failed (the user is told of a failure).
+    static bool print(const Grid &grid, const Options &options, const QString &folder,
+                      QWidget *parent = nullptr);
+    // Prints straight into a PDF file; no dialog.
+    static bool printToPdf(const Grid &grid, const Options &options, const QString &pdfPath);
+    // Paints the grid on a printer already set up; returns the pages printed,
+    // 0 when the printer could not start.
+    static int render(const Grid &grid, QPrinter &printer);
+};
+
+} // namespace ui
