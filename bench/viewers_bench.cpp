@@ -1,0 +1,85 @@
+// The table of delays at the newest draw, all wheels and positions selected,
+// on the real archive when it is present, else on a seeded synthetic history
+// of the same size: the one-pass walk and the plain number-by-number walk.
+#include "archive/ArchiveTextFile.h"
+#include "core/ArchivioEstrazioni.h"
+#include "core/DrawReading.h"
+#include "core/viewers/engine/Ritardi.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+namespace {
+
+const ArchivioEstrazioni &archivio()
+{
+    static const auto store = [] {
+        auto a = std::make_unique<ArchivioEstrazioni>();
+        const ArchiveTextFile::Result real =
+            ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
+        int n = 0;
+        if (real.ok()) {
+            for (const auto &draw : real.draws) {
+                ++n;
+                a->setData(n, draw.date);
+                for (int w = 0; w < ArchivioEstrazioni::Ruote; ++w) {
+                    const auto numeri = leggiRuota(draw.wheels[static_cast<std::size_t>(w)]);
+                    for (int p = 1; p <= 5; ++p)
+                        a->setNumero(n, w, p, numeri[static_cast<std::size_t>(p - 1)]);
+                }
+            }
+        } else {
+            std::mt19937 random(1939);
+            std::uniform_int_distribution<int> numero(1, 90);
+            for (n = 1; n <= 7400; ++n) {
+                a->setData(n, "01/01/2000");
+                for (int w = 0; w < ArchivioEstrazioni::Ruote; ++w)
+                    for (int p = 1; p <= 5; ++p)
+                        a->setNumero(n, w, p, static_cast<std::int16_t>(numero(random)));
+            }
+            --n;
+        }
+        a->chiudiCaricamento(n);
+        std::printf("archive: %s, %d draws\n", real.ok() ? "real" : "synthetic", n);
+        return a;
+    }();
+    return *store;
+}
+
+template <auto Calcola> void BM_Ritardi(benchmark::State &state)
+{
+    const ArchivioEstrazioni &a = archivio();
+    std::array<bool, 11> ruote{};
+    ruote.fill(true);
+    std::array<bool, 6> posizioni{};
+    posizioni.fill(true);
+    for (auto _ : state) {
+        const TabellaRitardi t = Calcola(a, a.ultimaEstrazione(), ruote, posizioni);
+        benchmark::DoNotOptimize(t.sel.data());
+    }
+    state.counters["draws"] = a.numeroEstrazioni();
+}
+
+void BM_RitardiUltimaEstrazione(benchmark::State &state)
+{
+    BM_Ritardi<CalcolaRitardi>(state);
+}
+void BM_RitardiUltimaEstrazioneRiferimento(benchmark::State &state)
+{
+    BM_Ritardi<CalcolaRitardiRiferimento>(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_RitardiUltimaEstrazione)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RitardiUltimaEstrazioneRiferimento)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_MAIN();
