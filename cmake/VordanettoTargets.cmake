@@ -39,7 +39,7 @@ function(vordanetto_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
       VORDANETTO_SHARED_DATA="${VORDANETTO_SHARED_DATA}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine TIMEOUT 300)
 endfunction()
 
 # Qt Test program for a window, run on the offscreen platform.
@@ -52,7 +52,7 @@ function(vordanetto_qtest name)
   target_compile_definitions(${name} PRIVATE
       VORDANETTO_SHARED_DATA="${VORDANETTO_SHARED_DATA}")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS window
+  set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
 endfunction()
 

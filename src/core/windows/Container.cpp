@@ -1,6 +1,7 @@
 #include "core/windows/Container.h"
 
 #include "core/SharedState.h"
+#include "core/ui/HelpSystem.h"
 #include "core/windows/SelectionPanel.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ Container::Container(QWidget *parent) : QMainWindow(parent)
     layout->addWidget(m_panel);
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
+    ui::HelpSystem::setContext(this, 220);
+    ui::HelpSystem::instance().installShortcut(this);
 
     for (const auto &[name, caption] : Captions)
         m_factories.insert(QLatin1String(name), Entry{QString::fromUtf8(caption), {}});

@@ -5,6 +5,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Statement.h"
 #include "core/ui/Colours.h"
+#include "core/ui/HelpSystem.h"
 #include "core/ui/Prompts.h"
 
 #include <QFile>
@@ -129,9 +130,12 @@ void Inizio::buildControls()
     connect(command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(command2, &QPushButton::clicked, this, &Inizio::Procedi);
     connect(help, &QToolButton::clicked, this, [this] {
-        setProperty("helpContext", 200);
+        ui::HelpSystem::setContext(this, 200);
         emit helpRequested(200);
+        ui::HelpSystem::instance().showCurrentContext(this);
     });
+    ui::HelpSystem::setContext(this, 200);
+    ui::HelpSystem::instance().installShortcut(this);
 }
 
 void Inizio::paintEvent(QPaintEvent *)
@@ -180,7 +184,8 @@ void Inizio::paintEvent(QPaintEvent *)
 bool Inizio::avvia()
 {
     SharedState &state = shared();
-    setProperty("helpFile", QString::fromStdString(m_installation.file(NomeFileHelp).string()));
+    ui::HelpSystem::instance().setHelpFile(
+        QString::fromStdString(m_installation.file(NomeFileHelp).string()));
     if (!apriDatabaseProgramma())
         return false;
     InizializzaTabelle(state.tabelle);

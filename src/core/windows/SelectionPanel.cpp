@@ -8,6 +8,7 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridModel.h"
+#include "core/ui/HelpSystem.h"
 #include "core/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -180,8 +181,9 @@ void SelectionPanel::buildToolbar()
     m_cmdHelp = makeToolButton(this, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"),
                                QStringLiteral("?"));
     connect(m_cmdHelp, &QToolButton::clicked, this, [this] {
-        window()->setProperty("helpContext", 220);
+        ui::HelpSystem::setContext(window(), 220);
         emit helpRequested(220);
+        ui::HelpSystem::instance().showCurrentContext(window());
     });
 
     m_command45 = new QPushButton(QStringLiteral("FINE"), this);

@@ -342,6 +342,7 @@ private slots:
     void helpButtonAsksForTheMainWindowTopic()
     {
         open(30);
+        ui::ScriptedPrompts prompts; // the help file is absent here: the user is told
         int context = 0;
         connect(m_window.get(), &Container::helpRequested, this,
                 [&context](int c) { context = c; });
