@@ -91,7 +91,11 @@ QWidget *Container::apriFinestra(const QString &objectName)
     QMdiSubWindow *sub = m_open.value(objectName);
     if (!sub) {
         const Entry entry = m_factories.value(objectName);
-        QWidget *window = entry.factory ? entry.factory() : new QWidget;
+        QWidget *window = entry.factory ? entry.factory() : nullptr;
+        if (!window) {
+            window = new QWidget;
+            window->resize(640, 400);
+        }
         window->setObjectName(objectName);
         if (window->windowTitle().isEmpty())
             window->setWindowTitle(entry.caption);

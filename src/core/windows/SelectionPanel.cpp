@@ -237,6 +237,7 @@ void SelectionPanel::buildSelection()
     m_label6->setAlignment(Qt::AlignCenter);
     m_label6->setStyleSheet(colourStyle(0x0080FFFF, 0x000000FF));
     m_label6->setMinimumWidth(44);
+    m_label6->setFixedHeight(20);
 
     const int sizes[] = {100, 200, 500, 1000};
     for (int i = 0; i < 4; ++i) {
@@ -245,6 +246,7 @@ void SelectionPanel::buildSelection()
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(colourStyle(0x00FFFF80));
         label->setMinimumWidth(36);
+        label->setFixedHeight(20);
         label->onClick = [this, label] {
             quickRange(static_cast<int>(vbtext::leadingNumber(label->text().toStdString())));
         };
@@ -332,6 +334,7 @@ void SelectionPanel::buildSelection()
     m_label1->setFont(bold);
     m_label1->setStyleSheet(colourStyle(Bianco, 0x000000FF));
     m_label1->setMinimumWidth(60);
+    m_label1->setFixedHeight(24);
 
     m_pb1 = new QProgressBar(this);
     m_pb1->setObjectName(QStringLiteral("Pb1"));

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "core/DrawReading.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriptedPrompts.h"
@@ -337,6 +338,37 @@ private slots:
         QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
         QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command6"))->isHidden());
         QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command16"))->isHidden());
+    }
+
+    void realArchiveOpensOnTheLastFiftyDraws()
+    {
+        const ArchiveTextFile::Result real =
+            ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
+        if (!real.ok())
+            QSKIP("the real archive is not here");
+        shared().reimposta();
+        ArchivioEstrazioni &store = shared().archivio;
+        int d = 0;
+        for (const ArchiveTextFile::Draw &draw : real.draws) {
+            store.setData(++d, draw.date);
+            for (int w = 0; w < 11; ++w) {
+                const auto numbers = leggiRuota(draw.wheels[static_cast<std::size_t>(w)]);
+                for (int p = 1; p <= 5; ++p)
+                    store.setNumero(d, w, p, numbers[static_cast<std::size_t>(p - 1)]);
+            }
+        }
+        store.chiudiCaricamento(d);
+        store.costruisciIndici(1);
+        m_window = std::make_unique<Container>();
+        m_window->carica();
+        m_window->resize(1600, 900);
+        m_window->show();
+        m_window->apriFinestra(QStringLiteral("Statistiche"));
+        QCOMPARE(sel().EstrazioneFine, 7359);
+        QCOMPARE(sel().EstrazioneInizio, 7310);
+        QCOMPARE(text("LabFine"), QStringLiteral("7359 01/08/2026"));
+        QCOMPARE(text("Label6"), QStringLiteral("50"));
+        WindowFixture::screenshot(m_window.get(), QStringLiteral("container"));
     }
 
     void helpButtonAsksForTheMainWindowTopic()
