@@ -100,6 +100,7 @@ QWidget *Container::apriFinestra(const QString &objectName)
         if (window->windowTitle().isEmpty())
             window->setWindowTitle(entry.caption);
         sub = m_mdi->addSubWindow(window);
+        sub->resize(sub->sizeHint().expandedTo(window->size() + QSize(16, 32)));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         m_open.insert(objectName, sub);
     }
