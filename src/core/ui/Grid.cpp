@@ -98,9 +98,14 @@ void Grid::syncRows()
     const int upto = std::min(model_->rows(), std::max(fixed, hiddenFixedRows_));
     for (int r = 0; r < upto; ++r)
         view_->setRowHidden(r, r < fixed);
+    // Appending rows one by one must stay cheap: the header's size changes
+    // only with the number of fixed rows.
+    const bool changed = fixed != hiddenFixedRows_ || top_->isHidden() != (fixed == 0);
     hiddenFixedRows_ = fixed;
-    top_->setVisible(fixed > 0);
-    top_->relayout();
+    if (changed) {
+        top_->setVisible(fixed > 0);
+        top_->relayout();
+    }
 }
 
 void Grid::syncColumns()

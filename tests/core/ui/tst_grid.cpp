@@ -216,6 +216,14 @@ void TestGrid::columnWidths()
     QCOMPARE(grid.colWidth(0), 500);
     QCOMPARE(grid.view()->columnWidth(2), 43); // 650 twips, to the nearest pixel
 
+    grid.resize(600, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setExtendLastCol(true);
+    QHeaderView *header = grid.view()->horizontalHeader();
+    QCOMPARE(header->sectionViewportPosition(2) + header->sectionSize(2),
+             grid.view()->viewport()->width());
+
     grid.setColHidden(1, true);
     QVERIFY(grid.view()->isColumnHidden(1));
     grid.setColHidden(1, false);
