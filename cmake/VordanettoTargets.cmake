@@ -14,6 +14,14 @@ function(_vordanetto_common target)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
 endfunction()
 
+# Tests and benchmarks also see the shared test helpers.
+function(_vordanetto_check target)
+  _vordanetto_common(${target})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
+  target_compile_definitions(${target} PRIVATE
+      VORDANETTO_SHARED_DATA="${VORDANETTO_SHARED_DATA}")
+endfunction()
+
 # Engine library: plain C++, links no Qt, so a stray Qt include does not compile.
 function(vordanetto_engine_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -35,10 +43,8 @@ endfunction()
 function(vordanetto_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  _vordanetto_common(${name})
+  _vordanetto_check(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-      VORDANETTO_SHARED_DATA="${VORDANETTO_SHARED_DATA}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine TIMEOUT 300)
 endfunction()
 
@@ -47,10 +53,8 @@ function(vordanetto_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  _vordanetto_common(${name})
+  _vordanetto_check(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets)
-  target_compile_definitions(${name} PRIVATE
-      VORDANETTO_SHARED_DATA="${VORDANETTO_SHARED_DATA}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
@@ -60,8 +64,6 @@ endfunction()
 function(vordanetto_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  _vordanetto_common(${name})
+  _vordanetto_check(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
-  target_compile_definitions(${name} PRIVATE
-      VORDANETTO_SHARED_DATA="${VORDANETTO_SHARED_DATA}")
 endfunction()

@@ -1,5 +1,5 @@
+#include "RealArchive.h"
 #include "WindowFixture.h"
-#include "core/DrawReading.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriptedPrompts.h"
@@ -342,23 +342,9 @@ private slots:
 
     void realArchiveOpensOnTheLastFiftyDraws()
     {
-        const ArchiveTextFile::Result real =
-            ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
-        if (!real.ok())
-            QSKIP("the real archive is not here");
         shared().reimposta();
-        ArchivioEstrazioni &store = shared().archivio;
-        int d = 0;
-        for (const ArchiveTextFile::Draw &draw : real.draws) {
-            store.setData(++d, draw.date);
-            for (int w = 0; w < 11; ++w) {
-                const auto numbers = leggiRuota(draw.wheels[static_cast<std::size_t>(w)]);
-                for (int p = 1; p <= 5; ++p)
-                    store.setNumero(d, w, p, numbers[static_cast<std::size_t>(p - 1)]);
-            }
-        }
-        store.chiudiCaricamento(d);
-        store.costruisciIndici(1);
+        if (!caricaArchivioReale(shared().archivio))
+            QSKIP("the real archive is not here");
         m_window = std::make_unique<Container>();
         m_window->carica();
         m_window->resize(1600, 900);
