@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace ui {
+class Grid;
+}
+
+// The list of hits: the chosen case row copied from the author's methods and
+// one row for each hit in the following draws, under a legend of the three
+// kinds of hit. Columns 3 and 5 hold wheel indices and never show.
+class FRMControllo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Colpo { Ambata, AmboSecco, Quartina };
+
+    explicit FRMControllo(QWidget *parent = nullptr);
+
+    ui::Grid *fg1() const { return m_fg1; }
+
+    // Header and one empty row, as the fillers start.
+    void svuota();
+    // The legend colour of a kind of hit (the number cells' background) and
+    // the text colour of the numbers that make it.
+    static QColor sfondo(Colpo kind);
+    static QColor testo(Colpo kind);
+
+private:
+    void nascondiIndici();
+
+    ui::Grid *m_fg1 = nullptr;
+    QLabel *m_ambata = nullptr;
+    QLabel *m_ambo = nullptr;
+    QLabel *m_quartina = nullptr;
+};

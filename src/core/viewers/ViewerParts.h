@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/VbColour.h"
+
+#include <QString>
+
+class QLabel;
+class QScrollBar;
+class QToolButton;
+class QWidget;
+
+// Small pieces the viewers share: fixed window shapes, picture buttons,
+// coloured labels, and the draw bars that follow the store as it grows or
+// shrinks.
+namespace viewers {
+
+// Pixels from twips at the usual 96 dpi.
+constexpr int px(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+// A fixed-size window with only a close button, as the viewers are.
+void rendiFinestraFissa(QWidget *window, const QString &objectName, const QString &caption,
+                        int widthTwips, int heightTwips);
+
+// A picture button: the old pictures become a short glyph with the tooltip.
+QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QString &glyph,
+                            const QString &tooltip);
+
+void coloraEtichetta(QLabel *label, vbcolour::Colour background, vbcolour::Colour text,
+                     bool border = false);
+
+// The range 1..last, with last at least 1, so that an empty store still
+// gives a bar with a value. Shrinking moves the value into the new range,
+// which runs the bar's handler as any change of its value does.
+void impostaIntervallo(QScrollBar *bar, int last);
+
+// Moves a draw bar to draw d after bringing its maximum to last when the
+// store has grown or shrunk meanwhile; a draw outside 1..last is brought
+// into it.
+void portaBarra(QScrollBar *bar, int d, int last);
+
+} // namespace viewers

@@ -1,0 +1,143 @@
+#include "ViewerFixture.h"
+#include "core/Palette.h"
+#include "core/ui/GridPrinter.h"
+#include "core/ui/ScriptedPrompts.h"
+#include "core/viewers/FRMControllo.h"
+#include "core/viewers/FrmEvoluzione.h"
+#include "core/viewers/INATTOx.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using fixture::child;
+
+class TestResultViewers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chronologyHeaderAndCentredColumns()
+    {
+        FrmEvoluzione w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Cronologia esiti"));
+        ui::Grid *fg1 = child<ui::Grid>(w, QStringLiteral("Fg1"));
+        QCOMPARE(fg1->cols(), 13);
+        QCOMPARE(fg1->fixedRows(), 1);
+        QCOMPARE(fg1->fixedCols(), 1);
+        QCOMPARE(fg1->model().text(0, 2), QStringLiteral("Data estrazione"));
+        QCOMPARE(fg1->model().text(0, 12), QStringLiteral("N5"));
+        for (int c = 0; c < 13; ++c)
+            QCOMPARE(fg1->model().colAlignment(c), Qt::Alignment(Qt::AlignCenter));
+    }
+
+    void chronologyWithoutEventsStillColoursTheCaseRow()
+    {
+        FrmEvoluzione w;
+        w.svuota();
+        w.Fg1()->addRow({QString(), QStringLiteral("100"), QStringLiteral("01/02/2020"),
+                         QStringLiteral("BA"), QStringLiteral("CA")});
+        w.coloraColonne();
+        const ui::GridModel &m = w.Fg1()->model();
+        QCOMPARE(m.rows(), 2);
+        QCOMPARE(m.background(1, 5), ui::Colours::toQColor(palette::BluChiaro));
+        QCOMPARE(m.background(1, 7), ui::Colours::toQColor(palette::BluChiaro));
+        QCOMPARE(m.background(1, 3), ui::Colours::toQColor(palette::CianoChiaro));
+        QVERIFY(m.bold(1, 4));
+        QVERIFY(!m.bold(1, 6));
+        fixture::screenshot(&w, QStringLiteral("FrmEvoluzione"));
+    }
+
+    void hitListNeverShowsTheWheelIndices()
+    {
+        FRMControllo w;
+        ui::Grid *fg1 = child<ui::Grid>(w, QStringLiteral("fg1"));
+        QCOMPARE(fg1->cols(), 23);
+        QVERIFY(fg1->colHidden(3));
+        QVERIFY(fg1->colHidden(5));
+        // A filler that shows every column or rebuilds the shape.
+        for (int c = 0; c < fg1->cols(); ++c)
+            fg1->setColHidden(c, false);
+        QVERIFY(fg1->colHidden(3) && fg1->colHidden(5));
+        fg1->setCols(10);
+        fg1->setCols(23);
+        QVERIFY(fg1->colHidden(3) && fg1->colHidden(5));
+        QVERIFY(!fg1->colHidden(4));
+        w.svuota();
+        QCOMPARE(fg1->rows(), 2);
+        QCOMPARE(fg1->model().text(1, 1), QString());
+    }
+
+    void hitListLegend_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("ambata") << "lBL_aMBATA"
+                                << "AMBATA" << QColor(255, 220, 220);
+        QTest::newRow("ambo") << "lBL_aMBO"
+                              << "AMBO SECCO" << QColor(220, 220, 255);
+        QTest::newRow("quartina") << "lBL_QUARTINA"
+                                  << "QUARTINA" << QColor(220, 255, 220);
+    }
+    void hitListLegend()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QColor, background);
+        FRMControllo w;
+        QLabel *label = child<QLabel>(w, name);
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->styleSheet().contains(background.name()));
+    }
+
+    void hitListColours()
+    {
+        QCOMPARE(FRMControllo::sfondo(FRMControllo::Colpo::AmboSecco), QColor(220, 220, 255));
+        QCOMPARE(FRMControllo::testo(FRMControllo::Colpo::Ambata), QColor(255, 0, 0));
+        QCOMPARE(FRMControllo::testo(FRMControllo::Colpo::AmboSecco), QColor(0, 0, 255));
+        QCOMPARE(FRMControllo::testo(FRMControllo::Colpo::Quartina), QColor(0, 100, 0));
+    }
+
+    void reportIsATopLevelWindowAndANewReportReplacesTheOld()
+    {
+        INATTOx w;
+        QVERIFY(w.isWindow());
+        QCOMPARE(w.parent(), nullptr);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Previsioni in corso di validità"));
+        QCOMPARE(w.FGA()->fixedRows(), 0);
+        QCOMPARE(w.FGA()->cols(), 1);
+        for (int i = 0; i < 5; ++i)
+            w.aggiungiRiga(QStringLiteral("riga %1").arg(i), i == 0);
+        w.svuota();
+        w.aggiungiRiga(QStringLiteral("SOMMA 15   BA-CA"), true, QColor(Qt::yellow));
+        QCOMPARE(w.righe(), QStringList{QStringLiteral("SOMMA 15   BA-CA")});
+        QVERIFY(w.FGA()->model().bold(0, 0));
+        QVERIFY(w.FGA()->font().fixedPitch() || QFontInfo(w.FGA()->font()).fixedPitch());
+        fixture::screenshot(&w, QStringLiteral("INATTOx"));
+    }
+
+    void printingNeverAsks()
+    {
+        ui::ScriptedPrompts prompts;
+        bool dialogShown = false;
+        ui::GridPrinter::setDialog([&](QPrinter &, QWidget *) {
+            dialogShown = true;
+            return false;
+        });
+        QTemporaryDir folder;
+        INATTOx w;
+        w.setCartellaStampa(folder.path());
+        for (int i = 0; i < 200; ++i)
+            w.aggiungiRiga(QStringLiteral("%1 previsione in corso").arg(i));
+        child<QToolButton>(w, QStringLiteral("Command1"))->click();
+        ui::GridPrinter::setDialog({});
+        QVERIFY(!dialogShown);
+        QCOMPARE(prompts.count(ui::ScriptedPrompts::Kind::Confirm), 0);
+        QCOMPARE(prompts.count(ui::ScriptedPrompts::Kind::Input), 0);
+    }
+};
+
+QTEST_MAIN(TestResultViewers)
+#include "tst_ResultViewers.moc"
