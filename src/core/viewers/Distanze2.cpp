@@ -87,7 +87,7 @@ Distanze2::Distanze2(Collegamenti collegamenti, QWidget *parent)
 
     m_command8 = viewers::pulsanteFigura(this, QStringLiteral("Command8"), QStringLiteral("#"),
                                          QStringLiteral("Scelta estrazione per numero indice"));
-    m_command10 = viewers::pulsanteFigura(this, QStringLiteral("Command10"), QStringLiteral("📅"),
+    m_command10 = viewers::pulsanteFigura(this, QStringLiteral("Command10"), QStringLiteral("▦"),
                                           QStringLiteral("Scelta estrazione per data"));
     m_command9 = viewers::pulsanteFigura(this, QStringLiteral("Command9"), QStringLiteral(">|"),
                                          QStringLiteral("Ultima estrazione"));

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const vbcolour::Colour Verde{0x0000FF00};
@@ -45,7 +47,7 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
     viewers::rendiFinestraFissa(this, QStringLiteral("Estrazioni_minielenco"),
                                 QStringLiteral("Mini elenco"), 2670, 4050);
 
-    m_cercaData = viewers::pulsanteFigura(this, QStringLiteral("Command42(1)"), QStringLiteral("📅"),
+    m_cercaData = viewers::pulsanteFigura(this, QStringLiteral("Command42(1)"), QStringLiteral("▦"),
                                           QStringLiteral("Cerca estrazione per data"));
     m_cercaIndice =
         viewers::pulsanteFigura(this, QStringLiteral("Command42(0)"), QStringLiteral("#"),
@@ -71,6 +73,8 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
     m_fg3->setFixedCols(1);
     m_fg3->setScrollBars(false, false);
     m_fg3->setHighlightSelection(false);
+    // A small face, so that all eleven wheels show in the small window.
+    m_fg3->setFont(ui::Fonts::font(QStringLiteral("MS Sans Serif"), 7.5));
     m_fg3->setColWidth(0, 600);
     for (int c = 1; c <= 5; ++c)
         m_fg3->setColWidth(c, 390);
@@ -99,6 +103,9 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_hs1);
     layout->addWidget(m_fg3, 1);
     layout->addLayout(bottom);
+    // The grid is never cut: the window takes the height its rows need.
+    m_fg3->setFixedHeight(12 * m_fg3->rowHeight() + 4);
+    setFixedHeight(std::max(height(), layout->sizeHint().height()));
 
     connect(m_hs1, &QScrollBar::valueChanged, this, [this] { barraCambiata(); });
     connect(m_fg3, &ui::Grid::clicked, this, &Estrazioni_minielenco::cellaCliccata);

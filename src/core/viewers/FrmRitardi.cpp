@@ -40,7 +40,7 @@ FrmRitardi::FrmRitardi(Collegamenti collegamenti, QWidget *parent)
 
     m_command1 = viewers::pulsanteFigura(this, QStringLiteral("Command1"), QStringLiteral("◎"),
                                          QStringLiteral("Estrazione selezionata"));
-    m_command24 = viewers::pulsanteFigura(this, QStringLiteral("Command24"), QStringLiteral("📅"),
+    m_command24 = viewers::pulsanteFigura(this, QStringLiteral("Command24"), QStringLiteral("▦"),
                                           QStringLiteral("Seleziona per data"));
     m_command23 = viewers::pulsanteFigura(this, QStringLiteral("Command23"), QStringLiteral("#"),
                                           QStringLiteral("Seleziona per numero indice"));

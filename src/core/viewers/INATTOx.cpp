@@ -26,8 +26,10 @@ INATTOx::INATTOx(QWidget *parent) : QWidget(parent, Qt::Window)
     m_fga->setScrollBars(false, true);
     m_fga->setFont(ui::Fonts::font(QStringLiteral("Courier"), 9));
 
-    m_command1 = viewers::pulsanteFigura(this, QStringLiteral("Command1"), QStringLiteral("🖶"),
+    m_command1 = viewers::pulsanteFigura(this, QStringLiteral("Command1"), QString(),
                                          QStringLiteral("Stampa"));
+    m_command1->setIcon(viewers::iconaStampa());
+    m_command1->setIconSize(QSize(22, 22));
     m_command1->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }")
                                   .arg(ui::Colours::toQColor(vbcolour::Colour{0x00C0FFC0}).name()));
     m_command1->setFixedSize(40, 34);

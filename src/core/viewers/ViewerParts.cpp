@@ -2,7 +2,10 @@
 
 #include "core/ui/Colours.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -29,6 +32,23 @@ QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QS
     button->setToolTip(tooltip);
     button->setFixedSize(32, 28);
     return button;
+}
+
+QIcon iconaStampa()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 2, 10, 7); // paper in
+    painter.setBrush(Qt::darkGray);
+    painter.drawRect(2, 8, 18, 8); // body
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 13, 10, 7); // paper out
+    painter.drawLine(8, 16, 14, 16);
+    painter.drawLine(8, 18, 14, 18);
+    return QIcon(pixmap);
 }
 
 void coloraEtichetta(QLabel *label, vbcolour::Colour background, vbcolour::Colour text, bool border)

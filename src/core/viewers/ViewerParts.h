@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QIcon;
 class QLabel;
 class QScrollBar;
 class QToolButton;
@@ -27,6 +28,9 @@ void rendiFinestraFissa(QWidget *window, const QString &objectName, const QStrin
 // A picture button: the old pictures become a short glyph with the tooltip.
 QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QString &glyph,
                             const QString &tooltip);
+
+// A small printer drawn for the print buttons.
+QIcon iconaStampa();
 
 void coloraEtichetta(QLabel *label, vbcolour::Colour background, vbcolour::Colour text,
                      bool border = false);

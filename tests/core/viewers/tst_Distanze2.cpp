@@ -163,6 +163,8 @@ private slots:
             QCOMPARE(m.borderWidth(row, col) == 2 && m.borderColour(row, col) == QColor(255, 0, 0),
                      boxed);
         }
+        w->show();
+        fixture::screenshot(w.get(), QStringLiteral("Distanze2_riquadri"));
         // A later draw without matches takes the boxes away.
         w->mostraEstrazione(6);
         QVERIFY(m.borderWidth(0, 1) != 2 || m.borderColour(0, 1) != QColor(255, 0, 0));
