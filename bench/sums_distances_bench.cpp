@@ -1,0 +1,180 @@
+// The sums and distances scan over the whole archive, every number, wheel and
+// position selected, wheels "Libere": the fast engine against the plain one
+// written as the loops are stated, for distance 15 and for sum 90. The real
+// archive is used when present, else a seeded synthetic history of 7,400 draws.
+#include "archive/ArchiveTextFile.h"
+#include "core/ArchivioEstrazioni.h"
+#include "core/DrawReading.h"
+#include "core/PairTables.h"
+#include "sums_distances/SommeDistanze.h"
+#include "sums_distances/SommeDistanzeRiferimento.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <vector>
+
+using namespace sommedistanze;
+
+namespace {
+
+std::unique_ptr<ArchivioEstrazioni> caricaArchivio()
+{
+    auto archivio = std::make_unique<ArchivioEstrazioni>();
+    const ArchiveTextFile::Result letto =
+        ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
+    int n = 0;
+    if (letto.ok() && !letto.draws.empty()) {
+        for (const ArchiveTextFile::Draw &draw : letto.draws) {
+            ++n;
+            archivio->setData(n, draw.date);
+            for (int w = 0; w < 11; ++w) {
+                const auto cinque = leggiRuota(draw.wheels[static_cast<std::size_t>(w)]);
+                for (int p = 1; p <= 5; ++p)
+                    archivio->setNumero(n, w, p, cinque[static_cast<std::size_t>(p - 1)]);
+            }
+        }
+    } else {
+        std::mt19937 random(1939);
+        std::array<std::int16_t, 90> numeri{};
+        std::iota(numeri.begin(), numeri.end(), std::int16_t{1});
+        for (n = 1; n <= 7400; ++n) {
+            char data[16];
+            std::snprintf(data, sizeof data, "%02d/%02d/%04d", (n - 1) % 28 + 1,
+                          (n - 1) / 28 % 12 + 1, 1700 + (n - 1) / 336);
+            archivio->setData(n, data);
+            for (int w = 0; w < 11; ++w) {
+                std::shuffle(numeri.begin(), numeri.end(), random);
+                for (int p = 1; p <= 5; ++p)
+                    archivio->setNumero(n, w, p, numeri[static_cast<std::size_t>(p - 1)]);
+            }
+        }
+        --n;
+    }
+    archivio->chiudiCaricamento(n);
+    std::printf("archive: %s, %d draws\n", letto.ok() ? "real" : "synthetic", n);
+    return archivio;
+}
+
+const ArchivioEstrazioni &archivio()
+{
+    static const auto a = caricaArchivio();
+    return *a;
+}
+
+const PairTables &tabelle()
+{
+    static const auto t = [] {
+        auto built = std::make_unique<PairTables>();
+        CostruisciTabelleCoppie(*built);
+        return built;
+    }();
+    return *t;
+}
+
+ParametriSommeDistanze parametri(bool somma)
+{
+    ParametriSommeDistanze p;
+    p.estrazioneInizio = 1;
+    p.estrazioneFine = archivio().numeroEstrazioni();
+    for (int n = 1; n <= 90; ++n)
+        p.numeriSelezionati[static_cast<std::size_t>(n)] = true;
+    p.ruoteSelezionate.fill(true);
+    for (int q = 1; q <= 5; ++q) {
+        p.posizioniR1[static_cast<std::size_t>(q)] = true;
+        p.posizioniR2[static_cast<std::size_t>(q)] = true;
+    }
+    p.modoSomma = somma;
+    p.modoDistanza = !somma;
+    p.valoreSommaDistanza = somma ? 90 : 15;
+    return p;
+}
+
+using Motore = RisultatoSommeDistanze (*)(const ArchivioEstrazioni &, const PairTables &,
+                                          const ParametriSommeDistanze &, const Avanzamento &);
+
+void esegui(benchmark::State &state, Motore motore, bool somma)
+{
+    const ParametriSommeDistanze p = parametri(somma);
+    std::size_t casi = 0;
+    for (auto _ : state) {
+        const RisultatoSommeDistanze r = motore(archivio(), tabelle(), p, {});
+        casi = r.casi.size();
+        benchmark::DoNotOptimize(r.casi.data());
+    }
+    state.counters["casi"] = static_cast<double>(casi);
+}
+
+void BM_Veloce_Distanza15(benchmark::State &s)
+{
+    esegui(s, &rilevaCasi, false);
+}
+void BM_Riferimento_Distanza15(benchmark::State &s)
+{
+    esegui(s, &rilevaCasiRiferimento, false);
+}
+void BM_Veloce_Somma90(benchmark::State &s)
+{
+    esegui(s, &rilevaCasi, true);
+}
+void BM_Riferimento_Somma90(benchmark::State &s)
+{
+    esegui(s, &rilevaCasiRiferimento, true);
+}
+
+// Median wall time of a few runs, for the ratio line printed at the end.
+double mediana(Motore motore, bool somma, int volte)
+{
+    const ParametriSommeDistanze p = parametri(somma);
+    std::vector<double> ms;
+    for (int i = 0; i < volte; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const RisultatoSommeDistanze r = motore(archivio(), tabelle(), p, {});
+        benchmark::DoNotOptimize(r.casi.data());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+} // namespace
+
+BENCHMARK(BM_Veloce_Distanza15)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Riferimento_Distanza15)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Veloce_Somma90)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Riferimento_Somma90)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const bool somma : {false, true}) {
+        const double veloce = mediana(&rilevaCasi, somma, 15);
+        const double piano = mediana(&rilevaCasiRiferimento, somma, 5);
+        std::printf("%s: fast median %.2f ms, reference median %.2f ms, ratio %.1fx\n",
+                    somma ? "sum 90" : "distance 15", veloce, piano, piano / veloce);
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+struct Selezione;
+
+namespace sommedistanze {
+
+// What one run of the sums and distances analysis reads, copied from the shared
+// selection at the start of the run so that a run never sees the panel change
+// under it. Numbers are 1..90, wheels 0..10, positions 1..5.
+struct ParametriSommeDistanze
+{
+    int estrazioneInizio = 1;
+    int estrazioneFine = 0;
+    std::array<bool, 100> numeriSelezionati{}; // only 1..90 can be on
+    std::array<bool, 11> ruoteSelezionate{};
+    std::array<bool, 6> posizioniR1{}; // 1..5: first ambo of a case
+    std::array<bool, 6> posizioniR2{}; // 1..5: second ambo of a case
+    int colpi = 10;
+    int tipoRuote = 0;     // Selezione::TipoRuote; 4 "Uguali" runs the one-wheel scan
+    int tipoPosizioni = 0; // Selezione::TipoPosizioni; any other value acts as "Libere"
+    bool modoSomma = false;
+    bool modoDistanza = true;
+    int valoreSommaDistanza = 15;
+    bool triploSommativo = false;     // the ambata rule; "Somma comune" when false
+    bool consentiRipetizione = false; // the two ambi of a case may share a number
+
+    bool unaRuota() const;
+};
+
+// The run's settings from the shared selection and the window's "Consenti
+// ripetizione numeri" box. Entries 0 and 91..99 of the numbers are dropped, so
+// an empty wheel (0) or the archive's placeholder (99) never counts as chosen.
+ParametriSommeDistanze daSelezione(const Selezione &selezione, bool consentiRipetizione);
+
+// A run's parameters made safe to index with: only numbers 1..90 and positions
+// 1..5 can be on.
+ParametriSommeDistanze normalizza(ParametriSommeDistanze params);
+
+// The draws a run walks and checks. A start below 1 reads as 1, and a range end
+// past the newest draw as the newest draw: no check ever reads a draw that the
+// store does not hold.
+struct Intervallo
+{
+    int inizio = 1;
+    int fine = 0;
+};
+Intervallo intervallo(const ParametriSommeDistanze &params, int numeroEstrazioni);
+
+// Progress of a run: (value, maximum), as the main window's bar takes them.
+using Avanzamento = std::function<void(int value, int max)>;
+
+} // namespace sommedistanze

@@ -1,0 +1,152 @@
+#include "ArchivioDiProva.h"
+
+#include "archive/ArchiveTextFile.h"
+#include "core/DrawReading.h"
+#include "core/Selezione.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace sommedistanze;
+
+namespace {
+
+// A seeded history with what real archives hold besides plain draws: wheels
+// not drawn (0), the placeholder 99 and, rarely, a number twice on a wheel.
+std::unique_ptr<ArchivioDiProva> archivioCasuale(int estrazioni, unsigned seme)
+{
+    auto prova = std::make_unique<ArchivioDiProva>(estrazioni);
+    std::mt19937 random(seme);
+    std::array<int, 90> numeri{};
+    for (int i = 0; i < 90; ++i)
+        numeri[static_cast<std::size_t>(i)] = i + 1;
+    for (int d = 1; d <= estrazioni; ++d) {
+        for (int w = 0; w < 11; ++w) {
+            const unsigned caso = random() % 100;
+            if (caso < 4)
+                continue; // not drawn
+            std::shuffle(numeri.begin(), numeri.end(), random);
+            std::array<int, 5> cinque{numeri[0], numeri[1], numeri[2], numeri[3], numeri[4]};
+            if (caso == 4)
+                cinque[random() % 5] = 99;
+            if (caso == 5)
+                cinque[4] = cinque[1];
+            prova->ruota(d, w, cinque);
+        }
+    }
+    return prova;
+}
+
+std::unique_ptr<ArchivioEstrazioni> archivioReale()
+{
+    const ArchiveTextFile::Result letto =
+        ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
+    if (!letto.ok() || letto.draws.empty())
+        return nullptr;
+    auto archivio = std::make_unique<ArchivioEstrazioni>();
+    int d = 0;
+    for (const ArchiveTextFile::Draw &draw : letto.draws) {
+        ++d;
+        archivio->setData(d, draw.date);
+        for (int w = 0; w < 11; ++w) {
+            const auto cinque = leggiRuota(draw.wheels[static_cast<std::size_t>(w)]);
+            for (int p = 1; p <= 5; ++p)
+                archivio->setNumero(d, w, p, cinque[static_cast<std::size_t>(p - 1)]);
+        }
+    }
+    archivio->chiudiCaricamento(d);
+    return archivio;
+}
+
+// One run's settings, as a row of the comparison.
+struct Impostazione
+{
+    bool somma, distanza;
+    int valore;
+    int tipoRuote, tipoPosizioni;
+    bool triplo, ripetizione;
+    int colpi;
+};
+
+void confronta(const ArchivioEstrazioni &archivio, ParametriSommeDistanze p, const Impostazione &i)
+{
+    p.modoSomma = i.somma;
+    p.modoDistanza = i.distanza;
+    p.valoreSommaDistanza = i.valore;
+    p.tipoRuote = i.tipoRuote;
+    p.tipoPosizioni = i.tipoPosizioni;
+    p.triploSommativo = i.triplo;
+    p.consentiRipetizione = i.ripetizione;
+    p.colpi = i.colpi;
+    SCOPED_TRACE(::testing::Message()
+                 << (i.somma ? "S" : "") << (i.distanza ? "D" : "") << i.valore << " ruote "
+                 << i.tipoRuote << " posizioni " << i.tipoPosizioni << (i.triplo ? " TS" : " SC")
+                 << (i.ripetizione ? " rip" : "") << " colpi " << i.colpi);
+    std::vector<int> veloce, piano;
+    const auto a = rilevaCasi(archivio, tabelle(), p, [&](int v, int) { veloce.push_back(v); });
+    const auto b =
+        rilevaCasiRiferimento(archivio, tabelle(), p, [&](int v, int) { piano.push_back(v); });
+    EXPECT_EQ(a.esito, b.esito);
+    EXPECT_EQ(veloce, piano);
+    ASSERT_EQ(a.casi.size(), b.casi.size());
+    for (std::size_t k = 0; k < a.casi.size(); ++k)
+        ASSERT_EQ(a.casi[k], b.casi[k]) << "case " << k << " draw " << a.casi[k].estrazione;
+}
+
+const Impostazione Impostazioni[] = {
+    {false, true, 15, Selezione::RuoteLibere, Selezione::PosizioniLibere, false, false, 10},
+    {true, false, 90, Selezione::RuoteLibere, Selezione::PosizioniLibere, true, false, 10},
+    {false, true, 45, Selezione::RuoteLibere, Selezione::PosizioniLibere, false, true, 7},
+    {false, true, 1, Selezione::RuoteDiametrali, Selezione::PosizioniAdiacenti, true, true, 20},
+    {true, false, 7, Selezione::RuoteAdiacenti, Selezione::PosizioniIsotope, false, true, 3},
+    {true, false, 45, Selezione::RuoteGemelle, Selezione::PosizioniLibere, false, false, 50},
+    {false, true, 30, Selezione::RuoteUguali, Selezione::PosizioniLibere, false, false, 10},
+    {true, false, 50, Selezione::RuoteUguali, Selezione::PosizioniAdiacenti, true, true, 1},
+    {true, true, 20, Selezione::RuoteLibere, Selezione::PosizioniLibere, true, false, 12},
+    {true, true, 10, Selezione::RuoteUguali, Selezione::PosizioniLibere, false, true, 15},
+};
+
+TEST(Confronto, FastEngineGivesTheCasesOfThePlainOneOnASeededArchive)
+{
+    const auto prova = archivioCasuale(700, 1939);
+    ParametriSommeDistanze aperti = parametriAperti(700);
+    ParametriSommeDistanze parziali = aperti;
+    // A partial selection, a range inside the store and cases near its end.
+    for (int n = 1; n <= 90; n += 3)
+        parziali.numeriSelezionati[static_cast<std::size_t>(n)] = false;
+    parziali.ruoteSelezionate[4] = false;
+    parziali.posizioniR1[5] = false;
+    parziali.posizioniR2[1] = false;
+    parziali.estrazioneInizio = 37;
+    parziali.estrazioneFine = 650;
+    for (const Impostazione &i : Impostazioni) {
+        confronta(prova->archivio(), aperti, i);
+        confronta(prova->archivio(), parziali, i);
+    }
+}
+
+TEST(Confronto, FastEngineGivesTheCasesOfThePlainOneOnEveryDistanceAndSum)
+{
+    const auto prova = archivioCasuale(300, 2026);
+    for (int valore = 1; valore <= 90; ++valore) {
+        for (const bool triplo : {false, true}) {
+            const bool distanza = valore <= 45;
+            confronta(prova->archivio(), parametriAperti(300),
+                      {!distanza, distanza, valore, Selezione::RuoteLibere,
+                       Selezione::PosizioniLibere, triplo, valore % 3 == 0, 10});
+        }
+    }
+}
+
+TEST(Confronto, FastEngineGivesTheCasesOfThePlainOneOnTheRealArchive)
+{
+    const auto archivio = archivioReale();
+    if (!archivio)
+        GTEST_SKIP() << "real archive not present";
+    const int n = archivio->numeroEstrazioni();
+    for (const Impostazione &i : Impostazioni)
+        confronta(*archivio, parametriAperti(n), i);
+}
+
+} // namespace
