@@ -187,6 +187,18 @@ int Distanze2::valore() const
     return r >= 0 && c >= 0 ? 10 * r + c + 1 : 1;
 }
 
+void Distanze2::aggiornaMassimo()
+{
+    viewers::impostaIntervallo(m_vs1, shared().archivio.numeroEstrazioni());
+}
+
+void Distanze2::showEvent(QShowEvent *event)
+{
+    // Draws may have been added or removed while the window was hidden.
+    aggiornaMassimo();
+    QWidget::showEvent(event);
+}
+
 void Distanze2::mostraEstrazione(int d)
 {
     viewers::portaBarra(m_vs1, d, shared().archivio.numeroEstrazioni());

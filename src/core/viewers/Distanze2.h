@@ -45,6 +45,9 @@ public:
     // Moves the bar to draw d (the target button does, with the range end);
     // the bar's maximum follows the store, and d is brought into 1..N.
     void mostraEstrazione(int d);
+    // After archive management has rebuilt the store: the bar's range
+    // becomes 1..N, a draw above the new newest one coming back into it.
+    void aggiornaMassimo();
     // Picks value 1..90 on the board, as a click on its cell does.
     void scegli(int value);
     int valore() const;
@@ -54,6 +57,9 @@ public:
     // "Seleziona ruote" beside each grid.
     void selezionaRuoteDistanze();
     void selezionaRuoteSomme();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void scelta(int row, int col);

@@ -73,6 +73,13 @@ void FRMControllo::svuota()
     m_fg1->setRows(2);
 }
 
+void FRMControllo::completa()
+{
+    for (int c = 1; c < m_fg1->cols(); ++c)
+        m_fg1->setColAlignment(c, Qt::AlignCenter);
+    m_fg1->autoSize(0, m_fg1->cols() - 1);
+}
+
 QColor FRMControllo::sfondo(Colpo kind)
 {
     switch (kind) {

@@ -24,6 +24,9 @@ public:
 
     // Header and one empty row, as the fillers start.
     void svuota();
+    // As the fillers finish: columns 1..22 centred and every column fitted
+    // to its contents.
+    void completa();
     // The legend colour of a kind of hit (the number cells' background) and
     // the text colour of the numbers that make it.
     static QColor sfondo(Colpo kind);

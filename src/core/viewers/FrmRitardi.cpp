@@ -118,6 +118,18 @@ int FrmRitardi::estrazione() const
     return m_hFine->value();
 }
 
+void FrmRitardi::aggiornaMassimo()
+{
+    viewers::impostaIntervallo(m_hFine, shared().archivio.numeroEstrazioni());
+}
+
+void FrmRitardi::showEvent(QShowEvent *event)
+{
+    // Draws may have been added or removed while the window was hidden.
+    aggiornaMassimo();
+    QWidget::showEvent(event);
+}
+
 void FrmRitardi::mostraEstrazione(int d)
 {
     viewers::portaBarra(m_hFine, d, shared().archivio.numeroEstrazioni());

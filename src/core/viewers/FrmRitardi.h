@@ -41,11 +41,17 @@ public:
     // Moves the bar to draw d; its maximum follows the store and d is
     // brought into 1..N.
     void mostraEstrazione(int d);
+    // After archive management has rebuilt the store: the bar's range
+    // becomes 1..N, a draw above the new newest one coming back into it.
+    void aggiornaMassimo();
     // "RITARDI": rebuilds the wheel and R1 position flags from the main
     // window, computes the table at the chosen draw and shows it.
     void Ritardi();
     // The table shown since the latest run.
     const TabellaRitardi &risultato() const { return m_risultato; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void barraCambiata();

@@ -219,6 +219,18 @@ private slots:
         QCOMPARE(w->vs1()->value(), 30);
     }
 
+    void showingFollowsTheStoreSoTheTargetButtonReachesNewDraws()
+    {
+        auto w = open();
+        fixture::ridimensiona(40);
+        w->show();
+        QCOMPARE(w->vs1()->maximum(), 40);
+        // The target button writes the range end straight into the bar.
+        w->vs1()->setValue(40);
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("Label1"))->text(),
+                 QStringLiteral("40  12/02/2020"));
+    }
+
     void barFollowsTheStoreAndClampsDrawsFromOutside()
     {
         auto w = open();

@@ -64,6 +64,11 @@ private slots:
         fg1->setCols(23);
         QVERIFY(fg1->colHidden(3) && fg1->colHidden(5));
         QVERIFY(!fg1->colHidden(4));
+        fg1->model().setText(1, 17, QStringLiteral("a rather long text"));
+        w.completa();
+        QCOMPARE(fg1->model().colAlignment(22), Qt::Alignment(Qt::AlignCenter));
+        QVERIFY(fg1->colWidth(17) > fg1->colWidth(18));
+        QVERIFY(fg1->colHidden(3) && fg1->colHidden(5));
         w.svuota();
         QCOMPARE(fg1->rows(), 2);
         QCOMPARE(fg1->model().text(1, 1), QString());
