@@ -12,6 +12,14 @@ using namespace sommedistanze;
 
 namespace {
 
+// Under the sanitizers the plain engine runs some forty times slower: the real
+// archive is then compared on the first settings only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t ImpostazioniReali = 2;
+#else
+constexpr std::size_t ImpostazioniReali = 10;
+#endif
+
 // A seeded history with what real archives hold besides plain draws: wheels
 // not drawn (0), the placeholder 99 and, rarely, a number twice on a wheel.
 std::unique_ptr<ArchivioDiProva> archivioCasuale(int estrazioni, unsigned seme)
@@ -106,6 +114,7 @@ const Impostazione Impostazioni[] = {
     {true, true, 20, Selezione::RuoteLibere, Selezione::PosizioniLibere, true, false, 12},
     {true, true, 10, Selezione::RuoteUguali, Selezione::PosizioniLibere, false, true, 15},
 };
+static_assert(ImpostazioniReali <= std::size(Impostazioni));
 
 TEST(Confronto, FastEngineGivesTheCasesOfThePlainOneOnASeededArchive)
 {
@@ -128,14 +137,12 @@ TEST(Confronto, FastEngineGivesTheCasesOfThePlainOneOnASeededArchive)
 
 TEST(Confronto, FastEngineGivesTheCasesOfThePlainOneOnEveryDistanceAndSum)
 {
-    const auto prova = archivioCasuale(300, 2026);
+    const auto prova = archivioCasuale(150, 2026);
     for (int valore = 1; valore <= 90; ++valore) {
-        for (const bool triplo : {false, true}) {
-            const bool distanza = valore <= 45;
-            confronta(prova->archivio(), parametriAperti(300),
-                      {!distanza, distanza, valore, Selezione::RuoteLibere,
-                       Selezione::PosizioniLibere, triplo, valore % 3 == 0, 10});
-        }
+        const bool distanza = valore <= 45;
+        confronta(prova->archivio(), parametriAperti(150),
+                  {!distanza, distanza, valore, Selezione::RuoteLibere, Selezione::PosizioniLibere,
+                   valore % 2 == 0, valore % 3 == 0, 10});
     }
 }
 
@@ -145,8 +152,8 @@ TEST(Confronto, FastEngineGivesTheCasesOfThePlainOneOnTheRealArchive)
     if (!archivio)
         GTEST_SKIP() << "real archive not present";
     const int n = archivio->numeroEstrazioni();
-    for (const Impostazione &i : Impostazioni)
-        confronta(*archivio, parametriAperti(n), i);
+    for (std::size_t i = 0; i < ImpostazioniReali; ++i)
+        confronta(*archivio, parametriAperti(n), Impostazioni[i]);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/VbColour.h"
+#include "sums_distances/CasoSommeDistanze.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace sommedistanze {
+
+// One cell of the detail grid as the user sees it.
+struct CellaDettaglio
+{
+    std::string testo;
+    std::optional<vbcolour::Colour> sfondo; // none: the grid's own background
+    std::optional<vbcolour::Colour> colore; // text colour; none: the grid's own
+    bool grassetto = false;
+
+    friend bool operator==(const CellaDettaglio &, const CellaDettaglio &) = default;
+};
+
+inline constexpr int ColonneDettaglio = 37;
+using RigaDettaglio = std::array<CellaDettaglio, ColonneDettaglio>;
+
+// The sum-set numbers of one wheel as the grid writes them: two digits each,
+// joined by "-" ("07-45"); empty when that wheel gave no cinquina event.
+std::string testoCinquina(const CinquinaRuota &cinquina);
+
+// The 37 cells of a case's row at the end of a run, in the order they are
+// painted: the recorder's texts and outcome colours (ambata and partners
+// green, yellow or light red; added partners bold red), then the scan's column
+// bands, which one-wheel runs paint in a deeper yellow on the second pair, then
+// the summary's marks (blue head for a positive case; red head and light red
+// forecast cells for a case in play, which the window also frames in red).
+RigaDettaglio rigaDettaglio(const CasoSommeDistanze &caso, bool unaRuota);
+
+} // namespace sommedistanze
