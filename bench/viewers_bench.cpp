@@ -49,13 +49,15 @@ const ArchivioEstrazioni &archivio()
     return *store;
 }
 
-template <auto Calcola> void BM_Ritardi(benchmark::State &state)
+// All wheels; every position, or none (the worst case: every walk goes back
+// to draw 1).
+template <auto Calcola, bool ConPosizioni> void BM_Ritardi(benchmark::State &state)
 {
     const ArchivioEstrazioni &a = archivio();
     std::array<bool, 11> ruote{};
     ruote.fill(true);
     std::array<bool, 6> posizioni{};
-    posizioni.fill(true);
+    posizioni.fill(ConPosizioni);
     for (auto _ : state) {
         const TabellaRitardi t = Calcola(a, a.ultimaEstrazione(), ruote, posizioni);
         benchmark::DoNotOptimize(t.sel.data());
@@ -65,11 +67,19 @@ template <auto Calcola> void BM_Ritardi(benchmark::State &state)
 
 void BM_RitardiUltimaEstrazione(benchmark::State &state)
 {
-    BM_Ritardi<CalcolaRitardi>(state);
+    BM_Ritardi<CalcolaRitardi, true>(state);
 }
 void BM_RitardiUltimaEstrazioneRiferimento(benchmark::State &state)
 {
-    BM_Ritardi<CalcolaRitardiRiferimento>(state);
+    BM_Ritardi<CalcolaRitardiRiferimento, true>(state);
+}
+void BM_RitardiNessunaPosizione(benchmark::State &state)
+{
+    BM_Ritardi<CalcolaRitardi, false>(state);
+}
+void BM_RitardiNessunaPosizioneRiferimento(benchmark::State &state)
+{
+    BM_Ritardi<CalcolaRitardiRiferimento, false>(state);
 }
 
 } // namespace
@@ -79,6 +89,14 @@ BENCHMARK(BM_RitardiUltimaEstrazione)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_RitardiUltimaEstrazioneRiferimento)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RitardiNessunaPosizione)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RitardiNessunaPosizioneRiferimento)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

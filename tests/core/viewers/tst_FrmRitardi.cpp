@@ -2,6 +2,7 @@
 #include "core/ui/ScriptedPrompts.h"
 #include "core/viewers/FrmRitardi.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -186,6 +187,8 @@ private slots:
     {
         main.select({0}, {1, 2, 3, 4, 5});
         auto w = run();
+        QAbstractItemModelTester tester(&w->FgRit90()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         w->mostraEstrazione(10);
         QCOMPARE(child<QLabel>(*w, QStringLiteral("labend"))->text(),
                  QStringLiteral("10 del 10/01/2020"));

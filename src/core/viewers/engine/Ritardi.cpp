@@ -57,6 +57,9 @@ TabellaRitardi CalcolaRitardi(const ArchivioEstrazioni &archivio, int estrazione
                               const std::array<bool, 6> &posizioni)
 {
     TabellaRitardi t = vuota(estrazione, ruote);
+    // With no position allowed no number can be met: nothing to walk.
+    if (std::none_of(posizioni.begin() + 1, posizioni.end(), [](bool on) { return on; }))
+        return t;
     const int ultima = ultimaLeggibile(archivio, estrazione);
     // One walk back per wheel, stopping once every number has been met.
     for (int w = 0; w < 11; ++w) {
