@@ -330,3 +330,64 @@ TEST(Scansione, UnselectedNumberDropsItsAmbi)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Parametri, CopiedFromTheSelectionWithoutEmptyOrPlaceholderNumbers)
+{
+    Selezione s;
+    s.EstrazioneInizio = 7;
+    s.EstrazioneFine = 70;
+    s.NumeriSelezionati.fill(true); // 0 and 91..99 included, as a careless caller might
+    s.RuoteSelezionate[3] = true;
+    s.PosizioniR1 = {true, true, false, true, false, false};
+    s.PosizioniR2 = {true, false, true, false, false, true};
+    s.Colpi = 12;
+    s.TipoRuote = Selezione::RuoteGemelle;
+    s.TipoPosizioni = Selezione::PosizioniIsotope;
+    s.ModoSomma = true;
+    s.ModoDistanza = false;
+    s.ValoreSommaDistanza = 77;
+    s.TriploSommativo = true;
+    const ParametriSommeDistanze p = daSelezione(s, true);
+    EXPECT_EQ(p.estrazioneInizio, 7);
+    EXPECT_EQ(p.estrazioneFine, 70);
+    EXPECT_FALSE(p.numeriSelezionati[0]);
+    EXPECT_TRUE(p.numeriSelezionati[1]);
+    EXPECT_TRUE(p.numeriSelezionati[90]);
+    EXPECT_FALSE(p.numeriSelezionati[91]);
+    EXPECT_FALSE(p.numeriSelezionati[99]);
+    EXPECT_EQ(p.ruoteSelezionate, s.RuoteSelezionate);
+    EXPECT_EQ(p.posizioniR1, (std::array<bool, 6>{false, true, false, true, false, false}));
+    EXPECT_EQ(p.posizioniR2, (std::array<bool, 6>{false, false, true, false, false, true}));
+    EXPECT_EQ(p.colpi, 12);
+    EXPECT_EQ(p.tipoRuote, Selezione::RuoteGemelle);
+    EXPECT_EQ(p.tipoPosizioni, Selezione::PosizioniIsotope);
+    EXPECT_TRUE(p.modoSomma);
+    EXPECT_FALSE(p.modoDistanza);
+    EXPECT_EQ(p.valoreSommaDistanza, 77);
+    EXPECT_TRUE(p.triploSommativo);
+    EXPECT_TRUE(p.consentiRipetizione);
+    EXPECT_FALSE(p.unaRuota());
+}
+
+// A range that starts before the first draw and ends past the newest reads as
+// the whole store; one that lies beyond it finds nothing.
+TEST(Parametri, RangeIsBroughtInsideTheStore)
+{
+    ArchivioDiProva prova(3);
+    prova.ruota(1, 0, {5, 20, 0, 0, 0}).ruota(1, 1, {61, 76, 0, 0, 0});
+    for (const Motore &m : motori()) {
+        SCOPED_TRACE(m.nome);
+        ParametriSommeDistanze p = parametriAperti(50);
+        p.estrazioneInizio = -4;
+        auto r = m.esegui(prova.archivio(), tabelle(), p, {});
+        EXPECT_EQ(r.estrazioneFine, 3);
+        EXPECT_EQ(r.casi.size(), 1u);
+        p.estrazioneInizio = 10;
+        r = m.esegui(prova.archivio(), tabelle(), p, {});
+        EXPECT_TRUE(r.casi.empty());
+    }
+}
+
+} // namespace
