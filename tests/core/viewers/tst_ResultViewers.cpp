@@ -65,7 +65,34 @@ private slots:
         QVERIFY(fg1->colHidden(3) && fg1->colHidden(5));
         QVERIFY(!fg1->colHidden(4));
         fg1->model().setText(1, 17, QStringLiteral("a rather long text"));
+        fg1->addRow({QString(),
+                     QStringLiteral("7301"),
+                     QStringLiteral("02/01/2026"),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QStringLiteral("BA"),
+                     QStringLiteral("3"),
+                     QStringLiteral("12"),
+                     QStringLiteral("40"),
+                     QStringLiteral("7"),
+                     QStringLiteral("88"),
+                     QStringLiteral("61"),
+                     QStringLiteral("2")});
+        for (int c = 17; c <= 21; ++c)
+            fg1->model().setBackground(2, c, FRMControllo::sfondo(FRMControllo::Colpo::AmboSecco));
+        fg1->model().setForeground(2, 18, FRMControllo::testo(FRMControllo::Colpo::AmboSecco));
         w.completa();
+        fixture::screenshot(&w, QStringLiteral("FRMControllo"));
         QCOMPARE(fg1->model().colAlignment(22), Qt::Alignment(Qt::AlignCenter));
         QVERIFY(fg1->colWidth(17) > fg1->colWidth(18));
         QVERIFY(fg1->colHidden(3) && fg1->colHidden(5));
