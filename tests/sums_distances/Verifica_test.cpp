@@ -197,6 +197,13 @@ const CasoVerifica Casi[] = {
      .partner = {N, N, P, N},
      .cinquina1 = {60, 50},
      .colpoCinquina = 2},
+    {.nome = "UnaRuotaFinestraFermataAllaFineDelRange",
+     .schema = Schema::Somma50UnaRuota,
+     .estrazioni = 8,
+     .fine = 4,
+     .seguiti = {{6, 0, {50, 60, 1, 2, 3}}},
+     .colpiVerificati = 3,
+     .inGioco = true},
 };
 
 class Verifica : public ::testing::TestWithParam<CasoVerifica>
