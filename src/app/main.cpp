@@ -1,3 +1,4 @@
+#include "FinestreApplicazione.h"
 #include "core/Installazione.h"
 #include "core/windows/Container.h"
 #include "core/windows/Inizio.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
         return 0;
 
     Container container;
+    registraFinestre(container);
     container.carica();
     container.showMaximized();
     return QApplication::exec();

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,7 +100,8 @@ QWidget *Container::apriFinestra(const QString &objectName)
             window->setWindowTitle(entry.caption);
         sub = m_mdi->addSubWindow(window);
         sub->resize(sub->sizeHint().expandedTo(window->size() + QSize(16, 32)));
-        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        // Closing a window unloads it: the next showing loads it afresh.
+        sub->setAttribute(Qt::WA_DeleteOnClose, true);
         m_open.insert(objectName, sub);
     }
     sub->show();
@@ -115,8 +115,8 @@ void Container::apriDistanze()
 {
     QWidget *picker = apriFinestra(QStringLiteral("Distanze2"));
     // The picker shows the draw at the range end.
-    if (auto *vs1 = picker->findChild<QScrollBar *>(QStringLiteral("vs1")))
-        vs1->setValue(m_panel->fine());
+    if (m_mostraEstrazionePicker)
+        m_mostraEstrazionePicker(picker, m_panel->fine());
 }
 
 void Container::fine()

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -36,6 +37,13 @@ public:
     QWidget *apriFinestra(const QString &objectName);
     QWidget *finestra(const QString &objectName) const; // nullptr when never opened
 
+    // What the target button does to the picker once shown: show the draw
+    // at the range end.
+    void setMostraEstrazionePicker(std::function<void(QWidget *, int)> action)
+    {
+        m_mostraEstrazionePicker = std::move(action);
+    }
+
     SelectionPanel *pannello() const { return m_panel; }
     QMdiArea *mdiArea() const { return m_mdi; }
 
@@ -55,5 +63,6 @@ private:
     SelectionPanel *m_panel = nullptr;
     QMdiArea *m_mdi = nullptr;
     QHash<QString, Entry> m_factories;
-    QHash<QString, QMdiSubWindow *> m_open;
+    QHash<QString, QPointer<QMdiSubWindow>> m_open;
+    std::function<void(QWidget *, int)> m_mostraEstrazionePicker;
 };

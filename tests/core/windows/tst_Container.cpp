@@ -336,6 +336,11 @@ private slots:
         QCOMPARE(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
                  QStringLiteral("Statistiche"));
         QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
+        // A closed window is unloaded: the next showing loads it afresh.
+        m_window->mdiArea()->activeSubWindow()->close();
+        QTRY_VERIFY(!m_window->finestra(QStringLiteral("Statistiche")));
+        child<QToolButton>(QStringLiteral("Command4"))->click();
+        QCOMPARE(loads, 2);
         QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command6"))->isHidden());
         QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command16"))->isHidden());
     }

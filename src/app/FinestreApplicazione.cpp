@@ -1,0 +1,41 @@
+#include "FinestreApplicazione.h"
+
+#include "core/viewers/Distanze2.h"
+#include "core/viewers/Estrazioni_minielenco.h"
+#include "core/viewers/FrmRitardi.h"
+#include "core/windows/Container.h"
+#include "core/windows/SelectionPanel.h"
+
+void registraFinestre(Container &container)
+{
+    SelectionPanel *panel = container.pannello();
+
+    container.registraFinestra(QStringLiteral("Estrazioni_minielenco"),
+                               QStringLiteral("Mini elenco"),
+                               [] { return new Estrazioni_minielenco; });
+
+    container.registraFinestra(
+        QStringLiteral("Distanze2"), QStringLiteral("Distanze, somme, selezione"), [panel] {
+            Distanze2::Collegamenti links;
+            links.fineIntervallo = [panel] { return panel->fine(); };
+            links.bersaglio = [panel] {
+                return panel->selezioneDaiControlli().ValoreSommaDistanza;
+            };
+            links.scriviBersaglio = [panel](int value) { panel->setValoreSommaDistanza(value); };
+            links.coloraRuota = [panel](int wheel, bool on) { panel->setRuotaColorata(wheel, on); };
+            links.modoSomma = [panel](bool somma) { panel->setModoSomma(somma); };
+            return new Distanze2(links);
+        });
+    container.setMostraEstrazionePicker([](QWidget *picker, int draw) {
+        if (auto *distanze = qobject_cast<Distanze2 *>(picker))
+            distanze->mostraEstrazione(draw);
+    });
+
+    container.registraFinestra(
+        QStringLiteral("FrmRitardi"), QStringLiteral("Ritardi dei numeri"), [panel] {
+            FrmRitardi::Collegamenti links;
+            links.fineIntervallo = [panel] { return panel->fine(); };
+            links.selezioneDaiControlli = [panel] { return panel->selezioneDaiControlli(); };
+            return new FrmRitardi(links);
+        });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class Container;
+
+// The one place that knows every window of the program: registers each with
+// the main window and wires what a window needs of the main window's panel.
+void registraFinestre(Container &container);
