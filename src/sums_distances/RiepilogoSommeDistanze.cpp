@@ -1,0 +1,87 @@
+#include "sums_distances/RiepilogoSommeDistanze.h"
+
+namespace sommedistanze {
+
+namespace {
+
+bool suPrima(Uscita u)
+{
+    return u == Uscita::PrimaRuota || u == Uscita::Entrambe;
+}
+
+bool suSeconda(Uscita u)
+{
+    return u == Uscita::SecondaRuota || u == Uscita::Entrambe;
+}
+
+void contaCinquina(RiepilogoSommeDistanze &r, const CinquinaRuota &c)
+{
+    switch (c.quanti) {
+    case 2:
+        ++r.dato[RiepilogoSommeDistanze::AmbiInCinquina];
+        break;
+    case 3:
+        ++r.dato[RiepilogoSommeDistanze::TerniInCinquina];
+        break;
+    case 4:
+        ++r.dato[RiepilogoSommeDistanze::QuaterneInCinquina];
+        break;
+    case 5:
+        ++r.dato[RiepilogoSommeDistanze::Cinquine];
+        break;
+    default:
+        break;
+    }
+}
+
+std::size_t at(int n)
+{
+    return static_cast<std::size_t>(n);
+}
+
+} // namespace
+
+RiepilogoSommeDistanze riepiloga(const RisultatoSommeDistanze &risultato)
+{
+    using R = RiepilogoSommeDistanze;
+    R r;
+    r.unaRuota = risultato.unaRuota;
+    auto &dato = r.dato;
+    for (const CasoSommeDistanze &c : risultato.casi) {
+        if (suPrima(c.uscitaAmbata))
+            ++dato[R::AmbatePrima];
+        if (!r.unaRuota && suSeconda(c.uscitaAmbata))
+            ++dato[R::AmbateSeconda];
+        for (int i = 0; i < c.numeroAbbinamenti; ++i) {
+            const Uscita u = c.abbinamenti[at(i)].uscita;
+            dato[R::AmbiSecchi] += u == Uscita::Entrambe ? 2 : u == Uscita::Nessuna ? 0 : 1;
+        }
+        contaCinquina(r, c.cinquina1);
+        contaCinquina(r, c.cinquina2);
+        if (c.positivo())
+            ++dato[R::Positive];
+        else if (c.inGioco)
+            ++dato[R::InGioco];
+        if (!r.unaRuota) {
+            ++r.ambatePosizioneR1[at(c.posizioneAmbata1)];
+            ++r.ambatePosizioneR2[at(c.posizioneAmbata2)];
+            ++r.ambateRuotaPosizione[at(c.ruota1)][at(c.posizioneAmbata1)];
+            ++r.ambateRuotaPosizione[at(c.ruota2)][at(c.posizioneAmbata2)];
+        }
+    }
+    dato[R::Totali] = static_cast<int>(risultato.casi.size());
+    dato[R::Valide] = dato[R::Totali] - dato[R::InGioco];
+    dato[R::Negative] = dato[R::Totali] - dato[R::Positive] - dato[R::InGioco];
+    dato[R::AmbateTotali] = dato[R::AmbatePrima] + dato[R::AmbateSeconda];
+    const int base = dato[R::Valide];
+    if (base > 0)
+        for (int riga = R::Positive; riga <= R::Cinquine; ++riga)
+            r.percentuale[at(riga)] = dato[at(riga)] * 100.0 / base;
+    for (int p = 1; p <= 5; ++p) {
+        r.totalePrima += r.ambatePosizioneR1[at(p)];
+        r.totaleSeconda += r.ambatePosizioneR2[at(p)];
+    }
+    return r;
+}
+
+} // namespace sommedistanze
