@@ -10,8 +10,12 @@ namespace sommedistanze {
 // window leaves its case count as it was and runs no summary.
 enum class EsitoScansione {
     Completata,
-    NessunaModalita, // neither the sum nor the distance mode is set
-    DistanzaOltre45, // no circular distance exceeds 45
+    // Neither the sum nor the distance mode is set: the scan stops before it
+    // touches anything, so the detail grid keeps the rows it had.
+    NessunaModalita,
+    // A distance above 45, which no circular distance reaches: the detail grid
+    // is emptied, nothing else changes.
+    DistanzaOltre45,
 };
 
 // The cases of one run, in the order of the scan's loops: by draw, then first
