@@ -1,0 +1,607 @@
+#include "sums_distances/ui/Statistiche.h"
+
+#include "core/Installazione.h"
+#include "core/Palette.h"
+#include "core/WheelNames.h"
+#include "core/ui/Clipboard.h"
+#include "core/ui/Colours.h"
+#include "core/ui/Fonts.h"
+#include "core/ui/Grid.h"
+#include "core/ui/GridPrinter.h"
+#include "core/ui/HelpSystem.h"
+#include "core/ui/Prompts.h"
+#include "core/viewers/ViewerParts.h"
+#include "sums_distances/ui/DisegnoGriglia.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+using statistiche::DisegnoGriglia;
+using G = Statistiche::Griglia;
+
+constexpr int LarghezzaTwips = 14970;
+constexpr int AltezzaTwips = 8985;
+
+// Help context numbers of the outer pages, in page order.
+constexpr std::array<int, 3> ContestiPagine = {210, 350, 220};
+
+const QString FormatoDettaglio = QStringLiteral(
+    "     |N° Est|Data|CR1|R1|P1|P2|E1|E2|CR2|R2|P1|P2|E1|E2|DS|O1|O2|V1|V2|D1|D2|SC|TS|Cs|A|"
+    "A1|A2|A3|A4|Cinq 1|S|Cinq 2|S|Cs|P1|P2");
+const QString FormatoPosizioni = QStringLiteral("Ruota| 1 | 2 | 3 | 4 | 5 | TOT");
+
+// The forecast grids carry the case columns 0..29 of the detail grid, with a
+// narrower head cell.
+QString formatoPrevisioni()
+{
+    QStringList campi = FormatoDettaglio.split(QLatin1Char('|')).mid(0, 30);
+    campi[0] = QStringLiteral("   ");
+    return campi.join(QLatin1Char('|'));
+}
+
+QString sigla(int ruota)
+{
+    const auto s = SigleRuote[static_cast<std::size_t>(ruota)];
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+DisegnoGriglia disegno(const char *nome, int righe, int colonne, int righeFisse, int colonneFisse,
+                       const QString &formato = {})
+{
+    DisegnoGriglia d;
+    d.nome = nome;
+    d.righe = righe;
+    d.colonne = colonne;
+    d.righeFisse = righeFisse;
+    d.colonneFisse = colonneFisse;
+    d.formato = formato;
+    return d;
+}
+
+DisegnoGriglia conLarghezze(DisegnoGriglia d, int minima, int massima)
+{
+    d.larghezzaMin = minima;
+    d.larghezzaMax = massima;
+    return d;
+}
+
+DisegnoGriglia senzaBarre(DisegnoGriglia d)
+{
+    d.barreScorrimento = false;
+    return d;
+}
+
+DisegnoGriglia ordinabile(DisegnoGriglia d)
+{
+    d.ordinaDaIntestazione = true;
+    return d;
+}
+
+// The wheel columns beside the convergence tables.
+DisegnoGriglia ruote(const char *nome)
+{
+    DisegnoGriglia d = senzaBarre(conLarghezze(disegno(nome, 13, 1, 1, 0), 0, 650));
+    d.grassetto = true;
+    d.sfondoFisso = vbcolour::Colour{0xFFFF};
+    return d;
+}
+
+DisegnoGriglia dettaglio()
+{
+    DisegnoGriglia d = disegno("FG1", 50, 37, 1, 1, FormatoDettaglio);
+    d.evidenziaSelezione = true;
+    return d;
+}
+
+DisegnoGriglia riepilogo()
+{
+    DisegnoGriglia d = senzaBarre(disegno("FG2", 14, 3, 1, 1));
+    d.punti = 9.75;
+    d.grassetto = true;
+    d.estendiUltimaColonna = true;
+    d.coloreBarra = vbcolour::Colour{0x80FF};
+    return d;
+}
+
+DisegnoGriglia sintetico()
+{
+    DisegnoGriglia d = ordinabile(
+        disegno("FgPR", 50, 7, 1, 1,
+                QStringLiteral("     |Data ricavo|Ruote|Ambata|Ambi secchi|Cinquina|Colpo")));
+    d.carattere = "Courier";
+    d.punti = 9.75;
+    return d;
+}
+
+DisegnoGriglia lavoro()
+{
+    DisegnoGriglia d = disegno("fgs", 50, 4, 1, 1);
+    d.evidenziaSelezione = true;
+    d.visibile = false;
+    return d;
+}
+
+// In Griglia order.
+std::vector<DisegnoGriglia> disegni()
+{
+    return {
+        dettaglio(),
+        riepilogo(),
+        senzaBarre(conLarghezze(disegno("Fg5", 13, 7, 1, 1, FormatoPosizioni), 700, 700)),
+        senzaBarre(conLarghezze(disegno("Fg12", 4, 7, 1, 1, FormatoPosizioni), 800, 800)),
+        disegno("fg3", 50, 30, 1, 1, formatoPrevisioni()),
+        sintetico(),
+        ordinabile(conLarghezze(disegno("FgC1", 50, 13, 1, 0), 500, 500)),
+        conLarghezze(disegno("fgc1Max", 50, 12, 2, 0), 500, 530),
+        ruote("FgTA"),
+        disegno("FGL", 50, 30, 1, 1, formatoPrevisioni()),
+        disegno("fg10", 50, 24, 1, 0),
+        ruote("FgTU"),
+        disegno("fgkk", 50, 30, 1, 1, formatoPrevisioni()),
+        lavoro(),
+    };
+}
+
+enum class Azione { Copia, Stampa, StampaConConferma, StampaPrevisioni, Operazione };
+
+QIcon iconaCopia()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(3, 2, 10, 13); // the sheet copied
+    painter.drawRect(8, 7, 10, 13); // and its copy
+    return QIcon(pixmap);
+}
+
+QIcon iconaElenco()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 2, 14, 18);
+    for (int y = 6; y <= 16; y += 3)
+        painter.drawLine(7, y, 15, y);
+    return QIcon(pixmap);
+}
+
+QIcon icona(Azione azione)
+{
+    switch (azione) {
+    case Azione::Copia:
+        return iconaCopia();
+    case Azione::Stampa:
+    case Azione::StampaConConferma:
+    case Azione::StampaPrevisioni:
+        return viewers::iconaStampa();
+    case Azione::Operazione:
+        break;
+    }
+    return iconaElenco();
+}
+
+void centra(ui::Grid *grid, int prima, int ultima)
+{
+    for (int c = prima; c <= ultima; ++c)
+        grid->setColAlignment(c, Qt::AlignCenter);
+}
+
+void centraTutte(ui::Grid *grid, int prima = 0)
+{
+    centra(grid, prima, grid->cols() - 1);
+}
+
+// The totals of the position grids: bold on GialloMedio.
+void evidenziaTotali(ui::Grid *grid, const ui::CellRange &range)
+{
+    grid->model().setBold(range, true);
+    grid->model().setBackground(range, palette::GialloMedio);
+}
+
+QPushButton *pulsanteRun(QWidget *parent, const char *nome, const char *testo)
+{
+    auto *button = new QPushButton(QString::fromLatin1(testo), parent);
+    button->setObjectName(QString::fromLatin1(nome));
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; padding: 4px 12px; }")
+                              .arg(ui::Colours::toQColor(palette::ArancioMedio).name()));
+    return button;
+}
+
+// A grid without scroll bars shows all of its rows and columns.
+void adattaAlContenuto(ui::Grid *grid, int larghezzaTwips = 0)
+{
+    int twips = larghezzaTwips;
+    if (twips == 0)
+        for (int c = 0; c < grid->cols(); ++c)
+            if (!grid->colHidden(c))
+                twips += grid->colWidth(c);
+    grid->setFixedSize(ui::GridModel::twipsToPixels(twips) + 4,
+                       grid->rows() * grid->rowHeight() + 4);
+}
+
+// The small picture buttons beside the grids.
+struct PulsanteGriglia
+{
+    const char *nome;
+    const char *suggerimento;
+    Azione azione;
+    G griglia;
+    QPageLayout::Orientation orientamento = QPageLayout::Portrait;
+    bool sfondo = true;
+    Statistiche::Operazione operazione = Statistiche::Operazione::Elaborazione;
+};
+
+using P = QPageLayout::Orientation;
+using O = Statistiche::Operazione;
+
+const char *const Copia = "Copia negli appunti";
+const char *const Stampa = "Stampa";
+
+const PulsanteGriglia PulsantiGriglie[] = {
+    {"Command18", Copia, Azione::Copia, G::FG1},
+    {"Command17", Stampa, Azione::StampaConConferma, G::FG1, P::Landscape},
+    {"Command19", "Visualizza esiti riga selezionata", Azione::Operazione, G::FG1, P::Portrait,
+     false, O::EsitiRigaSelezionata},
+    {"Command12", Copia, Azione::Copia, G::FgC1},
+    {"Command11", Stampa, Azione::Stampa, G::FgC1},
+    {"Command14", Copia, Azione::Copia, G::fgc1Max},
+    {"Command13", Stampa, Azione::Stampa, G::fgc1Max},
+    {"Command16", Copia, Azione::Copia, G::fg10},
+    {"Command15", Stampa, Azione::StampaConConferma, G::fg10, P::Landscape},
+    {"Command7", Copia, Azione::Copia, G::fg3},
+    {"Command10", "Vedi previsioni", Azione::Operazione, G::fg3, P::Portrait, true,
+     O::VediPrevisioni},
+    {"Command8", Stampa, Azione::StampaPrevisioni, G::fg3, P::Landscape},
+    {"Command32", Copia, Azione::Copia, G::FgPR},
+    {"Command6", Stampa, Azione::StampaPrevisioni, G::FgPR},
+};
+
+} // namespace
+
+Statistiche::Statistiche(QWidget *parent) : QWidget(parent)
+{
+    viewers::rendiFinestraFissa(this, QStringLiteral("Statistiche"),
+                                QStringLiteral("Modulo somma e distanza"), LarghezzaTwips,
+                                AltezzaTwips);
+    setFont(ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
+    creaGriglie();
+    creaPagine();
+    carica();
+}
+
+bool Statistiche::consentiRipetizioneNumeri() const
+{
+    return m_chnu->isChecked();
+}
+
+void Statistiche::mostraPagina(int pagina)
+{
+    m_sstab1->setCurrentIndex(pagina);
+}
+
+void Statistiche::setOperazione(Operazione operazione, std::function<void()> hook)
+{
+    m_hooks[static_cast<std::size_t>(operazione)] = std::move(hook);
+}
+
+void Statistiche::esegui(Operazione operazione)
+{
+    if (const auto &hook = m_hooks[static_cast<std::size_t>(operazione)])
+        hook();
+}
+
+void Statistiche::creaGriglie()
+{
+    const std::vector<DisegnoGriglia> tutti = disegni();
+    for (std::size_t i = 0; i < tutti.size(); ++i)
+        m_griglie[i] = statistiche::creaGriglia(tutti[i], this);
+}
+
+void Statistiche::creaPagine()
+{
+    auto *command9 = pulsanteRun(this, "Command9", "ELABORAZIONE");
+    auto *command5 = pulsanteRun(this, "Command5", "PREVISIONI IN CORSO");
+    m_chnu = new QCheckBox(QStringLiteral("Consenti ripetizione numeri"), this);
+    m_chnu->setObjectName(QStringLiteral("CHNU"));
+    connect(command9, &QPushButton::clicked, this, [this] { esegui(Operazione::Elaborazione); });
+    connect(command5, &QPushButton::clicked, this,
+            [this] { esegui(Operazione::PrevisioniInCorso); });
+
+    m_sstab1 = new QTabWidget(this);
+    m_sstab1->setObjectName(QStringLiteral("SSTab1"));
+    m_sstab1->addTab(paginaDettaglio(), QStringLiteral("Dettaglio casistiche"));
+    m_sstab1->addTab(paginaRiepilogo(), QStringLiteral("Riepilogo"));
+
+    m_sstab3 = new QTabWidget;
+    m_sstab3->setObjectName(QStringLiteral("SSTab3"));
+    m_sstab3->addTab(paginaPrevisioniInGioco(), QStringLiteral("Completo"));
+    auto *sintetico = new QWidget;
+    auto *sinteticoLayout = new QVBoxLayout(sintetico);
+    sinteticoLayout->addWidget(pulsantiGriglia({"Command32", "Command6"}, sintetico));
+    sinteticoLayout->addWidget(FgPR());
+    m_sstab3->addTab(sintetico, QStringLiteral("Sintetico"));
+
+    m_sstab2 = new QTabWidget;
+    m_sstab2->setObjectName(QStringLiteral("SSTab2"));
+    m_sstab2->addTab(m_sstab3, QStringLiteral("Previsioni in gioco"));
+    m_sstab2->addTab(paginaConvergenzeAmbata(), QStringLiteral("Convergenze ambata"));
+    m_sstab2->addTab(paginaConvergenzeAmbi(), QStringLiteral("Convergenze ambi"));
+    m_sstab1->addTab(m_sstab2, QStringLiteral("Previsioni attuali"));
+
+    // The help of a page follows the page, whoever brings it to the front.
+    connect(m_sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
+            ui::HelpSystem::setContext(m_sstab1, ContestiPagine[static_cast<std::size_t>(pagina)]);
+    });
+
+    auto *comandi = new QHBoxLayout;
+    comandi->addWidget(command9);
+    comandi->addWidget(command5);
+    comandi->addSpacing(12);
+    comandi->addWidget(m_chnu);
+    comandi->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(comandi);
+    layout->addWidget(m_sstab1);
+}
+
+QWidget *Statistiche::paginaDettaglio()
+{
+    auto *pagina = new QWidget;
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addWidget(pulsantiGriglia({"Command18", "Command17", "Command19"}, pagina));
+    layout->addWidget(FG1());
+    return pagina;
+}
+
+QWidget *Statistiche::paginaRiepilogo()
+{
+    auto *pagina = new QWidget;
+    auto *posizioni = new QVBoxLayout;
+    posizioni->addWidget(Fg5());
+    posizioni->addSpacing(12);
+    posizioni->addWidget(Fg12());
+    posizioni->addStretch();
+    auto *riepilogo = new QVBoxLayout;
+    riepilogo->addWidget(FG2());
+    riepilogo->addStretch();
+    auto *layout = new QHBoxLayout(pagina);
+    layout->addLayout(riepilogo);
+    layout->addSpacing(24);
+    layout->addLayout(posizioni);
+    layout->addStretch();
+    return pagina;
+}
+
+QWidget *Statistiche::paginaPrevisioniInGioco()
+{
+    auto *pagina = new QWidget;
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addWidget(pulsantiGriglia({"Command7", "Command10", "Command8"}, pagina));
+    layout->addWidget(fg3());
+    return pagina;
+}
+
+QWidget *Statistiche::paginaConvergenzeAmbata()
+{
+    auto *pagina = new QWidget;
+    auto *ambate = new QVBoxLayout;
+    ambate->addWidget(pulsantiGriglia({"Command12", "Command11"}, pagina));
+    ambate->addWidget(FgC1());
+    auto *massimi = new QVBoxLayout;
+    massimi->addWidget(pulsantiGriglia({"Command14", "Command13"}, pagina));
+    massimi->addWidget(fgc1Max());
+    auto *tabelle = new QHBoxLayout;
+    tabelle->addLayout(ambate);
+    tabelle->addLayout(massimi);
+    tabelle->addWidget(FgTA(), 0, Qt::AlignBottom);
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addLayout(tabelle, 3);
+    layout->addWidget(FGL(), 2);
+    return pagina;
+}
+
+QWidget *Statistiche::paginaConvergenzeAmbi()
+{
+    auto *pagina = new QWidget;
+    auto *ambi = new QVBoxLayout;
+    ambi->addWidget(pulsantiGriglia({"Command16", "Command15"}, pagina));
+    ambi->addWidget(fg10());
+    auto *tabelle = new QHBoxLayout;
+    tabelle->addLayout(ambi);
+    tabelle->addWidget(FgTU(), 0, Qt::AlignBottom);
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addLayout(tabelle, 3);
+    layout->addWidget(fgkk(), 2);
+    fgs()->setParent(pagina);
+    return pagina;
+}
+
+QWidget *Statistiche::pulsantiGriglia(std::initializer_list<const char *> nomi, QWidget *parent)
+{
+    auto *riga = new QWidget(parent);
+    auto *layout = new QHBoxLayout(riga);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const char *nome : nomi)
+        for (const PulsanteGriglia &p : PulsantiGriglie)
+            if (qstrcmp(p.nome, nome) == 0) {
+                const auto indice = static_cast<std::size_t>(&p - PulsantiGriglie);
+                QToolButton *button =
+                    viewers::pulsanteFigura(riga, QString::fromLatin1(p.nome), QString(),
+                                            QString::fromLatin1(p.suggerimento));
+                button->setIcon(icona(p.azione));
+                if (p.sfondo)
+                    button->setStyleSheet(
+                        QStringLiteral("QToolButton { background-color: %1; border: 1px solid "
+                                       "gray; border-radius: 2px; }")
+                            .arg(ui::Colours::toQColor(palette::VerdeChiaro).name()));
+                connect(button, &QToolButton::clicked, this,
+                        [this, indice] { azionePulsante(indice); });
+                layout->addWidget(button);
+            }
+    layout->addStretch();
+    return riga;
+}
+
+void Statistiche::azionePulsante(std::size_t indice)
+{
+    const PulsanteGriglia &p = PulsantiGriglie[indice];
+    const ui::Grid &grid = *griglia(p.griglia);
+    if (p.azione == Azione::Operazione) {
+        esegui(p.operazione);
+        return;
+    }
+    if (p.azione == Azione::Copia) {
+        ui::Clipboard::copyGrid(grid);
+        return;
+    }
+    if (p.azione == Azione::StampaConConferma) {
+        const QString domanda = QStringLiteral("Attenzione ! verrano stampate %1 righe. Confermi "
+                                               "la stampa ?")
+                                    .arg(grid.rows() - 1);
+        if (!ui::Prompts::current().confirm(this, domanda, QStringLiteral("Avviso"),
+                                            ui::Prompts::Icon::None))
+            return;
+    }
+    ui::GridPrinter::Options options;
+    options.orientation = p.orientamento;
+    if (p.azione == Azione::StampaPrevisioni && m_titolo)
+        options.title = m_titolo();
+    const QString cartella =
+        !m_cartellaStampa.isEmpty()
+            ? m_cartellaStampa
+            : QString::fromStdString(
+                  Installazione::rileva(QCoreApplication::applicationDirPath().toStdString())
+                      .cartella.string());
+    ui::GridPrinter::print(grid, options, cartella, this);
+}
+
+void Statistiche::carica()
+{
+    caricaDettaglio();
+    caricaRiepilogo();
+    caricaPrevisioni();
+    caricaConvergenze();
+    mostraPagina(0);
+    ui::HelpSystem::setContext(m_sstab1, ContestiPagine[0]);
+    adattaAlContenuto(FG2(), 2500 + 1000 + 4500);
+    for (ui::Grid *grid : {Fg5(), Fg12(), FgTA(), FgTU()})
+        adattaAlContenuto(grid);
+}
+
+void Statistiche::caricaDettaglio()
+{
+    ui::Grid *fg1 = FG1();
+    for (int c = 1; c < fg1->cols(); ++c)
+        fg1->setColWidth(c, 350);
+    fg1->setColWidth(1, 550);
+    fg1->setColWidth(2, 1000);
+    fg1->setColWidth(30, 800);
+    fg1->setColWidth(32, 800);
+    centraTutte(fg1, 1);
+    fg1->setColHidden(3, true);
+    fg1->setColHidden(9, true);
+}
+
+void Statistiche::caricaRiepilogo()
+{
+    ui::GridModel &fg5 = Fg5()->model();
+    for (int w = 0; w < NumeroRuote; ++w)
+        fg5.setText(w + 1, 0, sigla(w));
+    fg5.setText(12, 0, QStringLiteral("Tutte"));
+    ui::GridModel &fg12 = Fg12()->model();
+    fg12.setText(1, 0, QStringLiteral("Pima"));
+    fg12.setText(2, 0, QStringLiteral("Seconda"));
+    evidenziaTotali(Fg5(), {12, 1, 12, 6});
+    evidenziaTotali(Fg5(), {1, 6, 12, 6});
+    evidenziaTotali(Fg12(), {3, 1, 3, 6});
+    evidenziaTotali(Fg12(), {1, 6, 3, 6});
+    for (ui::Grid *grid : {FgTU(), FgTA()})
+        centra(grid, 0, 0);
+    for (ui::Grid *grid : {Fg5(), Fg12(), FgPR()})
+        centraTutte(grid, 1);
+
+    static const char *const Etichette[] = {"Casistiche",
+                                            "Totali",
+                                            "Valide",
+                                            "in gioco",
+                                            "Positive",
+                                            "Negative",
+                                            "Ambate 1° ruota",
+                                            "Ambate 2° ruota",
+                                            "Ambate totali",
+                                            "Ambi secchi",
+                                            "Ambi in cinquina",
+                                            "Terni in cinquina",
+                                            "Quaterne in cinquina",
+                                            "Cinquina"};
+    ui::Grid *fg2 = FG2();
+    fg2->setRows(14);
+    for (int r = 0; r < 14; ++r)
+        fg2->model().setText(r, 0, QString::fromUtf8(Etichette[r]));
+    fg2->model().setText(0, 1, QStringLiteral("Dato"));
+    fg2->model().setText(0, 2, QStringLiteral("Percentuale"));
+    fg2->setColWidth(0, 2500);
+    fg2->setColWidth(1, 1000);
+    fg2->setColWidth(2, 4500);
+}
+
+void Statistiche::caricaPrevisioni()
+{
+    for (ui::Grid *grid : {fg3(), fgkk(), FGL()}) {
+        centraTutte(grid, 1);
+        grid->setColHidden(3, true);
+        grid->setColHidden(9, true);
+    }
+}
+
+void Statistiche::caricaConvergenze()
+{
+    ui::GridModel &fgc1 = FgC1()->model();
+    ui::GridModel &coppie = fg10()->model();
+    for (int g = 0; g <= NumeroRuote; ++g) {
+        fgc1.setText(0, g + 1, sigla(g));
+        coppie.setText(0, 2 * g + 1, sigla(g));
+        coppie.setText(0, 2 * g, sigla(g));
+        fg10()->setColWidth(2 * g, 430);
+        fg10()->setColWidth(2 * g + 1, 630);
+    }
+    fgc1.setText(0, 12, QStringLiteral("Tutte"));
+    fgc1.setText(0, 0, QStringLiteral("Num"));
+    coppie.setText(0, 22, QStringLiteral("TU"));
+    coppie.setText(0, 23, QStringLiteral("TUTTE"));
+    centra(fg10(), 0, 21);
+
+    ui::GridModel &massimi = fgc1Max()->model();
+    for (int w = 0; w < NumeroRuote; ++w)
+        massimi.setText(0, w, sigla(w));
+    massimi.setText(0, 11, QStringLiteral("Tutte"));
+    centraTutte(fgc1Max());
+    centraTutte(FgC1());
+    massimi.setBackground(ui::CellRange{1, 0, 1, 11}, palette::GialloMedio);
+    massimi.setBold(ui::CellRange{1, 0, 1, 11}, true);
+
+    // The wheel columns' codes are part of their design.
+    for (ui::Grid *grid : {FgTA(), FgTU()})
+        for (int r = 1; r <= 12; ++r)
+            grid->model().setText(r, 0, sigla(r - 1));
+}

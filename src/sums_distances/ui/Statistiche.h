@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace ui {
+class Grid;
+}
+
+// The sums and distances analysis window: the run buttons, the option on
+// shared numbers, and three levels of tab pages with every grid in which the
+// analysis shows its cases, summaries, forecasts in play and convergences.
+// The analyses plug in through operation hooks; the window lays out, loads
+// and serves the grids.
+class Statistiche : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The grids, in the order of the designs that build them.
+    enum class Griglia {
+        FG1,
+        FG2,
+        Fg5,
+        Fg12,
+        fg3,
+        FgPR,
+        FgC1,
+        fgc1Max,
+        FgTA,
+        FGL,
+        fg10,
+        FgTU,
+        fgkk,
+        fgs,
+    };
+    static constexpr int NumeroGriglie = 14;
+
+    // What the buttons and the hidden buttons' clicks start; each runs the
+    // hook set for it, and does nothing while none is set.
+    enum class Operazione {
+        Elaborazione,         // "ELABORAZIONE"
+        PrevisioniInCorso,    // "PREVISIONI IN CORSO"
+        ScansioneDueRuote,    // the hidden "ELABORAZIONE c4"
+        RiepilogoDueRuote,    // the hidden "Command2"
+        ScansioneUnaRuota,    // the hidden "ruote  ===== com1"
+        RiepilogoUnaRuota,    // the hidden "Command3"
+        CaricaSettaggiBase,   // the selection rebuilt from the main window's boards
+        Convergenze,          // the convergence tables from the forecasts in play
+        EsitiRigaSelezionata, // outcome chronology of the selected case
+        VediPrevisioni,       // the report of the forecasts in play
+    };
+    static constexpr int NumeroOperazioni = 10;
+
+    explicit Statistiche(QWidget *parent = nullptr);
+
+    ui::Grid *griglia(Griglia g) const { return m_griglie[static_cast<std::size_t>(g)]; }
+    ui::Grid *FG1() const { return griglia(Griglia::FG1); }
+    ui::Grid *FG2() const { return griglia(Griglia::FG2); }
+    ui::Grid *Fg5() const { return griglia(Griglia::Fg5); }
+    ui::Grid *Fg12() const { return griglia(Griglia::Fg12); }
+    ui::Grid *fg3() const { return griglia(Griglia::fg3); }
+    ui::Grid *FgPR() const { return griglia(Griglia::FgPR); }
+    ui::Grid *FgC1() const { return griglia(Griglia::FgC1); }
+    ui::Grid *fgc1Max() const { return griglia(Griglia::fgc1Max); }
+    ui::Grid *FgTA() const { return griglia(Griglia::FgTA); }
+    ui::Grid *FGL() const { return griglia(Griglia::FGL); }
+    ui::Grid *fg10() const { return griglia(Griglia::fg10); }
+    ui::Grid *FgTU() const { return griglia(Griglia::FgTU); }
+    ui::Grid *fgkk() const { return griglia(Griglia::fgkk); }
+    ui::Grid *fgs() const { return griglia(Griglia::fgs); }
+
+    QTabWidget *SSTab1() const { return m_sstab1; }
+    QTabWidget *SSTab2() const { return m_sstab2; }
+    QTabWidget *SSTab3() const { return m_sstab3; }
+
+    // "Consenti ripetizione numeri": the two ambi of a case may share a number.
+    bool consentiRipetizioneNumeri() const;
+
+    // Brings a page of the outer tab control to the front, as a run does.
+    void mostraPagina(int pagina);
+
+    void setOperazione(Operazione operazione, std::function<void()> hook);
+    void esegui(Operazione operazione);
+
+    // The public operations, and the clicks of the hidden buttons.
+    void CaricaSettaggiBase() { esegui(Operazione::CaricaSettaggiBase); }
+    void Convergenze() { esegui(Operazione::Convergenze); }
+    void scansioneDueRuote() { esegui(Operazione::ScansioneDueRuote); }
+    void riepilogoDueRuote() { esegui(Operazione::RiepilogoDueRuote); }
+    void scansioneUnaRuota() { esegui(Operazione::ScansioneUnaRuota); }
+    void riepilogoUnaRuota() { esegui(Operazione::RiepilogoUnaRuota); }
+
+    // The print buttons print here when the machine has no printer; empty is
+    // the program folder.
+    void setCartellaStampa(const QString &cartella) { m_cartellaStampa = cartella; }
+    // Title of the printed forecasts in play; it names the main window's range
+    // and wheels, so the caller that knows them supplies it.
+    void setTitoloPrevisioni(std::function<QString()> titolo) { m_titolo = std::move(titolo); }
+
+private:
+    void creaGriglie();
+    void creaPagine();
+    QWidget *paginaDettaglio();
+    QWidget *paginaRiepilogo();
+    QWidget *paginaPrevisioniInGioco();
+    QWidget *paginaConvergenzeAmbata();
+    QWidget *paginaConvergenzeAmbi();
+    QWidget *pulsantiGriglia(std::initializer_list<const char *> nomi, QWidget *parent);
+    void azionePulsante(std::size_t indice);
+
+    // The loading, in its order.
+    void carica();
+    void caricaDettaglio();
+    void caricaRiepilogo();
+    void caricaPrevisioni();
+    void caricaConvergenze();
+
+    std::array<ui::Grid *, NumeroGriglie> m_griglie{};
+    std::array<std::function<void()>, NumeroOperazioni> m_hooks;
+    QTabWidget *m_sstab1 = nullptr;
+    QTabWidget *m_sstab2 = nullptr;
+    QTabWidget *m_sstab3 = nullptr;
+    QCheckBox *m_chnu = nullptr;
+    QString m_cartellaStampa;
+    std::function<QString()> m_titolo;
+};

@@ -1,0 +1,727 @@
+#include "core/Palette.h"
+#include "core/ui/Clipboard.h"
+#include "core/ui/Colours.h"
+#include "core/ui/Grid.h"
+#include "core/ui/HelpSystem.h"
+#include "core/ui/ScriptedPrompts.h"
+#include "core/windows/Container.h"
+#include "sums_distances/ColoriEsito.h"
+#include "sums_distances/ui/PitturaCasi.h"
+#include "sums_distances/ui/RegistraStatistiche.h"
+#include "sums_distances/ui/Statistiche.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using sommedistanze::Uscita;
+using statistiche::RigaCaso;
+namespace col = statistiche::colonna;
+
+namespace {
+
+QColor colore(vbcolour::Colour c)
+{
+    return ui::Colours::toQColor(c);
+}
+
+QStringList rigaTesti(const ui::GridModel &m, int row, int firstCol, int count)
+{
+    QStringList texts;
+    for (int c = firstCol; c < firstCol + count; ++c)
+        texts << m.text(row, c);
+    return texts;
+}
+
+QStringList colonnaTesti(const ui::GridModel &m, int col, int firstRow, int count)
+{
+    QStringList texts;
+    for (int r = firstRow; r < firstRow + count; ++r)
+        texts << m.text(r, col);
+    return texts;
+}
+
+// Distance 15: 5 and 20 at positions 1, 3 on Bari; 61 and 76 at 2, 5 on Napoli.
+RigaCaso casoDistanza15()
+{
+    RigaCaso r;
+    r.estrazione = 812;
+    r.data = QStringLiteral("05/03/2020");
+    r.ruota1 = 0;
+    r.p1 = 1;
+    r.p2 = 3;
+    r.e1 = 5;
+    r.e2 = 20;
+    r.ruota2 = 5;
+    r.p3 = 2;
+    r.p4 = 5;
+    r.e3 = 61;
+    r.e4 = 76;
+    r.valore = 15;
+    r.somme = {81, 81, 47, 25, 66, 6};
+    r.sommaComune = 81;
+    r.totale = 72;
+    r.ambata = 81;
+    r.abbinamenti = {{{6}, {25}, {47}, {66}}};
+    return r;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RigaCaso)
+
+class TestStatistiche : public QObject
+{
+    Q_OBJECT
+
+private:
+    static ui::GridModel &model(const Statistiche &w, const QString &name)
+    {
+        auto *grid = w.findChild<ui::Grid *>(name);
+        if (!grid)
+            qFatal("no grid %s", qPrintable(name));
+        return grid->model();
+    }
+
+private slots:
+    void gridShapesAfterLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("shape"); // rows, cols, fixed rows, fixed cols
+        QTest::addColumn<bool>("highlights");
+        QTest::addColumn<bool>("emptyData"); // the wheel columns hold their codes
+        const auto row = [](const char *name, QList<int> shape, bool highlights = false,
+                            bool emptyData = true) {
+            QTest::newRow(name) << QString::fromLatin1(name) << shape << highlights << emptyData;
+        };
+        row("FG1", {50, 37, 1, 1}, true);
+        row("FG2", {14, 3, 1, 1});
+        row("Fg5", {13, 7, 1, 1});
+        row("Fg12", {4, 7, 1, 1});
+        row("fg3", {50, 30, 1, 1});
+        row("FgPR", {50, 7, 1, 1});
+        row("FgC1", {50, 13, 1, 0});
+        row("fgc1Max", {50, 12, 2, 0});
+        row("FgTA", {13, 1, 1, 0}, false, false);
+        row("FGL", {50, 30, 1, 1});
+        row("fg10", {50, 24, 1, 0});
+        row("FgTU", {13, 1, 1, 0}, false, false);
+        row("fgkk", {50, 30, 1, 1});
+        row("fgs", {50, 4, 1, 1}, true);
+    }
+    void gridShapesAfterLoad()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, shape);
+        QFETCH(bool, highlights);
+        QFETCH(bool, emptyData);
+        Statistiche w;
+        auto *grid = w.findChild<ui::Grid *>(name);
+        QVERIFY(grid);
+        QCOMPARE((QList<int>{grid->rows(), grid->cols(), grid->fixedRows(), grid->fixedCols()}),
+                 shape);
+        QCOMPARE(grid->highlightSelection(), highlights);
+        // Before the first run only the header rows hold text.
+        if (emptyData)
+            for (int r = grid->fixedRows(); r < grid->rows(); ++r)
+                for (int c = grid->fixedCols(); c < grid->cols(); ++c)
+                    QVERIFY2(grid->model().text(r, c).isEmpty(), qPrintable(name));
+    }
+
+    void headerRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("firstCol");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("FG1")
+            << "FG1" << 0
+            << QString::fromUtf8("     |N° Est|Data|CR1|R1|P1|P2|E1|E2|CR2|R2|P1|P2|E1|E2|DS|O1|O2|"
+                                 "V1|V2|D1|D2|SC|TS|Cs|A|A1|A2|A3|A4|Cinq 1|S|Cinq 2|S|Cs|P1|P2")
+                   .split('|');
+        QTest::newRow("fg3 three blanks, 30 columns")
+            << "fg3" << 0
+            << QString::fromUtf8("   |N° Est|Data|CR1|R1|P1|P2|E1|E2|CR2|R2|P1|P2|E1|E2|DS|O1|O2|"
+                                 "V1|V2|D1|D2|SC|TS|Cs|A|A1|A2|A3|A4")
+                   .split('|');
+        QTest::newRow("FgPR") << "FgPR" << 0
+                              << QStringList{"     ",       "Data ricavo", "Ruote", "Ambata",
+                                             "Ambi secchi", "Cinquina",    "Colpo"};
+        QTest::newRow("Fg12") << "Fg12" << 0
+                              << QStringList{"Ruota", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " TOT"};
+        QTest::newRow("FgC1 ends in Tutte")
+            << "FgC1" << 0 << QStringList{"Num", "BA", "CA", "FI", "GE", "MI",   "NA",
+                                          "PA",  "RO", "TO", "VE", "NZ", "Tutte"};
+        QTest::newRow("fgc1Max") << "fgc1Max" << 0
+                                 << QStringList{"BA", "CA", "FI", "GE", "MI", "NA",
+                                                "PA", "RO", "TO", "VE", "NZ", "Tutte"};
+        QTest::newRow("fg10 pairs of columns")
+            << "fg10" << 0 << QStringList{"BA", "BA", "CA", "CA", "FI", "FI"};
+        QTest::newRow("fg10 ends in TU and TUTTE")
+            << "fg10" << 20 << QStringList{"NZ", "NZ", "TU", "TUTTE"};
+        QTest::newRow("FG2") << "FG2" << 0 << QStringList{"Casistiche", "Dato", "Percentuale"};
+    }
+    void headerRows()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, firstCol);
+        QFETCH(QStringList, texts);
+        Statistiche w;
+        QCOMPARE(rigaTesti(model(w, name), 0, firstCol, int(texts.size())), texts);
+    }
+
+    void labelColumns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("texts"); // column 0 from row 1
+        QTest::newRow("FG2") << "FG2"
+                             << QString::fromUtf8(
+                                    "Totali|Valide|in gioco|Positive|Negative|Ambate 1° ruota|"
+                                    "Ambate 2° ruota|Ambate totali|Ambi secchi|Ambi in cinquina|"
+                                    "Terni in cinquina|Quaterne in cinquina|Cinquina")
+                                    .split('|');
+        QTest::newRow("Fg5") << "Fg5" << QStringList{"BA", "CA", "FI", "GE", "MI", "NA",
+                                                     "PA", "RO", "TO", "VE", "NZ", "Tutte"};
+        QTest::newRow("Fg12 keeps Pima, third row blank")
+            << "Fg12" << QStringList{"Pima", "Seconda", ""};
+        const QStringList wheels{"BA", "CA", "FI", "GE", "MI", "NA",
+                                 "PA", "RO", "TO", "VE", "NZ", "TU"};
+        QTest::newRow("FgTA") << "FgTA" << wheels;
+        QTest::newRow("FgTU") << "FgTU" << wheels;
+    }
+    void labelColumns()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, texts);
+        Statistiche w;
+        const ui::GridModel &m = model(w, name);
+        QCOMPARE(colonnaTesti(m, 0, 1, int(texts.size())), texts);
+        QCOMPARE(m.rows(), int(texts.size()) + 1);
+    }
+
+    void detailColumnsWidthsAndVisibility()
+    {
+        Statistiche w;
+        const ui::GridModel &m = w.FG1()->model();
+        for (int c = 1; c < 37; ++c) {
+            const int expected = c == 1 ? 550 : c == 2 ? 1000 : (c == 30 || c == 32) ? 800 : 350;
+            QCOMPARE(m.colWidth(c), expected);
+            QCOMPARE(m.colHidden(c), c == 3 || c == 9);
+            QCOMPARE(m.colAlignment(c), Qt::Alignment(Qt::AlignCenter));
+        }
+        for (const QString name : {"fg3", "FGL", "fgkk"}) {
+            const ui::GridModel &p = model(w, name);
+            for (int c = 1; c < 30; ++c) {
+                QCOMPARE(p.colHidden(c), c == 3 || c == 9);
+                QCOMPARE(p.colAlignment(c), Qt::Alignment(Qt::AlignCenter));
+            }
+        }
+    }
+
+    void fixedWidthsAndAlignments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("widths"); // per column, from column 0
+        QTest::addColumn<QList<int>>("centred");
+        QTest::newRow("Fg5") << "Fg5" << QList<int>(7, 700) << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("Fg12") << "Fg12" << QList<int>(7, 800) << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("FgC1") << "FgC1" << QList<int>(13, 500)
+                              << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        QTest::newRow("FG2") << "FG2" << QList<int>{2500, 1000, 4500} << QList<int>{};
+        QList<int> pairs;
+        QList<int> first22;
+        for (int g = 0; g < 12; ++g)
+            pairs << 430 << 630;
+        for (int c = 0; c < 22; ++c)
+            first22 << c;
+        QTest::newRow("fg10: TU and TUTTE keep the default") << "fg10" << pairs << first22;
+    }
+    void fixedWidthsAndAlignments()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, widths);
+        QFETCH(QList<int>, centred);
+        Statistiche w;
+        const ui::GridModel &m = model(w, name);
+        for (int c = 0; c < m.cols(); ++c) {
+            QCOMPARE(m.colWidth(c), widths[c]);
+            QCOMPARE(m.colAlignment(c) == Qt::AlignCenter, centred.contains(c));
+        }
+    }
+
+    void totalsAreBoldOnMediumYellow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<QPoint>>("marked"); // (col, row)
+        QTest::addColumn<QList<QPoint>>("plain");
+        QTest::newRow("Fg5") << "Fg5" << QList<QPoint>{{1, 12}, {5, 12}, {6, 1}, {6, 12}}
+                             << QList<QPoint>{{1, 1}, {5, 11}};
+        QTest::newRow("Fg12") << "Fg12" << QList<QPoint>{{1, 3}, {6, 1}, {6, 3}}
+                              << QList<QPoint>{{1, 1}, {5, 2}};
+        QTest::newRow("fgc1Max row of maxima")
+            << "fgc1Max" << QList<QPoint>{{0, 1}, {11, 1}} << QList<QPoint>{{0, 2}};
+    }
+    void totalsAreBoldOnMediumYellow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<QPoint>, marked);
+        QFETCH(QList<QPoint>, plain);
+        Statistiche w;
+        const ui::GridModel &m = model(w, name);
+        for (const QPoint &p : marked) {
+            QVERIFY(m.bold(p.y(), p.x()));
+            QCOMPARE(m.background(p.y(), p.x()), colore(palette::GialloMedio));
+        }
+        for (const QPoint &p : plain) {
+            QVERIFY(!m.bold(p.y(), p.x()));
+            QCOMPARE(m.background(p.y(), p.x()), m.gridBackColour());
+        }
+    }
+
+    void fontsAndLooksOfTheDesign()
+    {
+        Statistiche w;
+        const QFont fg2 = w.FG2()->font();
+        QVERIFY(fg2.bold());
+        QCOMPARE(fg2.pointSizeF(), 9.75);
+        QVERIFY(w.FgPR()->font().fixedPitch());
+        QVERIFY(w.FgTA()->font().bold());
+        QCOMPARE(w.FgTA()->model().fixedBackColour(), QColor(255, 255, 0));
+        QCOMPARE(w.FG2()->model().gridFloodColour(), QColor(255, 128, 0));
+        QVERIFY(w.FgTU()->model().colWidth(0) <= 650);
+        QVERIFY(w.fgs()->isHidden());
+    }
+
+    void tabsAndTheirHelpContexts()
+    {
+        Statistiche w;
+        w.show();
+        QTabWidget *tab = w.SSTab1();
+        QCOMPARE(tab->currentIndex(), 0);
+        QCOMPARE(ui::HelpSystem::context(tab), 210);
+        const QList<int> contexts{210, 350, 220};
+        for (int i : {2, 1, 0, 2}) {
+            QTest::mouseClick(tab->tabBar(), Qt::LeftButton, {},
+                              tab->tabBar()->tabRect(i).center());
+            QCOMPARE(tab->currentIndex(), i);
+            QCOMPARE(ui::HelpSystem::context(tab), contexts[i]);
+        }
+        // The inner tab controls keep the outer page's number.
+        w.SSTab2()->setCurrentIndex(2);
+        QCOMPARE(ui::HelpSystem::context(w.SSTab2()), 220);
+    }
+
+    void tabCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("SSTab1") << "SSTab1"
+                                << QStringList{"Dettaglio casistiche", "Riepilogo",
+                                               "Previsioni attuali"};
+        QTest::newRow("SSTab2") << "SSTab2"
+                                << QStringList{"Previsioni in gioco", "Convergenze ambata",
+                                               "Convergenze ambi"};
+        QTest::newRow("SSTab3") << "SSTab3" << QStringList{"Completo", "Sintetico"};
+    }
+    void tabCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, captions);
+        Statistiche w;
+        auto *tab = w.findChild<QTabWidget *>(name);
+        QVERIFY(tab);
+        QStringList shown;
+        for (int i = 0; i < tab->count(); ++i)
+            shown << tab->tabText(i);
+        QCOMPARE(shown, captions);
+    }
+
+    void gridsStandOnTheirPages_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("page");
+        QTest::newRow("FG1") << "FG1"
+                             << "SSTab1" << 0;
+        QTest::newRow("Fg12") << "Fg12"
+                              << "SSTab1" << 1;
+        QTest::newRow("fg3") << "fg3"
+                             << "SSTab3" << 0;
+        QTest::newRow("FgPR") << "FgPR"
+                              << "SSTab3" << 1;
+        QTest::newRow("FGL") << "FGL"
+                             << "SSTab2" << 1;
+        QTest::newRow("fgkk") << "fgkk"
+                              << "SSTab2" << 2;
+    }
+    void gridsStandOnTheirPages()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, tab);
+        QFETCH(int, page);
+        Statistiche w;
+        auto *tabs = w.findChild<QTabWidget *>(tab);
+        QVERIFY(tabs->widget(page)->isAncestorOf(w.findChild<ui::Grid *>(grid)));
+    }
+
+    void buttonsAndTheirHooks_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<int>("operation");
+        using O = Statistiche::Operazione;
+        QTest::newRow("Command9") << "Command9"
+                                  << "" << int(O::Elaborazione);
+        QTest::newRow("Command5") << "Command5"
+                                  << "" << int(O::PrevisioniInCorso);
+        QTest::newRow("Command19")
+            << "Command19"
+            << "Visualizza esiti riga selezionata" << int(O::EsitiRigaSelezionata);
+        QTest::newRow("Command10") << "Command10"
+                                   << "Vedi previsioni" << int(O::VediPrevisioni);
+    }
+    void buttonsAndTheirHooks()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, tooltip);
+        QFETCH(int, operation);
+        Statistiche w;
+        auto *b = w.findChild<QAbstractButton *>(button);
+        QVERIFY(b);
+        QCOMPARE(b->toolTip(), tooltip);
+        b->click(); // no hook yet: nothing happens
+        int runs = 0;
+        w.setOperazione(Statistiche::Operazione(operation), [&runs] { ++runs; });
+        b->click();
+        QCOMPARE(runs, 1);
+    }
+
+    void hiddenButtonsArePlainOperations()
+    {
+        Statistiche w;
+        QStringList order;
+        using O = Statistiche::Operazione;
+        for (auto [op, name] : {std::pair{O::ScansioneDueRuote, "c4"},
+                                {O::RiepilogoDueRuote, "c2"},
+                                {O::ScansioneUnaRuota, "c1"},
+                                {O::RiepilogoUnaRuota, "c3"}})
+            w.setOperazione(op, [&order, n = name] { order << n; });
+        w.scansioneDueRuote();
+        w.riepilogoDueRuote();
+        w.scansioneUnaRuota();
+        w.riepilogoUnaRuota();
+        w.Convergenze(); // no hook set
+        QCOMPARE(order, (QStringList{"c4", "c2", "c1", "c3"}));
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
+            QVERIFY(!w.findChild<QWidget *>(QLatin1String(name)));
+    }
+
+    void runControls()
+    {
+        Statistiche w;
+        auto *run = w.findChild<QPushButton *>("Command9");
+        QCOMPARE(run->text(), QStringLiteral("ELABORAZIONE"));
+        QVERIFY(run->font().bold());
+        QCOMPARE(w.findChild<QPushButton *>("Command5")->text(),
+                 QStringLiteral("PREVISIONI IN CORSO"));
+        auto *chnu = w.findChild<QCheckBox *>("CHNU");
+        QCOMPARE(chnu->text(), QStringLiteral("Consenti ripetizione numeri"));
+        QVERIFY(!w.consentiRipetizioneNumeri());
+        chnu->setChecked(true);
+        QVERIFY(w.consentiRipetizioneNumeri());
+    }
+
+    void copyButtonPutsTheWholeGridOnTheClipboard()
+    {
+        Statistiche w;
+        statistiche::riempiDettaglio(*w.FG1(), {casoDistanza15()});
+        w.findChild<QToolButton *>("Command18")->click();
+        const QStringList lines = ui::Clipboard::text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith(QString::fromUtf8("     \tN° Est\tData\tR1\t")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("\t812\t05/03/2020\tBA\t1\t3\t5\t20\t")));
+    }
+
+    void printAsksFirstAndNoPrintsNothing()
+    {
+        ui::ScriptedPrompts prompts;
+        prompts.queueConfirm(false);
+        Statistiche w;
+        w.setCartellaStampa(QDir::tempPath());
+        w.findChild<QToolButton *>("Command15")->click();
+        const auto shown = prompts.last(ui::ScriptedPrompts::Kind::Confirm);
+        QCOMPARE(shown.text,
+                 QStringLiteral("Attenzione ! verrano stampate 49 righe. Confermi la stampa ?"));
+        QCOMPARE(shown.title, QStringLiteral("Avviso"));
+        QCOMPARE(prompts.count(ui::ScriptedPrompts::Kind::Message), 0);
+    }
+
+    void registeredWithTheMainWindow()
+    {
+        Container main;
+        registraStatistiche(main);
+        QWidget *w = main.apriFinestra(QStringLiteral("Statistiche"));
+        QVERIFY(qobject_cast<Statistiche *>(w));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Modulo somma e distanza"));
+    }
+
+    // Rows of the detail grid.
+
+    void rowTexts_data()
+    {
+        QTest::addColumn<RigaCaso>("riga");
+        QTest::addColumn<int>("firstCol");
+        QTest::addColumn<QStringList>("texts");
+        const RigaCaso base = casoDistanza15();
+        QTest::newRow("the case") << base << 1
+                                  << QStringList{"812", "05/03/2020", "0",  "BA", "1",
+                                                 "3",   "5",          "20", "5",  "NA",
+                                                 "2",   "5",          "61", "76", "15"};
+        QTest::newRow("forecast") << base << 16
+                                  << QStringList{"81", "81", "47", "25", "66", "6",  "81",
+                                                 "72", "",   "81", "6",  "25", "47", "66"};
+        QTest::newRow("nothing came out") << base << 30 << QStringList{"", "", "", "", "", "", ""};
+        RigaCaso uscita = base;
+        uscita.colpoAmbata = 3;
+        uscita.posizioneAmbata1 = 4;
+        uscita.posizioneAmbata2 = 2;
+        uscita.cinquine[1] = {7, 45, 81};
+        uscita.colpoCinquina = 5;
+        QTest::newRow("ambata at colpo 3, cinquina on the second wheel at 5")
+            << uscita << 24 << QStringList{"3", "81",       "6", "25", "47", "66", "",
+                                           "",  "07-45-81", "3", "5",  "4",  "2"};
+        RigaCaso dueAbbinamenti = base;
+        dueAbbinamenti.abbinamenti = {{{43}, {47}, {}, {}}};
+        QTest::newRow("fewer partners leave cells empty")
+            << dueAbbinamenti << 26 << QStringList{"43", "47", "", ""};
+        RigaCaso nazionale = base;
+        nazionale.ruota1 = nazionale.ruota2 = 10;
+        QTest::newRow("one wheel names it twice")
+            << nazionale << 3 << QStringList{"10", "NZ", "1", "3", "5", "20", "10", "NZ"};
+    }
+    void rowTexts()
+    {
+        QFETCH(RigaCaso, riga);
+        QFETCH(int, firstCol);
+        QFETCH(QStringList, texts);
+        const QStringList all = statistiche::testiRiga(riga);
+        QCOMPARE(all.size(), col::ColonneDettaglio);
+        QCOMPARE(all.mid(firstCol, texts.size()), texts);
+        QCOMPARE(all[0], QString());
+    }
+
+    void outcomeColours_data()
+    {
+        QTest::addColumn<int>("ambata");    // Uscita
+        QTest::addColumn<int>("partner");   // Uscita of A2
+        QTest::addColumn<QColor>("colour"); // of both, invalid: the grid's own
+        const QColor none;
+        QTest::newRow("not out") << int(Uscita::Nessuna) << int(Uscita::Nessuna) << none;
+        QTest::newRow("first wheel green")
+            << int(Uscita::PrimaRuota) << int(Uscita::PrimaRuota) << QColor(0, 255, 0);
+        QTest::newRow("second wheel yellow")
+            << int(Uscita::SecondaRuota) << int(Uscita::SecondaRuota) << QColor(255, 255, 0);
+        QTest::newRow("both light red")
+            << int(Uscita::Entrambe) << int(Uscita::Entrambe) << QColor(255, 120, 120);
+    }
+    void outcomeColours()
+    {
+        QFETCH(int, ambata);
+        QFETCH(int, partner);
+        QFETCH(QColor, colour);
+        Statistiche w;
+        RigaCaso r = casoDistanza15();
+        r.uscitaAmbata = Uscita(ambata);
+        r.abbinamenti[1].uscita = Uscita(partner);
+        r.colpoAmbata = ambata ? 2 : 0;
+        r.positivo = ambata != 0;
+        statistiche::riempiDettaglio(*w.FG1(), {r});
+        const ui::GridModel &m = w.FG1()->model();
+        const QColor plain = m.gridBackColour();
+        QCOMPARE(m.background(1, col::Ambata), colour.isValid() ? colour : plain);
+        QCOMPARE(m.background(1, col::PrimoAbbinamento + 1), colour.isValid() ? colour : plain);
+        QCOMPARE(m.background(1, col::PrimoAbbinamento), plain);
+        QCOMPARE(m.background(1, col::Testa), r.positivo ? QColor(0, 0, 255) : m.fixedBackColour());
+    }
+
+    void bandsOfAScan_data()
+    {
+        QTest::addColumn<bool>("oneWheel");
+        QTest::addColumn<QColor>("secondWheel");
+        QTest::newRow("two wheels") << false << QColor(255, 255, 150);
+        QTest::newRow("one wheel") << true << colore(palette::GialloMedio);
+    }
+    void bandsOfAScan()
+    {
+        QFETCH(bool, oneWheel);
+        QFETCH(QColor, secondWheel);
+        Statistiche w;
+        RigaCaso r = casoDistanza15();
+        if (oneWheel)
+            r.ruota2 = r.ruota1;
+        statistiche::riempiDettaglio(*w.FG1(), {r, r});
+        const ui::GridModel &m = w.FG1()->model();
+        for (int row : {1, 2}) {
+            QCOMPARE(m.background(row, 4), QColor(150, 255, 150));
+            QCOMPARE(m.background(row, 8), QColor(150, 255, 150));
+            QCOMPARE(m.background(row, 10), secondWheel);
+            QCOMPARE(m.background(row, 14), secondWheel);
+            QCOMPARE(m.background(row, 15), m.gridBackColour());
+            QCOMPARE(m.background(row, 17), QColor(210, 210, 255));
+            QCOMPARE(m.background(row, 18), m.gridBackColour());
+            QCOMPARE(m.background(row, 21), QColor(210, 210, 255));
+            QCOMPARE(m.background(row, 31), QColor(180, 180, 255));
+            QCOMPARE(m.background(row, 33), QColor(220, 220, 220));
+            QCOMPARE(m.foreground(row, 22), QColor(0, 0, 255));
+            QCOMPARE(m.foreground(row, 23), QColor(0, 125, 0));
+            for (int c : {7, 8, 13, 14}) {
+                QCOMPARE(m.foreground(row, c), QColor(255, 0, 0));
+                QVERIFY(m.bold(row, c));
+            }
+            for (int c : {22, 23, 25})
+                QVERIFY(m.bold(row, c));
+            QVERIFY(!m.bold(row, 12));
+        }
+    }
+
+    void addedPartnerIsBoldRed()
+    {
+        Statistiche w;
+        RigaCaso r = casoDistanza15();
+        r.abbinamenti = {{{43}, {47}, {90}, {1, true}}};
+        statistiche::riempiDettaglio(*w.FG1(), {r});
+        const ui::GridModel &m = w.FG1()->model();
+        QVERIFY(m.bold(1, 29));
+        QCOMPARE(m.foreground(1, 29), QColor(255, 0, 0));
+        QVERIFY(!m.bold(1, 28));
+        QCOMPARE(m.foreground(1, 28), m.gridForeColour());
+    }
+
+    void casesInPlayAreFramedAndTheTopmostSelected()
+    {
+        Statistiche w;
+        RigaCaso negativo = casoDistanza15();
+        RigaCaso inGioco = negativo;
+        inGioco.inGioco = true;
+        statistiche::riempiDettaglio(*w.FG1(), {negativo, inGioco, inGioco});
+        ui::Grid &fg1 = *w.FG1();
+        const ui::GridModel &m = fg1.model();
+        QCOMPARE(m.background(1, col::Testa), m.fixedBackColour());
+        for (int row : {2, 3}) {
+            QCOMPARE(m.background(row, col::Testa), QColor(255, 0, 0));
+            for (int c = col::Ambata; c <= col::UltimoAbbinamento; ++c)
+                QCOMPARE(m.background(row, c), QColor(255, 150, 150));
+            QCOMPARE(m.borderColour(row, 0), QColor(255, 0, 0));
+            QCOMPARE(m.borderWidth(row, 36), 1);
+            QCOMPARE(m.borderEdges(row, 0),
+                     ui::GridModel::LeftEdge | ui::GridModel::TopEdge | ui::GridModel::BottomEdge);
+        }
+        QCOMPARE(m.borderWidth(1, 0), 0);
+        QCOMPARE(fg1.row(), 2);
+        QCOMPARE(fg1.selection().top(), 2);
+        QCOMPARE(fg1.selection().bottom(), 2);
+    }
+
+    void refillingLeavesNoOldLooks()
+    {
+        Statistiche w;
+        RigaCaso r = casoDistanza15();
+        r.inGioco = true;
+        statistiche::riempiDettaglio(*w.FG1(), {r, r});
+        statistiche::riempiDettaglio(*w.FG1(), {});
+        QCOMPARE(w.FG1()->rows(), 1);
+        statistiche::riempiDettaglio(*w.FG1(), {casoDistanza15()});
+        const ui::GridModel &m = w.FG1()->model();
+        QCOMPARE(m.background(1, col::Ambata), m.gridBackColour());
+        QCOMPARE(m.borderWidth(1, 0), 0);
+    }
+
+    void forecastGridsCarryTheFirst30Columns()
+    {
+        Statistiche w;
+        RigaCaso r = casoDistanza15();
+        r.inGioco = true;
+        statistiche::riempiPrevisioni(*w.fg3(), {r});
+        const ui::GridModel &m = w.fg3()->model();
+        QCOMPARE(m.rows(), 2);
+        QCOMPARE(m.cols(), 30);
+        QCOMPARE(rigaTesti(m, 1, 0, 30), statistiche::testiRiga(r).mid(0, 30));
+        QCOMPARE(m.background(1, 0), m.fixedBackColour());
+        QCOMPARE(m.background(1, 25), QColor(255, 150, 150));
+        QCOMPARE(m.background(1, 4), QColor(150, 255, 150));
+        QCOMPARE(m.borderWidth(1, 0), 0);
+    }
+
+    void engineCaseMapsOntoARow()
+    {
+        sommedistanze::CasoSommeDistanze caso;
+        caso.estrazione = 40;
+        caso.data = "09/02/2020";
+        caso.ruota1 = 1;
+        caso.ruota2 = 7;
+        caso.ambata = 90;
+        caso.abbinamenti[0] = {43, false, Uscita::SecondaRuota};
+        caso.abbinamenti[1] = {47, false, Uscita::Nessuna};
+        caso.abbinamenti[2] = {99, true, Uscita::Nessuna}; // beyond the count: not shown
+        caso.numeroAbbinamenti = 2;
+        caso.colpoAmbata = 4;
+        caso.uscitaAmbata = Uscita::Entrambe;
+        caso.cinquina1 = {{12, 43, 0, 0, 0}, 2};
+        caso.inGioco = true; // positive wins
+        const RigaCaso riga = statistiche::rigaDaCaso(caso);
+        const QStringList t = statistiche::testiRiga(riga);
+        QCOMPARE(t.mid(1, 2), (QStringList{"40", "09/02/2020"}));
+        QCOMPARE(t.mid(24, 8), (QStringList{"4", "90", "43", "47", "", "", "12-43", "2"}));
+        QCOMPARE(riga.abbinamenti[0].uscita, Uscita::SecondaRuota);
+        QVERIFY(riga.positivo);
+        QVERIFY(!riga.inGioco);
+        QVERIFY(!riga.unaRuota());
+    }
+
+    void screenshotWithPaintedRows()
+    {
+        const QString folder = qEnvironmentVariable("VORDANETTO_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("VORDANETTO_SCREENSHOTS names no folder");
+        Statistiche w;
+        std::vector<RigaCaso> righe;
+        for (int i = 0; i < 6; ++i) {
+            RigaCaso r = casoDistanza15();
+            r.estrazione += i * 3;
+            if (i % 3 == 0) {
+                r.uscitaAmbata = Uscita(1 + i % 3 + i / 3);
+                r.abbinamenti[2].uscita = r.uscitaAmbata;
+                r.colpoAmbata = 2;
+                r.posizioneAmbata1 = 3;
+                r.positivo = true;
+            }
+            if (i == 4) {
+                r.cinquine[0] = {6, 47};
+                r.colpoCinquina = 6;
+                r.positivo = true;
+            }
+            r.inGioco = i == 5;
+            righe.push_back(r);
+        }
+        righe[1].abbinamenti[3] = {90, true};
+        statistiche::riempiDettaglio(*w.FG1(), righe);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.grab().save(QDir(folder).filePath("statistiche.png")));
+        for (int page : {1, 2}) {
+            w.mostraPagina(page);
+            QVERIFY(w.grab().save(
+                QDir(folder).filePath(QStringLiteral("statistiche-%1.png").arg(page))));
+        }
+        w.SSTab2()->setCurrentIndex(1);
+        QVERIFY(w.grab().save(QDir(folder).filePath("statistiche-ambata.png")));
+        w.SSTab2()->setCurrentIndex(2);
+        QVERIFY(w.grab().save(QDir(folder).filePath("statistiche-ambi.png")));
+    }
+};
+
+QTEST_MAIN(TestStatistiche)
+#include "tst_Statistiche.moc"
