@@ -297,6 +297,25 @@ void Statistiche::mostraPagina(int pagina)
     m_sstab1->setCurrentIndex(pagina);
 }
 
+void Statistiche::svuotaRiepilogo(bool ancheFg12)
+{
+    for (ui::Grid *grid : {Fg5(), ancheFg12 ? Fg12() : nullptr, FG2()})
+        if (grid)
+            grid->model().clearText(ui::CellRange{1, 1, grid->rows() - 1, grid->cols() - 1});
+    for (int r = 1; r < FG2()->rows(); ++r)
+        FG2()->model().setFloodPercent(r, 2, 0);
+}
+
+void Statistiche::svuotaPrevisioni()
+{
+    for (ui::Grid *grid : {fg10(), FgC1(), fg3(), FgPR()})
+        grid->setRows(1);
+    // Cut to one row and grown again: the row of maxima comes back plain.
+    fgc1Max()->setRows(1);
+    fgc1Max()->setRows(2);
+    fgc1Max()->setFixedRows(2);
+}
+
 void Statistiche::setOperazione(Operazione operazione, std::function<void()> hook)
 {
     m_hooks[static_cast<std::size_t>(operazione)] = std::move(hook);

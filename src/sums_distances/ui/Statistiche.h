@@ -88,6 +88,13 @@ public:
     // Brings a page of the outer tab control to the front, as a run does.
     void mostraPagina(int pagina);
 
+    // What a scan blanks before it starts: the figures of the summary page,
+    // Fg12 only for two wheels, whose summary alone fills it.
+    void svuotaRiepilogo(bool ancheFg12);
+    // What "ELABORAZIONE" empties after its scan: the forecasts in play and
+    // the convergence tables, down to their header rows.
+    void svuotaPrevisioni();
+
     void setOperazione(Operazione operazione, std::function<void()> hook);
     void esegui(Operazione operazione);
 

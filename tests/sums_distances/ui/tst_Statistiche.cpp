@@ -1,3 +1,4 @@
+#include "CasiDiProva.h"
 #include "core/Palette.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
@@ -19,8 +20,6 @@
 #include <QToolButton>
 
 using sommedistanze::Uscita;
-using statistiche::RigaCaso;
-namespace col = statistiche::colonna;
 
 namespace {
 
@@ -45,34 +44,7 @@ QStringList colonnaTesti(const ui::GridModel &m, int col, int firstRow, int coun
     return texts;
 }
 
-// Distance 15: 5 and 20 at positions 1, 3 on Bari; 61 and 76 at 2, 5 on Napoli.
-RigaCaso casoDistanza15()
-{
-    RigaCaso r;
-    r.estrazione = 812;
-    r.data = QStringLiteral("05/03/2020");
-    r.ruota1 = 0;
-    r.p1 = 1;
-    r.p2 = 3;
-    r.e1 = 5;
-    r.e2 = 20;
-    r.ruota2 = 5;
-    r.p3 = 2;
-    r.p4 = 5;
-    r.e3 = 61;
-    r.e4 = 76;
-    r.valore = 15;
-    r.somme = {81, 81, 47, 25, 66, 6};
-    r.sommaComune = 81;
-    r.totale = 72;
-    r.ambata = 81;
-    r.abbinamenti = {{{6}, {25}, {47}, {66}}};
-    return r;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(RigaCaso)
 
 class TestStatistiche : public QObject
 {
@@ -437,7 +409,7 @@ private slots:
     void copyButtonPutsTheWholeGridOnTheClipboard()
     {
         Statistiche w;
-        statistiche::riempiDettaglio(*w.FG1(), {casoDistanza15()});
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato({casi::distanza15()}));
         w.findChild<QToolButton *>("Command18")->click();
         const QStringList lines = ui::Clipboard::text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 2);
@@ -468,246 +440,31 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Modulo somma e distanza"));
     }
 
-    // Rows of the detail grid.
-
-    void rowTexts_data()
-    {
-        QTest::addColumn<RigaCaso>("riga");
-        QTest::addColumn<int>("firstCol");
-        QTest::addColumn<QStringList>("texts");
-        const RigaCaso base = casoDistanza15();
-        QTest::newRow("the case") << base << 1
-                                  << QStringList{"812", "05/03/2020", "0",  "BA", "1",
-                                                 "3",   "5",          "20", "5",  "NA",
-                                                 "2",   "5",          "61", "76", "15"};
-        QTest::newRow("forecast") << base << 16
-                                  << QStringList{"81", "81", "47", "25", "66", "6",  "81",
-                                                 "72", "",   "81", "6",  "25", "47", "66"};
-        QTest::newRow("nothing came out") << base << 30 << QStringList{"", "", "", "", "", "", ""};
-        RigaCaso uscita = base;
-        uscita.colpoAmbata = 3;
-        uscita.posizioneAmbata1 = 4;
-        uscita.posizioneAmbata2 = 2;
-        uscita.cinquine[1] = {7, 45, 81};
-        uscita.colpoCinquina = 5;
-        QTest::newRow("ambata at colpo 3, cinquina on the second wheel at 5")
-            << uscita << 24 << QStringList{"3", "81",       "6", "25", "47", "66", "",
-                                           "",  "07-45-81", "3", "5",  "4",  "2"};
-        RigaCaso dueAbbinamenti = base;
-        dueAbbinamenti.abbinamenti = {{{43}, {47}, {}, {}}};
-        QTest::newRow("fewer partners leave cells empty")
-            << dueAbbinamenti << 26 << QStringList{"43", "47", "", ""};
-        RigaCaso nazionale = base;
-        nazionale.ruota1 = nazionale.ruota2 = 10;
-        QTest::newRow("one wheel names it twice")
-            << nazionale << 3 << QStringList{"10", "NZ", "1", "3", "5", "20", "10", "NZ"};
-    }
-    void rowTexts()
-    {
-        QFETCH(RigaCaso, riga);
-        QFETCH(int, firstCol);
-        QFETCH(QStringList, texts);
-        const QStringList all = statistiche::testiRiga(riga);
-        QCOMPARE(all.size(), col::ColonneDettaglio);
-        QCOMPARE(all.mid(firstCol, texts.size()), texts);
-        QCOMPARE(all[0], QString());
-    }
-
-    void outcomeColours_data()
-    {
-        QTest::addColumn<int>("ambata");    // Uscita
-        QTest::addColumn<int>("partner");   // Uscita of A2
-        QTest::addColumn<QColor>("colour"); // of both, invalid: the grid's own
-        const QColor none;
-        QTest::newRow("not out") << int(Uscita::Nessuna) << int(Uscita::Nessuna) << none;
-        QTest::newRow("first wheel green")
-            << int(Uscita::PrimaRuota) << int(Uscita::PrimaRuota) << QColor(0, 255, 0);
-        QTest::newRow("second wheel yellow")
-            << int(Uscita::SecondaRuota) << int(Uscita::SecondaRuota) << QColor(255, 255, 0);
-        QTest::newRow("both light red")
-            << int(Uscita::Entrambe) << int(Uscita::Entrambe) << QColor(255, 120, 120);
-    }
-    void outcomeColours()
-    {
-        QFETCH(int, ambata);
-        QFETCH(int, partner);
-        QFETCH(QColor, colour);
-        Statistiche w;
-        RigaCaso r = casoDistanza15();
-        r.uscitaAmbata = Uscita(ambata);
-        r.abbinamenti[1].uscita = Uscita(partner);
-        r.colpoAmbata = ambata ? 2 : 0;
-        r.positivo = ambata != 0;
-        statistiche::riempiDettaglio(*w.FG1(), {r});
-        const ui::GridModel &m = w.FG1()->model();
-        const QColor plain = m.gridBackColour();
-        QCOMPARE(m.background(1, col::Ambata), colour.isValid() ? colour : plain);
-        QCOMPARE(m.background(1, col::PrimoAbbinamento + 1), colour.isValid() ? colour : plain);
-        QCOMPARE(m.background(1, col::PrimoAbbinamento), plain);
-        QCOMPARE(m.background(1, col::Testa), r.positivo ? QColor(0, 0, 255) : m.fixedBackColour());
-    }
-
-    void bandsOfAScan_data()
-    {
-        QTest::addColumn<bool>("oneWheel");
-        QTest::addColumn<QColor>("secondWheel");
-        QTest::newRow("two wheels") << false << QColor(255, 255, 150);
-        QTest::newRow("one wheel") << true << colore(palette::GialloMedio);
-    }
-    void bandsOfAScan()
-    {
-        QFETCH(bool, oneWheel);
-        QFETCH(QColor, secondWheel);
-        Statistiche w;
-        RigaCaso r = casoDistanza15();
-        if (oneWheel)
-            r.ruota2 = r.ruota1;
-        statistiche::riempiDettaglio(*w.FG1(), {r, r});
-        const ui::GridModel &m = w.FG1()->model();
-        for (int row : {1, 2}) {
-            QCOMPARE(m.background(row, 4), QColor(150, 255, 150));
-            QCOMPARE(m.background(row, 8), QColor(150, 255, 150));
-            QCOMPARE(m.background(row, 10), secondWheel);
-            QCOMPARE(m.background(row, 14), secondWheel);
-            QCOMPARE(m.background(row, 15), m.gridBackColour());
-            QCOMPARE(m.background(row, 17), QColor(210, 210, 255));
-            QCOMPARE(m.background(row, 18), m.gridBackColour());
-            QCOMPARE(m.background(row, 21), QColor(210, 210, 255));
-            QCOMPARE(m.background(row, 31), QColor(180, 180, 255));
-            QCOMPARE(m.background(row, 33), QColor(220, 220, 220));
-            QCOMPARE(m.foreground(row, 22), QColor(0, 0, 255));
-            QCOMPARE(m.foreground(row, 23), QColor(0, 125, 0));
-            for (int c : {7, 8, 13, 14}) {
-                QCOMPARE(m.foreground(row, c), QColor(255, 0, 0));
-                QVERIFY(m.bold(row, c));
-            }
-            for (int c : {22, 23, 25})
-                QVERIFY(m.bold(row, c));
-            QVERIFY(!m.bold(row, 12));
-        }
-    }
-
-    void addedPartnerIsBoldRed()
-    {
-        Statistiche w;
-        RigaCaso r = casoDistanza15();
-        r.abbinamenti = {{{43}, {47}, {90}, {1, true}}};
-        statistiche::riempiDettaglio(*w.FG1(), {r});
-        const ui::GridModel &m = w.FG1()->model();
-        QVERIFY(m.bold(1, 29));
-        QCOMPARE(m.foreground(1, 29), QColor(255, 0, 0));
-        QVERIFY(!m.bold(1, 28));
-        QCOMPARE(m.foreground(1, 28), m.gridForeColour());
-    }
-
-    void casesInPlayAreFramedAndTheTopmostSelected()
-    {
-        Statistiche w;
-        RigaCaso negativo = casoDistanza15();
-        RigaCaso inGioco = negativo;
-        inGioco.inGioco = true;
-        statistiche::riempiDettaglio(*w.FG1(), {negativo, inGioco, inGioco});
-        ui::Grid &fg1 = *w.FG1();
-        const ui::GridModel &m = fg1.model();
-        QCOMPARE(m.background(1, col::Testa), m.fixedBackColour());
-        for (int row : {2, 3}) {
-            QCOMPARE(m.background(row, col::Testa), QColor(255, 0, 0));
-            for (int c = col::Ambata; c <= col::UltimoAbbinamento; ++c)
-                QCOMPARE(m.background(row, c), QColor(255, 150, 150));
-            QCOMPARE(m.borderColour(row, 0), QColor(255, 0, 0));
-            QCOMPARE(m.borderWidth(row, 36), 1);
-            QCOMPARE(m.borderEdges(row, 0),
-                     ui::GridModel::LeftEdge | ui::GridModel::TopEdge | ui::GridModel::BottomEdge);
-        }
-        QCOMPARE(m.borderWidth(1, 0), 0);
-        QCOMPARE(fg1.row(), 2);
-        QCOMPARE(fg1.selection().top(), 2);
-        QCOMPARE(fg1.selection().bottom(), 2);
-    }
-
-    void refillingLeavesNoOldLooks()
-    {
-        Statistiche w;
-        RigaCaso r = casoDistanza15();
-        r.inGioco = true;
-        statistiche::riempiDettaglio(*w.FG1(), {r, r});
-        statistiche::riempiDettaglio(*w.FG1(), {});
-        QCOMPARE(w.FG1()->rows(), 1);
-        statistiche::riempiDettaglio(*w.FG1(), {casoDistanza15()});
-        const ui::GridModel &m = w.FG1()->model();
-        QCOMPARE(m.background(1, col::Ambata), m.gridBackColour());
-        QCOMPARE(m.borderWidth(1, 0), 0);
-    }
-
-    void forecastGridsCarryTheFirst30Columns()
-    {
-        Statistiche w;
-        RigaCaso r = casoDistanza15();
-        r.inGioco = true;
-        statistiche::riempiPrevisioni(*w.fg3(), {r});
-        const ui::GridModel &m = w.fg3()->model();
-        QCOMPARE(m.rows(), 2);
-        QCOMPARE(m.cols(), 30);
-        QCOMPARE(rigaTesti(m, 1, 0, 30), statistiche::testiRiga(r).mid(0, 30));
-        QCOMPARE(m.background(1, 0), m.fixedBackColour());
-        QCOMPARE(m.background(1, 25), QColor(255, 150, 150));
-        QCOMPARE(m.background(1, 4), QColor(150, 255, 150));
-        QCOMPARE(m.borderWidth(1, 0), 0);
-    }
-
-    void engineCaseMapsOntoARow()
-    {
-        sommedistanze::CasoSommeDistanze caso;
-        caso.estrazione = 40;
-        caso.data = "09/02/2020";
-        caso.ruota1 = 1;
-        caso.ruota2 = 7;
-        caso.ambata = 90;
-        caso.abbinamenti[0] = {43, false, Uscita::SecondaRuota};
-        caso.abbinamenti[1] = {47, false, Uscita::Nessuna};
-        caso.abbinamenti[2] = {99, true, Uscita::Nessuna}; // beyond the count: not shown
-        caso.numeroAbbinamenti = 2;
-        caso.colpoAmbata = 4;
-        caso.uscitaAmbata = Uscita::Entrambe;
-        caso.cinquina1 = {{12, 43, 0, 0, 0}, 2};
-        caso.inGioco = true; // positive wins
-        const RigaCaso riga = statistiche::rigaDaCaso(caso);
-        const QStringList t = statistiche::testiRiga(riga);
-        QCOMPARE(t.mid(1, 2), (QStringList{"40", "09/02/2020"}));
-        QCOMPARE(t.mid(24, 8), (QStringList{"4", "90", "43", "47", "", "", "12-43", "2"}));
-        QCOMPARE(riga.abbinamenti[0].uscita, Uscita::SecondaRuota);
-        QVERIFY(riga.positivo);
-        QVERIFY(!riga.inGioco);
-        QVERIFY(!riga.unaRuota());
-    }
-
     void screenshotWithPaintedRows()
     {
         const QString folder = qEnvironmentVariable("VORDANETTO_SCREENSHOTS");
         if (folder.isEmpty())
             QSKIP("VORDANETTO_SCREENSHOTS names no folder");
         Statistiche w;
-        std::vector<RigaCaso> righe;
+        std::vector<sommedistanze::CasoSommeDistanze> righe;
+        const Uscita uscite[] = {Uscita::PrimaRuota, Uscita::Nessuna, Uscita::SecondaRuota,
+                                 Uscita::Entrambe,   Uscita::Nessuna, Uscita::Nessuna};
         for (int i = 0; i < 6; ++i) {
-            RigaCaso r = casoDistanza15();
-            r.estrazione += i * 3;
-            if (i % 3 == 0) {
-                r.uscitaAmbata = Uscita(1 + i % 3 + i / 3);
-                r.abbinamenti[2].uscita = r.uscitaAmbata;
-                r.colpoAmbata = 2;
-                r.posizioneAmbata1 = 3;
-                r.positivo = true;
+            sommedistanze::CasoSommeDistanze c = casi::distanza15();
+            c.estrazione += i * 3;
+            c.uscitaAmbata = uscite[i];
+            if (c.uscitaAmbata != Uscita::Nessuna) {
+                c.abbinamenti[2].uscita = c.uscitaAmbata;
+                c.colpoAmbata = 2;
+                c.posizioneAmbata1 = 3;
             }
-            if (i == 4) {
-                r.cinquine[0] = {6, 47};
-                r.colpoCinquina = 6;
-                r.positivo = true;
-            }
-            r.inGioco = i == 5;
-            righe.push_back(r);
+            righe.push_back(c);
         }
-        righe[1].abbinamenti[3] = {90, true};
-        statistiche::riempiDettaglio(*w.FG1(), righe);
+        righe[1].abbinamenti[3] = {90, true, Uscita::Nessuna};
+        righe[4].cinquina1 = {{6, 47, 0, 0, 0}, 2};
+        righe[4].colpoCinquina = 6;
+        righe[5].inGioco = true;
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato(righe));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.grab().save(QDir(folder).filePath("statistiche.png")));

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sums_distances/RisultatoSommeDistanze.h"
+
+#include <vector>
+
+// Hand-made cases for the window tests.
+namespace casi {
+
+// Distance 15: 5 and 20 at positions 1 and 3 on Bari, 61 and 76 at 2 and 5
+// on Napoli; Somma comune gives ambata 81 with 6, 25, 47, 66.
+inline sommedistanze::CasoSommeDistanze distanza15()
+{
+    sommedistanze::CasoSommeDistanze c;
+    c.estrazione = 812;
+    c.data = "05/03/2020";
+    c.ruota1 = 0;
+    c.p1 = 1;
+    c.p2 = 3;
+    c.e1 = 5;
+    c.e2 = 20;
+    c.ruota2 = 5;
+    c.p3 = 2;
+    c.p4 = 5;
+    c.e3 = 61;
+    c.e4 = 76;
+    c.valore = 15;
+    c.ordinati = {5, 20, 61, 76};
+    c.somme = {81, 81, 47, 25, 66, 6};
+    c.sommaComune = 81;
+    c.totale = 72;
+    c.ambata = 81;
+    c.abbinamenti = {{{6}, {25}, {47}, {66}}};
+    c.numeroAbbinamenti = 4;
+    return c;
+}
+
+inline sommedistanze::RisultatoSommeDistanze
+risultato(std::vector<sommedistanze::CasoSommeDistanze> c, bool unaRuota = false)
+{
+    sommedistanze::RisultatoSommeDistanze r;
+    r.unaRuota = unaRuota;
+    r.casi = std::move(c);
+    return r;
+}
+
+} // namespace casi

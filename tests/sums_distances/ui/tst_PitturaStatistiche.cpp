@@ -1,0 +1,435 @@
+#include "CasiDiProva.h"
+#include "core/Palette.h"
+#include "core/ui/Colours.h"
+#include "core/ui/Grid.h"
+#include "sums_distances/ui/PitturaCasi.h"
+#include "sums_distances/ui/PitturaRiepilogo.h"
+#include "sums_distances/ui/PitturaSintetico.h"
+#include "sums_distances/ui/Statistiche.h"
+
+#include <QLocale>
+#include <QTest>
+
+using sommedistanze::CasoSommeDistanze;
+using sommedistanze::EsitoScansione;
+using sommedistanze::RiepilogoSommeDistanze;
+using sommedistanze::Uscita;
+namespace col = statistiche::colonna;
+
+Q_DECLARE_METATYPE(CasoSommeDistanze)
+
+namespace {
+
+QColor colore(vbcolour::Colour c)
+{
+    return ui::Colours::toQColor(c);
+}
+
+QStringList testi(const ui::GridModel &m, int row, int firstCol, int count)
+{
+    QStringList t;
+    for (int c = firstCol; c < firstCol + count; ++c)
+        t << m.text(row, c);
+    return t;
+}
+
+QStringList colonna(const ui::GridModel &m, int col, int firstRow, int count)
+{
+    QStringList t;
+    for (int r = firstRow; r < firstRow + count; ++r)
+        t << m.text(r, col);
+    return t;
+}
+
+CasoSommeDistanze inGioco()
+{
+    CasoSommeDistanze c = casi::distanza15();
+    c.inGioco = true;
+    return c;
+}
+
+} // namespace
+
+// What the grids of the analysis window show once the engine's results are
+// written into them.
+class TestPitturaStatistiche : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    // The detail grid FG1.
+
+    void detailRowTexts_data()
+    {
+        QTest::addColumn<CasoSommeDistanze>("caso");
+        QTest::addColumn<int>("firstCol");
+        QTest::addColumn<QStringList>("texts");
+        const CasoSommeDistanze base = casi::distanza15();
+        QTest::newRow("the case") << base << 0
+                                  << QStringList{"",  "812", "05/03/2020", "0", "BA", "1",
+                                                 "3", "5",   "20",         "5", "NA", "2",
+                                                 "5", "61",  "76",         "15"};
+        QTest::newRow("forecast") << base << 16
+                                  << QStringList{"81", "81", "47", "25", "66", "6",  "81",
+                                                 "72", "",   "81", "6",  "25", "47", "66"};
+        QTest::newRow("nothing came out") << base << 30 << QStringList(7, QString());
+        CasoSommeDistanze uscita = base;
+        uscita.colpoAmbata = 3;
+        uscita.posizioneAmbata1 = 4;
+        uscita.posizioneAmbata2 = 2;
+        uscita.cinquina2 = {{7, 45, 81, 0, 0}, 3};
+        uscita.colpoCinquina = 5;
+        QTest::newRow("ambata at colpo 3, cinquina on the second wheel at 5")
+            << uscita << 24 << QStringList{"3", "81",       "6", "25", "47", "66", "",
+                                           "",  "07-45-81", "3", "5",  "4",  "2"};
+        CasoSommeDistanze due = base;
+        due.numeroAbbinamenti = 2;
+        QTest::newRow("fewer partners leave cells empty")
+            << due << 26 << QStringList{"6", "25", "", ""};
+    }
+    void detailRowTexts()
+    {
+        QFETCH(CasoSommeDistanze, caso);
+        QFETCH(int, firstCol);
+        QFETCH(QStringList, texts);
+        Statistiche w;
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato({caso}));
+        QCOMPARE(w.FG1()->rows(), 2);
+        QCOMPARE(testi(w.FG1()->model(), 1, firstCol, int(texts.size())), texts);
+    }
+
+    void outcomeColours_data()
+    {
+        QTest::addColumn<int>("uscita");    // of the ambata and of A2
+        QTest::addColumn<QColor>("colour"); // invalid: the grid's own
+        QTest::newRow("not out") << int(Uscita::Nessuna) << QColor();
+        QTest::newRow("first wheel green") << int(Uscita::PrimaRuota) << QColor(0, 255, 0);
+        QTest::newRow("second wheel yellow") << int(Uscita::SecondaRuota) << QColor(255, 255, 0);
+        QTest::newRow("both light red") << int(Uscita::Entrambe) << QColor(255, 120, 120);
+    }
+    void outcomeColours()
+    {
+        QFETCH(int, uscita);
+        QFETCH(QColor, colour);
+        Statistiche w;
+        CasoSommeDistanze c = casi::distanza15();
+        c.uscitaAmbata = Uscita(uscita);
+        c.abbinamenti[1].uscita = Uscita(uscita);
+        c.colpoAmbata = uscita ? 2 : 0;
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato({c}));
+        const ui::GridModel &m = w.FG1()->model();
+        const QColor plain = m.gridBackColour();
+        QCOMPARE(m.background(1, col::Ambata), colour.isValid() ? colour : plain);
+        QCOMPARE(m.background(1, col::PrimoAbbinamento + 1), colour.isValid() ? colour : plain);
+        QCOMPARE(m.background(1, col::PrimoAbbinamento), plain);
+        // A positive case has a blue head cell; a negative one keeps the grey.
+        QCOMPARE(m.background(1, col::Testa), uscita ? QColor(0, 0, 255) : m.fixedBackColour());
+    }
+
+    void bandsOfAScan_data()
+    {
+        QTest::addColumn<bool>("oneWheel");
+        QTest::addColumn<QColor>("secondPair");
+        QTest::newRow("two wheels") << false << QColor(255, 255, 150);
+        QTest::newRow("one wheel") << true << colore(palette::GialloMedio);
+    }
+    void bandsOfAScan()
+    {
+        QFETCH(bool, oneWheel);
+        QFETCH(QColor, secondPair);
+        Statistiche w;
+        CasoSommeDistanze caso = casi::distanza15();
+        if (oneWheel)
+            caso.ruota2 = caso.ruota1;
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato({caso, caso}, oneWheel));
+        const ui::GridModel &m = w.FG1()->model();
+        const QColor plain = m.gridBackColour();
+        const std::pair<int, QColor> backgrounds[] = {{4, QColor(150, 255, 150)},
+                                                      {8, QColor(150, 255, 150)},
+                                                      {10, secondPair},
+                                                      {14, secondPair},
+                                                      {15, plain},
+                                                      {17, QColor(210, 210, 255)},
+                                                      {18, plain},
+                                                      {21, QColor(210, 210, 255)},
+                                                      {31, QColor(180, 180, 255)},
+                                                      {33, QColor(220, 220, 220)},
+                                                      {34, plain}};
+        for (int row : {1, 2}) {
+            for (const auto &[c, expected] : backgrounds)
+                QCOMPARE(m.background(row, c), expected);
+            QCOMPARE(m.foreground(row, 22), QColor(0, 0, 255));
+            QCOMPARE(m.foreground(row, 23), QColor(0, 125, 0));
+            for (int c : {7, 8, 13, 14}) {
+                QCOMPARE(m.foreground(row, c), QColor(255, 0, 0));
+                QVERIFY(m.bold(row, c));
+            }
+            for (int c : {22, 23, 25})
+                QVERIFY(m.bold(row, c));
+            QVERIFY(!m.bold(row, 12));
+        }
+    }
+
+    void addedPartnerIsBoldRed()
+    {
+        Statistiche w;
+        CasoSommeDistanze c = casi::distanza15();
+        c.abbinamenti = {{{43}, {47}, {90}, {1, true}}};
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato({c}));
+        const ui::GridModel &m = w.FG1()->model();
+        QVERIFY(m.bold(1, 29));
+        QCOMPARE(m.foreground(1, 29), QColor(255, 0, 0));
+        QVERIFY(!m.bold(1, 28));
+        QCOMPARE(m.foreground(1, 28), m.gridForeColour());
+    }
+
+    void casesInPlayAreFramedAndTheTopmostSelected()
+    {
+        Statistiche w;
+        statistiche::riempiDettaglio(*w.FG1(),
+                                     casi::risultato({casi::distanza15(), inGioco(), inGioco()}));
+        ui::Grid &fg1 = *w.FG1();
+        const ui::GridModel &m = fg1.model();
+        QCOMPARE(m.background(1, col::Testa), m.fixedBackColour());
+        QCOMPARE(m.borderWidth(1, 0), 0);
+        for (int row : {2, 3}) {
+            QCOMPARE(m.background(row, col::Testa), QColor(255, 0, 0));
+            for (int c = col::Ambata; c <= col::UltimoAbbinamento; ++c)
+                QCOMPARE(m.background(row, c), QColor(255, 150, 150));
+            QCOMPARE(m.borderColour(row, 0), QColor(255, 0, 0));
+            QCOMPARE(m.borderWidth(row, 36), 1);
+            QCOMPARE(m.borderEdges(row, 0),
+                     ui::GridModel::LeftEdge | ui::GridModel::TopEdge | ui::GridModel::BottomEdge);
+        }
+        QCOMPARE(fg1.row(), 2);
+        QCOMPARE(fg1.selection().top(), 2);
+        QCOMPARE(fg1.selection().bottom(), 2);
+    }
+
+    void scanEndings_data()
+    {
+        QTest::addColumn<int>("esito");
+        QTest::addColumn<int>("rows");    // after a former run of two rows
+        QTest::addColumn<bool>("fitted"); // the cinquina columns fitted to their texts
+        QTest::newRow("completed, nothing found") << int(EsitoScansione::Completata) << 1 << true;
+        QTest::newRow("distance above 45 empties")
+            << int(EsitoScansione::DistanzaOltre45) << 1 << false;
+        QTest::newRow("no mode keeps the former rows")
+            << int(EsitoScansione::NessunaModalita) << 3 << false;
+    }
+    void scanEndings()
+    {
+        QFETCH(int, esito);
+        QFETCH(int, rows);
+        QFETCH(bool, fitted);
+        Statistiche w;
+        ui::Grid &fg1 = *w.FG1();
+        fg1.setRows(3);
+        fg1.model().setText(2, 1, QStringLiteral("former"));
+        sommedistanze::RisultatoSommeDistanze r = casi::risultato({});
+        r.esito = EsitoScansione(esito);
+        statistiche::riempiDettaglio(fg1, r);
+        QCOMPARE(fg1.rows(), rows);
+        // "Cinq 1" alone is narrower than the 800 twips of the loading.
+        QCOMPARE(fg1.colWidth(col::Cinquina1) < 800, fitted);
+        QCOMPARE(fg1.colWidth(col::Cinquina2) < 800, fitted);
+    }
+
+    void refillingLeavesNoOldLooks()
+    {
+        Statistiche w;
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato({inGioco(), inGioco()}));
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato({casi::distanza15()}));
+        const ui::GridModel &m = w.FG1()->model();
+        QCOMPARE(m.rows(), 2);
+        QCOMPARE(m.background(1, col::Ambata), m.gridBackColour());
+        QCOMPARE(m.background(1, col::Testa), m.fixedBackColour());
+        QCOMPARE(m.borderWidth(1, 0), 0);
+    }
+
+    void forecastGridsCarryTheFirst30Columns()
+    {
+        Statistiche w;
+        const sommedistanze::RigaDettaglio riga = sommedistanze::rigaDettaglio(inGioco(), false);
+        for (ui::Grid *grid : {w.fg3(), w.FGL(), w.fgkk()}) {
+            statistiche::riempiPrevisioni(*grid, {riga, riga});
+            const ui::GridModel &m = grid->model();
+            QCOMPARE(m.rows(), 3);
+            QCOMPARE(m.text(2, 1), QStringLiteral("812"));
+            QCOMPARE(m.text(2, 29), QStringLiteral("66"));
+            QCOMPARE(m.background(2, 0), m.fixedBackColour());
+            QCOMPARE(m.background(2, 25), QColor(255, 150, 150));
+            QCOMPARE(m.background(2, 4), QColor(150, 255, 150));
+            QCOMPARE(m.borderWidth(2, 0), 0);
+        }
+    }
+
+    // The summary page.
+
+    void summaryFigures_data()
+    {
+        QTest::addColumn<bool>("oneWheel");
+        QTest::addColumn<bool>("noValidCase");
+        QTest::addColumn<QStringList>("dato");        // rows 1..13
+        QTest::addColumn<QStringList>("percentuale"); // rows 4..13
+        QTest::newRow("two wheels")
+            << false << false
+            << QStringList{"10", "8", "2", "4", "4", "3", "2", "5", "1", "0", "1", "0", "0"}
+            << QStringList{"50,00", "50,00", "37,50", "25,00", "62,50",
+                           "12,50", ",00",   "12,50", ",00",   ",00"};
+        QTest::newRow("one wheel leaves Ambate 2 blank")
+            << true << false
+            << QStringList{"10", "8", "2", "4", "4", "3", "", "5", "1", "0", "1", "0", "0"}
+            << QStringList{"50,00", "50,00", "37,50", "25,00", "62,50",
+                           "12,50", ",00",   "12,50", ",00",   ",00"};
+        QTest::newRow("every case in play: no percentage")
+            << false << true
+            << QStringList{"10", "8", "2", "4", "4", "3", "2", "5", "1", "0", "1", "0", "0"}
+            << QStringList(10, QString());
+    }
+    void summaryFigures()
+    {
+        QFETCH(bool, oneWheel);
+        QFETCH(bool, noValidCase);
+        QFETCH(QStringList, dato);
+        QFETCH(QStringList, percentuale);
+        RiepilogoSommeDistanze r;
+        r.unaRuota = oneWheel;
+        r.dato = {0, 10, 8, 2, 4, 4, 3, 2, 5, 1, 0, 1, 0, 0};
+        if (!noValidCase)
+            for (int riga = RiepilogoSommeDistanze::Positive;
+                 riga <= RiepilogoSommeDistanze::Cinquine; ++riga)
+                r.percentuale[std::size_t(riga)] = r.dato[std::size_t(riga)] * 100.0 / 8;
+        Statistiche w;
+        w.FG2()->model().setText(3, 2, QStringLiteral("stale"));
+        statistiche::riempiRiepilogo(*w.FG2(), r);
+        const ui::GridModel &m = w.FG2()->model();
+        QCOMPARE(colonna(m, 1, 1, 13), dato);
+        QCOMPARE(colonna(m, 2, 4, 10), percentuale);
+        QCOMPARE(colonna(m, 2, 1, 3), QStringList(3, QString()));
+        QCOMPARE(m.floodPercent(4, 2), noValidCase ? 0.0 : 50.0);
+        QCOMPARE(m.background(5, 1), QColor(255, 255, 255));
+        QCOMPARE(colonna(m, 0, 1, 2), (QStringList{"Totali", "Valide"}));
+    }
+
+    void summaryBarColoursStayWithTheirCells()
+    {
+        Statistiche w;
+        const ui::GridModel &m = w.FG2()->model();
+        RiepilogoSommeDistanze unaRuota;
+        unaRuota.unaRuota = true;
+        statistiche::riempiRiepilogo(*w.FG2(), unaRuota);
+        QCOMPARE(m.floodColour(4, 2), QColor(255, 128, 0)); // the grid's own
+        statistiche::riempiRiepilogo(*w.FG2(), RiepilogoSommeDistanze{});
+        statistiche::riempiRiepilogo(*w.FG2(), unaRuota);
+        const std::pair<int, QColor> bars[] = {
+            {4, colore(palette::VerdeScuro)}, {5, QColor(255, 0, 0)},   {6, QColor(0, 255, 0)},
+            {8, QColor(0, 255, 0)},           {9, QColor(255, 128, 0)}, {11, QColor(255, 0, 255)},
+            {12, QColor(255, 0, 255)},        {13, QColor(255, 128, 0)}};
+        for (const auto &[row, expected] : bars)
+            QCOMPARE(m.floodColour(row, 2), expected);
+    }
+
+    void hitPositions()
+    {
+        RiepilogoSommeDistanze r;
+        r.ambateRuotaPosizione[0] = {5, 2, 0, 1, 0, 0}; // Bari
+        r.ambateRuotaPosizione[5] = {3, 0, 0, 4, 0, 0}; // Napoli
+        r.ambatePosizioneR1 = {2, 2, 0, 1, 0, 0};
+        r.ambatePosizioneR2 = {3, 0, 0, 4, 0, 0};
+        r.totalePrima = 3;
+        r.totaleSeconda = 4;
+        Statistiche w;
+        statistiche::riempiPosizioni(*w.Fg5(), *w.Fg12(), r);
+        const ui::GridModel &fg5 = w.Fg5()->model();
+        QCOMPARE(testi(fg5, 1, 0, 7), (QStringList{"BA", "2", "", "1", "", "", "3"}));
+        QCOMPARE(testi(fg5, 2, 1, 6), QStringList(6, QString()));
+        QCOMPARE(testi(fg5, 6, 1, 6), (QStringList{"", "", "4", "", "", "4"}));
+        QCOMPARE(testi(fg5, 12, 0, 7), (QStringList{"Tutte", "2", "", "5", "", "", ""}));
+        const ui::GridModel &fg12 = w.Fg12()->model();
+        QCOMPARE(testi(fg12, 1, 0, 7), (QStringList{"Pima", "2", "0", "1", "0", "0", "3"}));
+        QCOMPARE(testi(fg12, 2, 1, 6), (QStringList{"0", "0", "4", "0", "0", "4"}));
+        QCOMPARE(testi(fg12, 3, 1, 6), (QStringList{"2", "0", "5", "0", "0", "7"}));
+
+        r.unaRuota = true;
+        r.totalePrima = 9;
+        statistiche::riempiPosizioni(*w.Fg5(), *w.Fg12(), r);
+        QCOMPARE(fg12.text(1, 6), QStringLiteral("3"));
+    }
+
+    void blankingTheSummaryKeepsTheLabels_data()
+    {
+        QTest::addColumn<bool>("withFg12");
+        QTest::newRow("two-wheel scan") << true;
+        QTest::newRow("one-wheel scan keeps Fg12") << false;
+    }
+    void blankingTheSummaryKeepsTheLabels()
+    {
+        QFETCH(bool, withFg12);
+        Statistiche w;
+        for (ui::Grid *grid : {w.FG2(), w.Fg5(), w.Fg12()})
+            grid->model().setText(1, 1, QStringLiteral("7"));
+        w.FG2()->model().setFloodPercent(4, 2, 40);
+        w.svuotaRiepilogo(withFg12);
+        QCOMPARE(w.FG2()->model().text(1, 1), QString());
+        QCOMPARE(w.Fg5()->model().text(1, 1), QString());
+        QCOMPARE(w.Fg12()->model().text(1, 1), withFg12 ? QString() : QStringLiteral("7"));
+        QCOMPARE(w.FG2()->model().floodPercent(4, 2), 0.0);
+        QCOMPARE(w.Fg12()->model().text(1, 0), QStringLiteral("Pima"));
+        QCOMPARE(w.FG2()->model().text(13, 0), QStringLiteral("Cinquina"));
+    }
+
+    void emptyingTheForecastsAfterARun()
+    {
+        Statistiche w;
+        w.fgc1Max()->setRows(6);
+        w.svuotaPrevisioni();
+        for (ui::Grid *grid : {w.fg10(), w.FgC1(), w.fg3(), w.FgPR()})
+            QCOMPARE(grid->rows(), 1);
+        QCOMPARE(w.fgc1Max()->rows(), 2);
+        QCOMPARE(w.fgc1Max()->fixedRows(), 2);
+        QCOMPARE(w.fgc1Max()->model().text(0, 11), QStringLiteral("Tutte"));
+        QVERIFY(!w.fgc1Max()->model().bold(1, 0));
+        QCOMPARE(w.FGL()->rows(), 50);
+        QCOMPARE(w.fgkk()->rows(), 50);
+    }
+
+    // The short list of the forecasts in play.
+
+    void shortList_data()
+    {
+        QTest::addColumn<int>("partners");
+        QTest::addColumn<QStringList>("texts"); // columns 1..6
+        QTest::newRow("four partners")
+            << 4 << QStringList{"05/03/2020",     "BA NA",  "7", "07-12  07-23  07-34  07-45",
+                                "07-12-23-34-45", "3 di 10"};
+        QTest::newRow("a missing partner leaves a bare dash")
+            << 3 << QStringList{"05/03/2020",   "BA NA",  "7", "07-12  07-23  07-34  07-",
+                                "07-12-23-34-", "3 di 10"};
+    }
+    void shortList()
+    {
+        QFETCH(int, partners);
+        QFETCH(QStringList, texts);
+        CasoSommeDistanze c = inGioco();
+        c.ambata = 7;
+        c.abbinamenti = {{{12}, {23}, {34}, {45}}};
+        c.numeroAbbinamenti = partners;
+        Statistiche w;
+        statistiche::riempiSintetico(*w.FgPR(), {sommedistanze::rigaDettaglio(c, false)}, 815, 10);
+        const ui::GridModel &m = w.FgPR()->model();
+        QCOMPARE(m.rows(), 2);
+        QCOMPARE(testi(m, 1, 1, 6), texts);
+        QCOMPARE(m.background(1, 2), QColor(255, 180, 180));
+        QCOMPARE(m.foreground(1, 3), QColor(0, 0, 255));
+        QVERIFY(m.bold(1, 3));
+        QCOMPARE(m.background(1, 4), QColor(255, 255, 200));
+        QCOMPARE(m.background(1, 5), QColor(200, 255, 200));
+        QCOMPARE(m.background(1, 6), m.gridBackColour());
+    }
+};
+
+QTEST_MAIN(TestPitturaStatistiche)
+#include "tst_PitturaStatistiche.moc"
