@@ -11,13 +11,13 @@
 #include "core/ui/HelpSystem.h"
 #include "core/ui/Prompts.h"
 #include "core/viewers/ViewerParts.h"
+#include "sums_distances/ui/DisegniStatistiche.h"
 #include "sums_distances/ui/DisegnoGriglia.h"
+#include "sums_distances/ui/PulsantiStatistiche.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -27,8 +27,10 @@
 
 namespace {
 
+using statistiche::Azione;
 using statistiche::DisegnoGriglia;
-using G = Statistiche::Griglia;
+using statistiche::PulsanteGriglia;
+using statistiche::PulsantiGriglie;
 
 constexpr int LarghezzaTwips = 14970;
 constexpr int AltezzaTwips = 8985;
@@ -36,163 +38,10 @@ constexpr int AltezzaTwips = 8985;
 // Help context numbers of the outer pages, in page order.
 constexpr std::array<int, 3> ContestiPagine = {210, 350, 220};
 
-const QString FormatoDettaglio = QStringLiteral(
-    "     |N° Est|Data|CR1|R1|P1|P2|E1|E2|CR2|R2|P1|P2|E1|E2|DS|O1|O2|V1|V2|D1|D2|SC|TS|Cs|A|"
-    "A1|A2|A3|A4|Cinq 1|S|Cinq 2|S|Cs|P1|P2");
-const QString FormatoPosizioni = QStringLiteral("Ruota| 1 | 2 | 3 | 4 | 5 | TOT");
-
-// The forecast grids carry the case columns 0..29 of the detail grid, with a
-// narrower head cell.
-QString formatoPrevisioni()
-{
-    QStringList campi = FormatoDettaglio.split(QLatin1Char('|')).mid(0, 30);
-    campi[0] = QStringLiteral("   ");
-    return campi.join(QLatin1Char('|'));
-}
-
 QString sigla(int ruota)
 {
     const auto s = SigleRuote[static_cast<std::size_t>(ruota)];
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-DisegnoGriglia disegno(const char *nome, int righe, int colonne, int righeFisse, int colonneFisse,
-                       const QString &formato = {})
-{
-    DisegnoGriglia d;
-    d.nome = nome;
-    d.righe = righe;
-    d.colonne = colonne;
-    d.righeFisse = righeFisse;
-    d.colonneFisse = colonneFisse;
-    d.formato = formato;
-    return d;
-}
-
-DisegnoGriglia conLarghezze(DisegnoGriglia d, int minima, int massima)
-{
-    d.larghezzaMin = minima;
-    d.larghezzaMax = massima;
-    return d;
-}
-
-DisegnoGriglia senzaBarre(DisegnoGriglia d)
-{
-    d.barreScorrimento = false;
-    return d;
-}
-
-DisegnoGriglia ordinabile(DisegnoGriglia d)
-{
-    d.ordinaDaIntestazione = true;
-    return d;
-}
-
-// The wheel columns beside the convergence tables.
-DisegnoGriglia ruote(const char *nome)
-{
-    DisegnoGriglia d = senzaBarre(conLarghezze(disegno(nome, 13, 1, 1, 0), 0, 650));
-    d.grassetto = true;
-    d.sfondoFisso = vbcolour::Colour{0xFFFF};
-    return d;
-}
-
-DisegnoGriglia dettaglio()
-{
-    DisegnoGriglia d = disegno("FG1", 50, 37, 1, 1, FormatoDettaglio);
-    d.evidenziaSelezione = true;
-    return d;
-}
-
-DisegnoGriglia riepilogo()
-{
-    DisegnoGriglia d = senzaBarre(disegno("FG2", 14, 3, 1, 1));
-    d.punti = 9.75;
-    d.grassetto = true;
-    d.estendiUltimaColonna = true;
-    d.coloreBarra = vbcolour::Colour{0x80FF};
-    return d;
-}
-
-DisegnoGriglia sintetico()
-{
-    DisegnoGriglia d = ordinabile(
-        disegno("FgPR", 50, 7, 1, 1,
-                QStringLiteral("     |Data ricavo|Ruote|Ambata|Ambi secchi|Cinquina|Colpo")));
-    d.carattere = "Courier";
-    d.punti = 9.75;
-    return d;
-}
-
-DisegnoGriglia lavoro()
-{
-    DisegnoGriglia d = disegno("fgs", 50, 4, 1, 1);
-    d.evidenziaSelezione = true;
-    d.visibile = false;
-    return d;
-}
-
-// In Griglia order.
-std::vector<DisegnoGriglia> disegni()
-{
-    return {
-        dettaglio(),
-        riepilogo(),
-        senzaBarre(conLarghezze(disegno("Fg5", 13, 7, 1, 1, FormatoPosizioni), 700, 700)),
-        senzaBarre(conLarghezze(disegno("Fg12", 4, 7, 1, 1, FormatoPosizioni), 800, 800)),
-        disegno("fg3", 50, 30, 1, 1, formatoPrevisioni()),
-        sintetico(),
-        ordinabile(conLarghezze(disegno("FgC1", 50, 13, 1, 0), 500, 500)),
-        conLarghezze(disegno("fgc1Max", 50, 12, 2, 0), 500, 530),
-        ruote("FgTA"),
-        disegno("FGL", 50, 30, 1, 1, formatoPrevisioni()),
-        disegno("fg10", 50, 24, 1, 0),
-        ruote("FgTU"),
-        disegno("fgkk", 50, 30, 1, 1, formatoPrevisioni()),
-        lavoro(),
-    };
-}
-
-enum class Azione { Copia, Stampa, StampaConConferma, StampaPrevisioni, Operazione };
-
-QIcon iconaCopia()
-{
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(3, 2, 10, 13); // the sheet copied
-    painter.drawRect(8, 7, 10, 13); // and its copy
-    return QIcon(pixmap);
-}
-
-QIcon iconaElenco()
-{
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(4, 2, 14, 18);
-    for (int y = 6; y <= 16; y += 3)
-        painter.drawLine(7, y, 15, y);
-    return QIcon(pixmap);
-}
-
-QIcon icona(Azione azione)
-{
-    switch (azione) {
-    case Azione::Copia:
-        return iconaCopia();
-    case Azione::Stampa:
-    case Azione::StampaConConferma:
-    case Azione::StampaPrevisioni:
-        return viewers::iconaStampa();
-    case Azione::Operazione:
-        break;
-    }
-    return iconaElenco();
 }
 
 void centra(ui::Grid *grid, int prima, int ultima)
@@ -236,43 +85,6 @@ void adattaAlContenuto(ui::Grid *grid, int larghezzaTwips = 0)
     grid->setFixedSize(ui::GridModel::twipsToPixels(twips) + 4,
                        grid->rows() * grid->rowHeight() + 4);
 }
-
-// The small picture buttons beside the grids.
-struct PulsanteGriglia
-{
-    const char *nome;
-    const char *suggerimento;
-    Azione azione;
-    G griglia;
-    QPageLayout::Orientation orientamento = QPageLayout::Portrait;
-    bool sfondo = true;
-    Statistiche::Operazione operazione = Statistiche::Operazione::Elaborazione;
-};
-
-using P = QPageLayout::Orientation;
-using O = Statistiche::Operazione;
-
-const char *const Copia = "Copia negli appunti";
-const char *const Stampa = "Stampa";
-
-const PulsanteGriglia PulsantiGriglie[] = {
-    {"Command18", Copia, Azione::Copia, G::FG1},
-    {"Command17", Stampa, Azione::StampaConConferma, G::FG1, P::Landscape},
-    {"Command19", "Visualizza esiti riga selezionata", Azione::Operazione, G::FG1, P::Portrait,
-     false, O::EsitiRigaSelezionata},
-    {"Command12", Copia, Azione::Copia, G::FgC1},
-    {"Command11", Stampa, Azione::Stampa, G::FgC1},
-    {"Command14", Copia, Azione::Copia, G::fgc1Max},
-    {"Command13", Stampa, Azione::Stampa, G::fgc1Max},
-    {"Command16", Copia, Azione::Copia, G::fg10},
-    {"Command15", Stampa, Azione::StampaConConferma, G::fg10, P::Landscape},
-    {"Command7", Copia, Azione::Copia, G::fg3},
-    {"Command10", "Vedi previsioni", Azione::Operazione, G::fg3, P::Portrait, true,
-     O::VediPrevisioni},
-    {"Command8", Stampa, Azione::StampaPrevisioni, G::fg3, P::Landscape},
-    {"Command32", Copia, Azione::Copia, G::FgPR},
-    {"Command6", Stampa, Azione::StampaPrevisioni, G::FgPR},
-};
 
 } // namespace
 
@@ -329,7 +141,7 @@ void Statistiche::esegui(Operazione operazione)
 
 void Statistiche::creaGriglie()
 {
-    const std::vector<DisegnoGriglia> tutti = disegni();
+    const std::vector<DisegnoGriglia> tutti = statistiche::disegniStatistiche();
     for (std::size_t i = 0; i < tutti.size(); ++i)
         m_griglie[i] = statistiche::creaGriglia(tutti[i], this);
 }
@@ -463,11 +275,11 @@ QWidget *Statistiche::pulsantiGriglia(std::initializer_list<const char *> nomi, 
     for (const char *nome : nomi)
         for (const PulsanteGriglia &p : PulsantiGriglie)
             if (qstrcmp(p.nome, nome) == 0) {
-                const auto indice = static_cast<std::size_t>(&p - PulsantiGriglie);
+                const auto indice = static_cast<std::size_t>(&p - PulsantiGriglie.data());
                 QToolButton *button =
                     viewers::pulsanteFigura(riga, QString::fromLatin1(p.nome), QString(),
                                             QString::fromLatin1(p.suggerimento));
-                button->setIcon(icona(p.azione));
+                button->setIcon(statistiche::icona(p.azione));
                 if (p.sfondo)
                     button->setStyleSheet(
                         QStringLiteral("QToolButton { background-color: %1; border: 1px solid "

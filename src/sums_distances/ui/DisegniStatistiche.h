@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sums_distances/ui/DisegnoGriglia.h"
+
+#include <vector>
+
+namespace statistiche {
+
+// The designs of the analysis window's grids, in the order of
+// Statistiche::Griglia.
+std::vector<DisegnoGriglia> disegniStatistiche();
+
+} // namespace statistiche

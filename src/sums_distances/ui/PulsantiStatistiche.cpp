@@ -1,0 +1,84 @@
+#include "sums_distances/ui/PulsantiStatistiche.h"
+
+#include "core/viewers/ViewerParts.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace statistiche {
+
+namespace {
+
+using G = Statistiche::Griglia;
+using P = QPageLayout::Orientation;
+using O = Statistiche::Operazione;
+
+const char *const Copia = "Copia negli appunti";
+const char *const Stampa = "Stampa";
+
+} // namespace
+
+const std::array<PulsanteGriglia, 14> PulsantiGriglie = {{
+    {"Command18", Copia, Azione::Copia, G::FG1},
+    {"Command17", Stampa, Azione::StampaConConferma, G::FG1, P::Landscape},
+    {"Command19", "Visualizza esiti riga selezionata", Azione::Operazione, G::FG1, P::Portrait,
+     false, O::EsitiRigaSelezionata},
+    {"Command12", Copia, Azione::Copia, G::FgC1},
+    {"Command11", Stampa, Azione::Stampa, G::FgC1},
+    {"Command14", Copia, Azione::Copia, G::fgc1Max},
+    {"Command13", Stampa, Azione::Stampa, G::fgc1Max},
+    {"Command16", Copia, Azione::Copia, G::fg10},
+    {"Command15", Stampa, Azione::StampaConConferma, G::fg10, P::Landscape},
+    {"Command7", Copia, Azione::Copia, G::fg3},
+    {"Command10", "Vedi previsioni", Azione::Operazione, G::fg3, P::Portrait, true,
+     O::VediPrevisioni},
+    {"Command8", Stampa, Azione::StampaPrevisioni, G::fg3, P::Landscape},
+    {"Command32", Copia, Azione::Copia, G::FgPR},
+    {"Command6", Stampa, Azione::StampaPrevisioni, G::FgPR},
+}};
+
+namespace {
+
+QIcon iconaCopia()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(3, 2, 10, 13); // the sheet copied
+    painter.drawRect(8, 7, 10, 13); // and its copy
+    return QIcon(pixmap);
+}
+
+QIcon iconaElenco()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 2, 14, 18);
+    for (int y = 6; y <= 16; y += 3)
+        painter.drawLine(7, y, 15, y);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+QIcon icona(Azione azione)
+{
+    switch (azione) {
+    case Azione::Copia:
+        return iconaCopia();
+    case Azione::Stampa:
+    case Azione::StampaConConferma:
+    case Azione::StampaPrevisioni:
+        return viewers::iconaStampa();
+    case Azione::Operazione:
+        break;
+    }
+    return iconaElenco();
+}
+
+} // namespace statistiche
