@@ -113,6 +113,9 @@ public:
     // and wheels, so the caller that knows them supplies it.
     void setTitoloPrevisioni(std::function<QString()> titolo) { m_titolo = std::move(titolo); }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void creaGriglie();
     void creaPagine();

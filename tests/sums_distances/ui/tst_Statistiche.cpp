@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -438,6 +439,18 @@ private slots:
         QWidget *w = main.apriFinestra(QStringLiteral("Statistiche"));
         QVERIFY(qobject_cast<Statistiche *>(w));
         QCOMPARE(w->windowTitle(), QStringLiteral("Modulo somma e distanza"));
+        auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        QVERIFY(frame);
+        QVERIFY(!(frame->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
+        const QString folder = qEnvironmentVariable("VORDANETTO_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            main.resize(1100, 900);
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            QVERIFY(main.grab().save(QDir(folder).filePath("statistiche-mdi.png")));
+        }
     }
 
     void screenshotWithPaintedRows()
