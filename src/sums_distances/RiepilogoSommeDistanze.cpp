@@ -1,5 +1,7 @@
 #include "sums_distances/RiepilogoSommeDistanze.h"
 
+#include "sums_distances/ColoriEsito.h"
+
 namespace sommedistanze {
 
 namespace {
@@ -39,13 +41,34 @@ std::size_t at(int n)
     return static_cast<std::size_t>(n);
 }
 
+// Positions and wheels as tallies index them; anything else reads as "no hit".
+std::size_t posizione(int p)
+{
+    return p >= 1 && p <= 5 ? at(p) : 0;
+}
+
 } // namespace
+
+SegniRiga segniRiga(Esito esito)
+{
+    switch (esito) {
+    case Esito::Positivo:
+        return {colori::TestaPositivo, std::nullopt, false};
+    case Esito::InGioco:
+        return {colori::TestaInGioco, colori::PrevisioneInGioco, true};
+    case Esito::Negativo:
+        break;
+    }
+    return {};
+}
 
 RiepilogoSommeDistanze riepiloga(const RisultatoSommeDistanze &risultato)
 {
     using R = RiepilogoSommeDistanze;
     R r;
     r.unaRuota = risultato.unaRuota;
+    r.sogliaInGioco = risultato.estrazioneFine - risultato.colpi + 1;
+    r.esiti.reserve(risultato.casi.size());
     auto &dato = r.dato;
     for (const CasoSommeDistanze &c : risultato.casi) {
         if (suPrima(c.uscitaAmbata))
@@ -58,15 +81,26 @@ RiepilogoSommeDistanze riepiloga(const RisultatoSommeDistanze &risultato)
         }
         contaCinquina(r, c.cinquina1);
         contaCinquina(r, c.cinquina2);
-        if (c.positivo())
+        Esito esito = Esito::Negativo;
+        if (c.positivo()) {
+            esito = Esito::Positivo;
             ++dato[R::Positive];
-        else if (c.inGioco)
+        } else if (c.estrazione >= r.sogliaInGioco) {
+            esito = Esito::InGioco;
             ++dato[R::InGioco];
+            if (!r.rigaCorrente)
+                r.rigaCorrente = r.esiti.size();
+        }
+        r.esiti.push_back(esito);
         if (!r.unaRuota) {
-            ++r.ambatePosizioneR1[at(c.posizioneAmbata1)];
-            ++r.ambatePosizioneR2[at(c.posizioneAmbata2)];
-            ++r.ambateRuotaPosizione[at(c.ruota1)][at(c.posizioneAmbata1)];
-            ++r.ambateRuotaPosizione[at(c.ruota2)][at(c.posizioneAmbata2)];
+            const std::size_t p1 = posizione(c.posizioneAmbata1);
+            const std::size_t p2 = posizione(c.posizioneAmbata2);
+            ++r.ambatePosizioneR1[p1];
+            ++r.ambatePosizioneR2[p2];
+            if (c.ruota1 >= 0 && c.ruota1 < 11)
+                ++r.ambateRuotaPosizione[at(c.ruota1)][p1];
+            if (c.ruota2 >= 0 && c.ruota2 < 11)
+                ++r.ambateRuotaPosizione[at(c.ruota2)][p2];
         }
     }
     dato[R::Totali] = static_cast<int>(risultato.casi.size());

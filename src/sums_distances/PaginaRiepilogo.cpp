@@ -1,0 +1,91 @@
+#include "sums_distances/PaginaRiepilogo.h"
+
+#include "core/Palette.h"
+#include "core/VbText.h"
+
+namespace sommedistanze {
+
+namespace {
+
+std::size_t at(int n)
+{
+    return static_cast<std::size_t>(n);
+}
+
+std::string seNonZero(int n)
+{
+    return n != 0 ? std::to_string(n) : std::string();
+}
+
+// The bar colour of each row of a two-wheel summary; the rows without one keep
+// the colour their cell had.
+std::optional<vbcolour::Colour> coloreBarra(int riga)
+{
+    using R = RiepilogoSommeDistanze;
+    switch (riga) {
+    case R::Positive:
+        return palette::VerdeScuro;
+    case R::Negative:
+        return vbcolour::Colour{0x0000FF};
+    case R::AmbatePrima:
+    case R::AmbateSeconda:
+    case R::AmbateTotali:
+        return palette::Verde;
+    case R::TerniInCinquina:
+    case R::QuaterneInCinquina:
+        return vbcolour::Colour{0xFF00FF};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+PaginaRiepilogo paginaRiepilogo(const RiepilogoSommeDistanze &r, char separatoreDecimale)
+{
+    using R = RiepilogoSommeDistanze;
+    PaginaRiepilogo pagina;
+    if (r.vuoto())
+        return pagina;
+    pagina.scrive = true;
+    for (int riga = R::Totali; riga <= R::Righe; ++riga) {
+        RigaRiepilogo &out = pagina.fg2[at(riga)];
+        if (r.scritto(static_cast<R::Riga>(riga)))
+            out.dato = std::to_string(r.dato[at(riga)]);
+        if (const std::optional<double> p = r.percentuale[at(riga)]) {
+            out.percentuale = vbtext::percentText(*p, separatoreDecimale);
+            out.barra = *p;
+        }
+        if (!r.unaRuota)
+            out.coloreBarra = coloreBarra(riga);
+    }
+    if (r.unaRuota)
+        return pagina;
+
+    pagina.scriveColpiRuote = true;
+    std::array<int, 6> perPosizione{};
+    for (int w = 0; w < 11; ++w) {
+        int totale = 0;
+        for (int p = 1; p <= 5; ++p) {
+            const int n = r.ambateRuotaPosizione[at(w)][at(p)];
+            pagina.fg5[at(w + 1)][at(p)] = seNonZero(n);
+            totale += n;
+            perPosizione[at(p)] += n;
+        }
+        pagina.fg5[at(w + 1)][6] = seNonZero(totale);
+    }
+    for (int p = 1; p <= 5; ++p) {
+        pagina.fg5[12][at(p)] = seNonZero(perPosizione[at(p)]);
+        const int prima = r.ambatePosizioneR1[at(p)];
+        const int seconda = r.ambatePosizioneR2[at(p)];
+        pagina.fg12[1][at(p)] = std::to_string(prima);
+        pagina.fg12[2][at(p)] = std::to_string(seconda);
+        pagina.fg12[3][at(p)] = std::to_string(prima + seconda);
+    }
+    pagina.fg12[1][6] = std::to_string(r.totalePrima);
+    pagina.fg12[2][6] = std::to_string(r.totaleSeconda);
+    pagina.fg12[3][6] = std::to_string(r.totalePrima + r.totaleSeconda);
+    return pagina;
+}
+
+} // namespace sommedistanze

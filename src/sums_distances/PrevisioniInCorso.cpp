@@ -1,0 +1,106 @@
+#include "sums_distances/PrevisioniInCorso.h"
+
+#include "core/ArchivioEstrazioni.h"
+#include "core/VbText.h"
+#include "sums_distances/RiepilogoSommeDistanze.h"
+#include "sums_distances/SommeDistanze.h"
+
+namespace sommedistanze {
+
+namespace {
+
+std::size_t at(int n)
+{
+    return static_cast<std::size_t>(n);
+}
+
+// A cell's number in two digits, an empty cell left empty.
+std::string dueCifre(const std::string &testo)
+{
+    return testo.empty() ? std::string()
+                         : vbtext::twoDigits(static_cast<int>(vbtext::leadingNumber(testo)));
+}
+
+void raccogli(const RisultatoSommeDistanze &run, bool somma, int valore, int numeroEstrazioni,
+              PrevisioniInCorso &out)
+{
+    if (run.casi.empty())
+        return;
+    const RiepilogoSommeDistanze riepilogo = riepiloga(run);
+    const SegniRiga segni = segniRiga(Esito::InGioco);
+    for (std::size_t i = 0; i < run.casi.size(); ++i) {
+        if (riepilogo.esiti[i] != Esito::InGioco)
+            continue;
+        PrevisioneInGioco &p = out.previsioni.emplace_back();
+        p.somma = somma;
+        p.valore = valore;
+        p.unaRuota = run.unaRuota;
+        p.caso = run.casi[i];
+        p.celle = rigaDettaglio(p.caso, run.unaRuota);
+        p.celle[0] = {};
+        for (int c = 25; c <= 29; ++c)
+            p.celle[at(c)].sfondo = segni.previsione;
+        p.colpo = numeroEstrazioni - p.caso.estrazione;
+    }
+}
+
+} // namespace
+
+RigaSintetica rigaSintetica(const PrevisioneInGioco &previsione, int colpi)
+{
+    const RigaDettaglio &c = previsione.celle;
+    RigaSintetica riga;
+    riga[1] = c[2].testo;
+    riga[2] = c[4].testo + " " + c[10].testo;
+    riga[3] = c[25].testo;
+    const std::string a = dueCifre(c[25].testo);
+    std::string cinquina = a;
+    for (int i = 26; i <= 29; ++i) {
+        const std::string b = dueCifre(c[at(i)].testo);
+        if (i > 26)
+            riga[4] += "  ";
+        riga[4] += a + "-" + b;
+        cinquina += "-" + b;
+    }
+    riga[5] = cinquina;
+    riga[6] = std::to_string(previsione.colpo) + " di " + std::to_string(colpi);
+    return riga;
+}
+
+PrevisioniInCorso previsioniInCorso(const ArchivioEstrazioni &archivio, const PairTables &tabelle,
+                                    const ParametriSommeDistanze &params, bool somme, bool distanze)
+{
+    PrevisioniInCorso out;
+    const int n = archivio.numeroEstrazioni();
+    out.numeroEstrazioni = n;
+    out.colpi = params.colpi;
+    if (params.colpi < 1 || n < params.colpi)
+        return out;
+    out.eseguita = true;
+    out.intervallo = {n - params.colpi + 1, n};
+    out.somme = somme;
+    out.distanze = distanze;
+
+    ParametriSommeDistanze p = params;
+    p.estrazioneInizio = out.intervallo.inizio;
+    p.estrazioneFine = out.intervallo.fine;
+    auto spazzata = [&](bool somma, int ultimo) {
+        p.modoSomma = somma;
+        p.modoDistanza = !somma;
+        for (int t = 1; t <= ultimo; ++t) {
+            p.valoreSommaDistanza = t;
+            raccogli(rilevaCasi(archivio, tabelle, p), somma, t, n, out);
+        }
+    };
+    if (somme)
+        spazzata(true, 90);
+    if (distanze)
+        spazzata(false, 45);
+
+    out.sintetico.reserve(out.previsioni.size());
+    for (const PrevisioneInGioco &previsione : out.previsioni)
+        out.sintetico.push_back(rigaSintetica(previsione, out.colpi));
+    return out;
+}
+
+} // namespace sommedistanze
