@@ -13,6 +13,9 @@
 #include "core/viewers/ViewerParts.h"
 #include "sums_distances/ui/DisegniStatistiche.h"
 #include "sums_distances/ui/DisegnoGriglia.h"
+#include "sums_distances/ui/PitturaCasi.h"
+#include "sums_distances/ui/PitturaConvergenze.h"
+#include "sums_distances/ui/PitturaPrevisioni.h"
 #include "sums_distances/ui/PulsantiStatistiche.h"
 
 #include <QCheckBox>
@@ -139,6 +142,77 @@ void Statistiche::svuotaPrevisioni()
     fgc1Max()->setRows(1);
     fgc1Max()->setRows(2);
     fgc1Max()->setFixedRows(2);
+    // The drill-downs read what the tables show, now nothing.
+    m_previsioni.previsioni.clear();
+    m_convergenze = {};
+}
+
+void Statistiche::svuotaPerPrevisioni()
+{
+    for (ui::Grid *grid : {fg3(), FgPR(), FgC1(), FGL(), fg10(), fgkk()})
+        grid->setRows(1);
+    fgc1Max()->setRows(2);
+    for (ui::Grid *grid : {FgTU(), FgTA()})
+        statistiche::segnaRuote(*grid, {std::string(), {}});
+    m_previsioni = {};
+    m_convergenze = {};
+}
+
+void Statistiche::mostraPrevisioniInCorso(sommedistanze::PrevisioniInCorso previsioni)
+{
+    svuotaPerPrevisioni();
+    if (!previsioni.eseguita) {
+        ui::Prompts::current().message(
+            this,
+            QStringLiteral("Errore imprevisto. Chiudere e riaprire il modulo, se il problema "
+                           "persiste informare il programmatore e il distributore."),
+            QStringLiteral("Blocco imprevisto"), ui::Prompts::Icon::Information);
+        return;
+    }
+    m_previsioni = std::move(previsioni);
+    std::vector<sommedistanze::RigaDettaglio> righe;
+    righe.reserve(m_previsioni.previsioni.size());
+    for (const sommedistanze::PrevisioneInGioco &p : m_previsioni.previsioni)
+        righe.push_back(p.celle);
+    statistiche::riempiPrevisioni(*fg3(), righe);
+    if (m_previsioni.somme || m_previsioni.distanze)
+        Convergenze();
+    if (!righe.empty()) {
+        statistiche::riempiSintetico(*FgPR(), m_previsioni.sintetico);
+        statistiche::evidenziaAmbate(*FgC1());
+    }
+    FG1()->setRows(1);
+    svuotaRiepilogo(true);
+    statistiche::evidenziaMassimi(*fgc1Max());
+}
+
+void Statistiche::Convergenze()
+{
+    m_convergenze = sommedistanze::convergenze(m_previsioni.previsioni);
+    statistiche::riempiConvergenze(*FgC1(), *fgc1Max(), *fg10(), m_convergenze);
+    mostraPagina(2);
+}
+
+void Statistiche::approfondisci(Griglia tabella, int riga, int colonna)
+{
+    const auto &previsioni = m_previsioni.previsioni;
+    sommedistanze::Approfondimento a;
+    if (tabella == Griglia::FgC1) {
+        // The user may have sorted the table: its row names the number.
+        const int numero = static_cast<int>(FgC1()->model().value(riga, 0));
+        int rigaTabella = 0;
+        for (std::size_t i = 0; riga > 0 && i < m_convergenze.ambate.size(); ++i)
+            if (m_convergenze.ambate[i].numero == numero)
+                rigaTabella = static_cast<int>(i) + 1;
+        a = sommedistanze::approfondisciAmbata(m_convergenze, previsioni, rigaTabella);
+    } else if (tabella == Griglia::fgc1Max) {
+        a = sommedistanze::approfondisciMassimo(m_convergenze, previsioni, riga, colonna);
+    } else {
+        a = sommedistanze::approfondisciCoppia(m_convergenze, previsioni, riga, colonna);
+    }
+    const bool ambi = tabella == Griglia::fg10;
+    statistiche::applicaApprofondimento(a, previsioni, *griglia(tabella), riga, colonna,
+                                        ambi ? *fgkk() : *FGL(), ambi ? *FgTU() : *FgTA());
 }
 
 void Statistiche::setOperazione(Operazione operazione, std::function<void()> hook)
@@ -157,6 +231,9 @@ void Statistiche::creaGriglie()
     const std::vector<DisegnoGriglia> tutti = statistiche::disegniStatistiche();
     for (std::size_t i = 0; i < tutti.size(); ++i)
         m_griglie[i] = statistiche::creaGriglia(tutti[i], this);
+    for (Griglia tabella : {Griglia::FgC1, Griglia::fgc1Max, Griglia::fg10})
+        connect(griglia(tabella), &ui::Grid::doubleClicked, this,
+                [this, tabella](int riga, int colonna) { approfondisci(tabella, riga, colonna); });
 }
 
 void Statistiche::creaPagine()

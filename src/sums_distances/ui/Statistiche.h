@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sums_distances/ConvergenzeSommeDistanze.h"
+#include "sums_distances/PrevisioniInCorso.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -54,11 +57,10 @@ public:
         ScansioneUnaRuota,    // the hidden "ruote  ===== com1"
         RiepilogoUnaRuota,    // the hidden "Command3"
         CaricaSettaggiBase,   // the selection rebuilt from the main window's boards
-        Convergenze,          // the convergence tables from the forecasts in play
         EsitiRigaSelezionata, // outcome chronology of the selected case
         VediPrevisioni,       // the report of the forecasts in play
     };
-    static constexpr int NumeroOperazioni = 10;
+    static constexpr int NumeroOperazioni = 9;
 
     explicit Statistiche(QWidget *parent = nullptr);
 
@@ -95,12 +97,20 @@ public:
     // the convergence tables, down to their header rows.
     void svuotaPrevisioni();
 
+    // The result of "PREVISIONI IN CORSO": the forecasts in fg3 and FgPR, their
+    // convergences, the detail and summary grids emptied. A run that could not
+    // start (fewer draws than colpi) empties the forecast grids and says so.
+    // The window keeps both for the drill-downs of the convergence tables.
+    void mostraPrevisioniInCorso(sommedistanze::PrevisioniInCorso previsioni);
+    const sommedistanze::PrevisioniInCorso &previsioniInCorso() const { return m_previsioni; }
+
     void setOperazione(Operazione operazione, std::function<void()> hook);
     void esegui(Operazione operazione);
 
     // The public operations, and the clicks of the hidden buttons.
     void CaricaSettaggiBase() { esegui(Operazione::CaricaSettaggiBase); }
-    void Convergenze() { esegui(Operazione::Convergenze); }
+    // The convergence tables from the forecasts in play, then their page.
+    void Convergenze();
     void scansioneDueRuote() { esegui(Operazione::ScansioneDueRuote); }
     void riepilogoDueRuote() { esegui(Operazione::RiepilogoDueRuote); }
     void scansioneUnaRuota() { esegui(Operazione::ScansioneUnaRuota); }
@@ -126,6 +136,8 @@ private:
     QWidget *paginaConvergenzeAmbi();
     QWidget *pulsantiGriglia(std::initializer_list<const char *> nomi, QWidget *parent);
     void azionePulsante(std::size_t indice);
+    void svuotaPerPrevisioni();
+    void approfondisci(Griglia tabella, int riga, int colonna);
 
     // The loading, in its order.
     void carica();
@@ -142,4 +154,6 @@ private:
     QCheckBox *m_chnu = nullptr;
     QString m_cartellaStampa;
     std::function<QString()> m_titolo;
+    sommedistanze::PrevisioniInCorso m_previsioni;
+    sommedistanze::ConvergenzeSommeDistanze m_convergenze;
 };

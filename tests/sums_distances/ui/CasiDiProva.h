@@ -1,6 +1,10 @@
 #pragma once
 
+#include "sums_distances/PrevisioniInCorso.h"
+#include "sums_distances/RigaDettaglio.h"
 #include "sums_distances/RisultatoSommeDistanze.h"
+
+#include <initializer_list>
 
 #include <vector>
 
@@ -41,6 +45,43 @@ risultato(std::vector<sommedistanze::CasoSommeDistanze> c, bool unaRuota = false
     sommedistanze::RisultatoSommeDistanze r;
     r.unaRuota = unaRuota;
     r.casi = std::move(c);
+    return r;
+}
+
+// A forecast in play on two wheels (one when they are equal), with its cells
+// as the detail row shows them and the head cell plain.
+inline sommedistanze::PrevisioneInGioco previsione(int estrazione, int ruota1, int ruota2,
+                                                   int ambata, std::initializer_list<int> partner)
+{
+    sommedistanze::PrevisioneInGioco p;
+    p.caso = distanza15();
+    p.caso.estrazione = estrazione;
+    p.caso.ruota1 = ruota1;
+    p.caso.ruota2 = ruota2;
+    p.caso.ambata = static_cast<std::int16_t>(ambata);
+    p.caso.numeroAbbinamenti = 0;
+    for (int b : partner)
+        p.caso.abbinamenti[static_cast<std::size_t>(p.caso.numeroAbbinamenti++)] = {
+            static_cast<std::int16_t>(b), false, sommedistanze::Uscita::Nessuna};
+    p.caso.inGioco = true;
+    p.unaRuota = ruota1 == ruota2;
+    p.celle = sommedistanze::rigaDettaglio(p.caso, p.unaRuota);
+    p.celle[0] = {};
+    return p;
+}
+
+// Forecasts of the sum sweep, with their short rows.
+inline sommedistanze::PrevisioniInCorso
+previsioni(std::vector<sommedistanze::PrevisioneInGioco> elenco)
+{
+    sommedistanze::PrevisioniInCorso r;
+    r.eseguita = true;
+    r.somme = true;
+    r.numeroEstrazioni = 820;
+    r.colpi = 10;
+    for (const auto &p : elenco)
+        r.sintetico.push_back(sommedistanze::rigaSintetica(p, r.colpi));
+    r.previsioni = std::move(elenco);
     return r;
 }
 

@@ -2,12 +2,14 @@
 #include "core/Palette.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
+#include "core/ui/ScriptedPrompts.h"
 #include "sums_distances/ui/PitturaCasi.h"
+#include "sums_distances/ui/PitturaPrevisioni.h"
 #include "sums_distances/ui/PitturaRiepilogo.h"
-#include "sums_distances/ui/PitturaSintetico.h"
 #include "sums_distances/ui/Statistiche.h"
 
 #include <QLocale>
+#include <QTabWidget>
 #include <QTest>
 
 using sommedistanze::CasoSommeDistanze;
@@ -396,38 +398,145 @@ private slots:
         QCOMPARE(w.fgkk()->rows(), 50);
     }
 
-    // The short list of the forecasts in play.
+    // The forecasts in play and their convergences.
 
-    void shortList_data()
+    void shortListFromTheEngineRows()
     {
-        QTest::addColumn<int>("partners");
-        QTest::addColumn<QStringList>("texts"); // columns 1..6
-        QTest::newRow("four partners")
-            << 4 << QStringList{"05/03/2020",     "BA NA",  "7", "07-12  07-23  07-34  07-45",
-                                "07-12-23-34-45", "3 di 10"};
-        QTest::newRow("a missing partner leaves a bare dash")
-            << 3 << QStringList{"05/03/2020",   "BA NA",  "7", "07-12  07-23  07-34  07-",
-                                "07-12-23-34-", "3 di 10"};
-    }
-    void shortList()
-    {
-        QFETCH(int, partners);
-        QFETCH(QStringList, texts);
-        CasoSommeDistanze c = inGioco();
-        c.ambata = 7;
-        c.abbinamenti = {{{12}, {23}, {34}, {45}}};
-        c.numeroAbbinamenti = partners;
         Statistiche w;
-        statistiche::riempiSintetico(*w.FgPR(), {sommedistanze::rigaDettaglio(c, false)}, 815, 10);
+        const sommedistanze::RigaSintetica riga{
+            "", "05/03/2020", "BA NA", "7", "07-12  07-23", "07-12-23", "3 di 10"};
+        statistiche::riempiSintetico(*w.FgPR(), {riga, riga});
         const ui::GridModel &m = w.FgPR()->model();
-        QCOMPARE(m.rows(), 2);
-        QCOMPARE(testi(m, 1, 1, 6), texts);
-        QCOMPARE(m.background(1, 2), QColor(255, 180, 180));
-        QCOMPARE(m.foreground(1, 3), QColor(0, 0, 255));
-        QVERIFY(m.bold(1, 3));
-        QCOMPARE(m.background(1, 4), QColor(255, 255, 200));
-        QCOMPARE(m.background(1, 5), QColor(200, 255, 200));
-        QCOMPARE(m.background(1, 6), m.gridBackColour());
+        QCOMPARE(m.rows(), 3);
+        QCOMPARE(testi(m, 2, 1, 6),
+                 (QStringList{"05/03/2020", "BA NA", "7", "07-12  07-23", "07-12-23", "3 di 10"}));
+        QCOMPARE(m.background(2, 2), QColor(255, 180, 180));
+        QCOMPARE(m.foreground(2, 3), QColor(0, 0, 255));
+        QVERIFY(m.bold(2, 3));
+        QCOMPARE(m.background(2, 4), QColor(255, 255, 200));
+        QCOMPARE(m.background(2, 5), QColor(200, 255, 200));
+        QCOMPARE(m.background(2, 6), m.gridBackColour());
+        QVERIFY(m.colWidth(4) > m.colWidth(3));
+    }
+
+    void forecastsInPlayFillTheirGrids()
+    {
+        Statistiche w;
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato({casi::distanza15()}));
+        w.FG2()->model().setText(4, 1, QStringLiteral("3"));
+        w.mostraPrevisioniInCorso(casi::previsioni(
+            {casi::previsione(811, 0, 5, 12, {40, 7}), casi::previsione(815, 7, 7, 40, {12})}));
+        QCOMPARE(w.fg3()->rows(), 3);
+        QCOMPARE(w.fg3()->model().text(2, 25), QStringLiteral("40"));
+        QCOMPARE(w.FgPR()->model().text(1, 2), QStringLiteral("BA NA"));
+        QCOMPARE(w.FgPR()->model().text(2, 2), QStringLiteral("RO RO"));
+        // The convergences, on their page.
+        QCOMPARE(w.SSTab1()->currentIndex(), 2);
+        const ui::GridModel &fgc1 = w.FgC1()->model();
+        QCOMPARE(fgc1.rows(), 91);
+        // By "Tutte": 12 once on Bari and once on Napoli, 40 twice on Roma.
+        QCOMPARE(colonna(fgc1, 0, 1, 3), (QStringList{"12", "40", "1"}));
+        QCOMPARE(testi(fgc1, 2, 7, 6), (QStringList{"", "2", "", "", "", "2"}));
+        QVERIFY(fgc1.bold(5, 0));
+        QCOMPARE(fgc1.background(5, 2), QColor(230, 230, 230));
+        QCOMPARE(fgc1.background(5, 3), fgc1.gridBackColour());
+        const ui::GridModel &massimi = w.fgc1Max()->model();
+        QVERIFY(massimi.rows() > 2);
+        QCOMPARE(massimi.text(1, 7), QStringLiteral("2"));
+        QCOMPARE(massimi.text(2, 7), QStringLiteral("40"));
+        QCOMPARE(massimi.background(1, 0), QColor(255, 255, 0));
+        QVERIFY(massimi.bold(1, 11));
+        QVERIFY(w.fg10()->rows() > 1);
+        QCOMPARE(w.fg10()->model().background(1, 2), QColor(255, 255, 200));
+        QCOMPARE(w.fg10()->model().background(1, 4), w.fg10()->model().gridBackColour());
+        // The detail and summary grids are emptied, and the listings with them.
+        QCOMPARE(w.FG1()->rows(), 1);
+        QCOMPARE(w.FG2()->model().text(4, 1), QString());
+        QCOMPARE(w.FGL()->rows(), 1);
+    }
+
+    void forecastsThatCouldNotStart()
+    {
+        ui::ScriptedPrompts prompts;
+        Statistiche w;
+        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
+        w.FgTA()->model().setText(0, 0, QStringLiteral("12"));
+        sommedistanze::PrevisioniInCorso nonEseguita;
+        w.mostraPrevisioniInCorso(nonEseguita);
+        const auto shown = prompts.last(ui::ScriptedPrompts::Kind::Message);
+        QCOMPARE(shown.title, QStringLiteral("Blocco imprevisto"));
+        QCOMPARE(shown.icon, ui::Prompts::Icon::Information);
+        QVERIFY(shown.text.startsWith(QStringLiteral("Errore imprevisto. Chiudere e riaprire")));
+        for (ui::Grid *grid : {w.fg3(), w.FgPR(), w.FgC1(), w.fg10(), w.FGL(), w.fgkk()})
+            QCOMPARE(grid->rows(), 1);
+        QCOMPARE(w.fgc1Max()->rows(), 2);
+        QCOMPARE(w.FgTA()->model().text(0, 0), QString());
+    }
+
+    void drillDownOnAnAmbata()
+    {
+        Statistiche w;
+        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40, 7}),
+                                                    casi::previsione(815, 7, 7, 40, {12}),
+                                                    casi::previsione(816, 1, 2, 12, {3})}));
+        ui::Grid &fgc1 = *w.FgC1();
+        // Sorted by the user on the numbers: row 12 holds 12.
+        fgc1.sort(0, Qt::AscendingOrder);
+        QCOMPARE(fgc1.model().text(12, 0), QStringLiteral("12"));
+        emit fgc1.doubleClicked(12, 5);
+        const ui::GridModel &fgl = w.FGL()->model();
+        QCOMPARE(fgl.rows(), 3);
+        QCOMPARE(colonna(fgl, 1, 1, 2), (QStringList{"811", "816"}));
+        QCOMPARE(fgc1.model().borderWidth(12, 0), 2);
+        QCOMPARE(fgc1.model().borderEdges(12, 12),
+                 ui::GridModel::TopEdge | ui::GridModel::RightEdge | ui::GridModel::BottomEdge);
+        emit fgc1.doubleClicked(0, 3); // the header only empties the listing
+        QCOMPARE(fgl.rows(), 1);
+        QCOMPARE(fgc1.model().borderWidth(12, 0), 2);
+    }
+
+    void drillDownOnAMaximumMarksItsWheels()
+    {
+        Statistiche w;
+        w.mostraPrevisioniInCorso(casi::previsioni(
+            {casi::previsione(811, 0, 5, 12, {40}), casi::previsione(815, 7, 7, 40, {12})}));
+        ui::Grid &massimi = *w.fgc1Max();
+        QCOMPARE(massimi.model().text(2, 0), QStringLiteral("12"));
+        emit massimi.doubleClicked(2, 0);
+        const ui::GridModel &fgta = w.FgTA()->model();
+        QCOMPARE(fgta.text(0, 0), QStringLiteral("12"));
+        QCOMPARE(fgta.background(1, 0), QColor(0, 255, 0)); // BA
+        QCOMPARE(fgta.background(6, 0), QColor(0, 255, 0)); // NA
+        QCOMPARE(fgta.background(8, 0), QColor(255, 255, 255));
+        QCOMPARE(w.FGL()->rows(), 2);
+        QCOMPARE(massimi.model().borderWidth(2, 0), 2);
+    }
+
+    void drillDownOnAPair()
+    {
+        Statistiche w;
+        w.mostraPrevisioniInCorso(casi::previsioni(
+            {casi::previsione(811, 0, 5, 12, {40}), casi::previsione(815, 7, 7, 40, {12})}));
+        ui::Grid &fg10 = *w.fg10();
+        QCOMPARE(fg10.model().text(1, 23), QStringLiteral("12-40"));
+        emit fg10.doubleClicked(1, 23);
+        QCOMPARE(w.fgkk()->rows(), 3);
+        QCOMPARE(w.FgTU()->model().text(0, 0), QStringLiteral("12-40"));
+        QCOMPARE(w.FgTU()->model().background(12, 0), QColor(0, 255, 0)); // TU
+        QCOMPARE(fg10.model().borderEdges(1, 23), int(ui::GridModel::AllEdges));
+        QCOMPARE(fg10.model().borderWidth(1, 22), 0);
+        emit fg10.doubleClicked(1, 22); // a count only empties the listing
+        QCOMPARE(w.fgkk()->rows(), 1);
+    }
+
+    void elaborationForgetsTheForecasts()
+    {
+        Statistiche w;
+        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
+        w.svuotaPrevisioni();
+        emit w.fgc1Max()->doubleClicked(1, 0);
+        QCOMPARE(w.FgTA()->model().background(1, 0), QColor(255, 255, 255));
+        QCOMPARE(w.FGL()->rows(), 1);
     }
 };
 
