@@ -6,6 +6,7 @@
 #include "sums_distances/RigaDettaglio.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,25 @@ struct PrevisioniInCorso
     std::vector<RigaSintetica> sintetico; // one per forecast, same order
 
     int conteggio() const { return static_cast<int>(previsioni.size()); }
+
+    // The mode and target the main window is left with: those of the last
+    // sweep that ran (distance 45, else sum 90); none when neither ran, and
+    // the window keeps its own.
+    struct Bersaglio
+    {
+        bool somma = false;
+        int valore = 0;
+
+        friend bool operator==(const Bersaglio &, const Bersaglio &) = default;
+    };
+    std::optional<Bersaglio> bersaglioFinale() const
+    {
+        if (distanze)
+            return Bersaglio{false, 45};
+        if (somme)
+            return Bersaglio{true, 90};
+        return std::nullopt;
+    }
 };
 
 // Every forecast in play at the newest draw, for every sum 1..90 (somme) and

@@ -1,9 +1,12 @@
 #include "ArchivioDiProva.h"
 #include "PrevisioniDiProva.h"
+#include "RealArchive.h"
 
 #include "sums_distances/ConvergenzeSommeDistanze.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 using namespace sommedistanze;
 
@@ -111,6 +114,47 @@ TEST(Convergenze, OddWheelsAreBanded)
         const int w = c / 2;
         EXPECT_EQ(colonnaFasciata(c), w == 1 || w == 3 || w == 5 || w == 7 || w == 9) << c;
     }
+}
+
+TEST(Convergenze, AllWheelsAddUpTheWheelsOnTheRealArchive)
+{
+    auto archivio = std::make_unique<ArchivioEstrazioni>();
+    if (!caricaArchivioReale(*archivio))
+        GTEST_SKIP() << "real archive not present";
+    ParametriSommeDistanze p = parametriAperti(archivio->numeroEstrazioni());
+    p.colpi = 15;
+    const std::vector<PrevisioneInGioco> gioco =
+        previsioniInCorso(*archivio, tabelle(), p, true, true).previsioni;
+    const ConvergenzeSommeDistanze t = convergenze(gioco);
+    int ambate = 0, abbinamenti = 0;
+    for (const PrevisioneInGioco &f : gioco) {
+        ambate += f.caso.ambata >= 1 ? 2 : 0;
+        abbinamenti += f.caso.ambata >= 1 ? 2 * f.caso.numeroAbbinamenti : 0;
+    }
+    ASSERT_GT(ambate, 0);
+    int tutte = 0;
+    for (const RigaConvergenzaAmbata &r : t.ambate) {
+        int ruote = 0;
+        for (int w = 0; w < 11; ++w)
+            ruote += r.conteggi[static_cast<std::size_t>(w)];
+        EXPECT_EQ(r.conteggi[TU], ruote) << r.numero;
+        tutte += ruote;
+    }
+    EXPECT_EQ(tutte, ambate);
+    std::array<int, GruppiConvergenza> coppie{};
+    for (int g = 0; g < GruppiConvergenza; ++g) {
+        SCOPED_TRACE(g);
+        const auto &lista = t.coppie[static_cast<std::size_t>(g)];
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            coppie[static_cast<std::size_t>(g)] += lista[i].conteggio;
+            if (i > 0) {
+                EXPECT_GE(lista[i - 1].conteggio, lista[i].conteggio);
+            }
+        }
+    }
+    EXPECT_EQ(coppie[TU], abbinamenti);
+    EXPECT_EQ(std::accumulate(coppie.begin(), coppie.begin() + TU, 0), abbinamenti);
+    EXPECT_EQ(t.righeCoppie(), static_cast<int>(t.coppie[TU].size()));
 }
 
 // Forecasts shared by the drill-down cases.

@@ -37,6 +37,7 @@ struct Spazzata
     const char *nome;
     bool somme, distanze;
     std::vector<std::pair<bool, int>> attesi; // (sum sweep, target) of each forecast
+    std::optional<PrevisioniInCorso::Bersaglio> finale;
 };
 
 class Spazzate : public ::testing::TestWithParam<Spazzata>
@@ -52,6 +53,7 @@ TEST_P(Spazzate, SumsBeforeDistancesTargetsAscending)
     ASSERT_TRUE(r.eseguita);
     EXPECT_EQ(r.intervallo.inizio, 21);
     EXPECT_EQ(r.intervallo.fine, 30);
+    EXPECT_EQ(r.bersaglioFinale(), s.finale);
     ASSERT_EQ(r.conteggio(), static_cast<int>(s.attesi.size()));
     ASSERT_EQ(r.sintetico.size(), s.attesi.size());
     for (std::size_t i = 0; i < s.attesi.size(); ++i) {
@@ -62,10 +64,10 @@ TEST_P(Spazzate, SumsBeforeDistancesTargetsAscending)
 }
 
 const Spazzata Spazzate_[] = {
-    {"Both", true, true, {{true, 90}, {true, 90}, {false, 2}, {false, 2}}},
-    {"SumsOnly", true, false, {{true, 90}, {true, 90}}},
-    {"DistancesOnly", false, true, {{false, 2}, {false, 2}}},
-    {"Neither", false, false, {}},
+    {"Both", true, true, {{true, 90}, {true, 90}, {false, 2}, {false, 2}}, {{false, 45}}},
+    {"SumsOnly", true, false, {{true, 90}, {true, 90}}, {{true, 90}}},
+    {"DistancesOnly", false, true, {{false, 2}, {false, 2}}, {{false, 45}}},
+    {"Neither", false, false, {}, std::nullopt},
 };
 INSTANTIATE_TEST_SUITE_P(Caselle, Spazzate, ::testing::ValuesIn(Spazzate_), NomeCaso{});
 
