@@ -16,6 +16,7 @@
 #include "sums_distances/ui/PitturaCasi.h"
 #include "sums_distances/ui/PitturaConvergenze.h"
 #include "sums_distances/ui/PitturaPrevisioni.h"
+#include "sums_distances/ui/PitturaRiepilogo.h"
 #include "sums_distances/ui/PulsantiStatistiche.h"
 
 #include <QCheckBox>
@@ -145,6 +146,17 @@ void Statistiche::svuotaPrevisioni()
     // The drill-downs read what the tables show, now nothing.
     m_previsioni.previsioni.clear();
     m_convergenze = {};
+}
+
+void Statistiche::mostraRisultato(const sommedistanze::RisultatoSommeDistanze &risultato)
+{
+    mostraPagina(0);
+    svuotaRiepilogo(!risultato.unaRuota);
+    statistiche::riempiDettaglio(*FG1(), risultato);
+    if (risultato.esito == sommedistanze::EsitoScansione::Completata)
+        statistiche::riempiRiepilogo(*FG2(), *Fg5(), *Fg12(), sommedistanze::riepiloga(risultato));
+    svuotaPrevisioni();
+    FG1()->setTopRow(FG1()->rows() - 1);
 }
 
 void Statistiche::svuotaPerPrevisioni()

@@ -2,6 +2,7 @@
 
 #include "sums_distances/ConvergenzeSommeDistanze.h"
 #include "sums_distances/PrevisioniInCorso.h"
+#include "sums_distances/RisultatoSommeDistanze.h"
 
 #include <QString>
 #include <QWidget>
@@ -96,6 +97,12 @@ public:
     // What "ELABORAZIONE" empties after its scan: the forecasts in play and
     // the convergence tables, down to their header rows.
     void svuotaPrevisioni();
+
+    // What "ELABORAZIONE" shows of its scan: the page of the cases in front,
+    // the summary page blanked and, for a scan that walked the draws and found
+    // cases, summarised; FG1 rebuilt and scrolled to its end; the forecast
+    // grids emptied.
+    void mostraRisultato(const sommedistanze::RisultatoSommeDistanze &risultato);
 
     // The result of "PREVISIONI IN CORSO": the forecasts in fg3 and FgPR, their
     // convergences, the detail and summary grids emptied. A run that could not

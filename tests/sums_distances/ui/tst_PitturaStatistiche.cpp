@@ -10,6 +10,7 @@
 
 #include <QLocale>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using sommedistanze::CasoSommeDistanze;
@@ -41,6 +42,14 @@ QStringList colonna(const ui::GridModel &m, int col, int firstRow, int count)
     for (int r = firstRow; r < firstRow + count; ++r)
         t << m.text(r, col);
     return t;
+}
+
+// A summary of one case, so that the page is written.
+RiepilogoSommeDistanze unCaso()
+{
+    RiepilogoSommeDistanze r;
+    r.esiti = {sommedistanze::Esito::Negativo};
+    return r;
 }
 
 CasoSommeDistanze inGioco()
@@ -268,6 +277,37 @@ private slots:
         }
     }
 
+    void aRunShowsItsCasesAndSummary()
+    {
+        Statistiche w;
+        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
+        w.Fg12()->model().setText(1, 1, QStringLiteral("9"));
+        CasoSommeDistanze positivo = casi::distanza15();
+        positivo.uscitaAmbata = Uscita::PrimaRuota;
+        positivo.colpoAmbata = 2;
+        positivo.posizioneAmbata1 = 3;
+        std::vector<CasoSommeDistanze> righe(40, casi::distanza15());
+        righe.push_back(positivo);
+        sommedistanze::RisultatoSommeDistanze r = casi::risultato(righe);
+        r.estrazioneFine = 900;
+        r.colpi = 10;
+        w.show();
+        w.mostraRisultato(r);
+        QCOMPARE(w.SSTab1()->currentIndex(), 0);
+        QCOMPARE(w.FG1()->rows(), 42);
+        // Scrolled to its end: the last case shows.
+        QVERIFY(w.FG1()->topRow() > 1);
+        QTableView *view = w.FG1()->view();
+        QVERIFY(
+            view->viewport()->rect().intersects(view->visualRect(w.FG1()->model().index(41, 1))));
+        QCOMPARE(w.FG2()->model().text(1, 1), QStringLiteral("41"));
+        QCOMPARE(w.FG2()->model().text(4, 1), QStringLiteral("1"));
+        QCOMPARE(w.Fg5()->model().text(1, 3), QStringLiteral("1"));
+        QCOMPARE(w.Fg12()->model().text(1, 1), QStringLiteral("0"));
+        QCOMPARE(w.fg3()->rows(), 1);
+        QCOMPARE(w.fgc1Max()->rows(), 2);
+    }
+
     // The summary page.
 
     void summaryFigures_data()
@@ -297,7 +337,7 @@ private slots:
         QFETCH(bool, noValidCase);
         QFETCH(QStringList, dato);
         QFETCH(QStringList, percentuale);
-        RiepilogoSommeDistanze r;
+        RiepilogoSommeDistanze r = unCaso();
         r.unaRuota = oneWheel;
         r.dato = {0, 10, 8, 2, 4, 4, 3, 2, 5, 1, 0, 1, 0, 0};
         if (!noValidCase)
@@ -306,7 +346,7 @@ private slots:
                 r.percentuale[std::size_t(riga)] = r.dato[std::size_t(riga)] * 100.0 / 8;
         Statistiche w;
         w.FG2()->model().setText(3, 2, QStringLiteral("stale"));
-        statistiche::riempiRiepilogo(*w.FG2(), r);
+        statistiche::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), r);
         const ui::GridModel &m = w.FG2()->model();
         QCOMPARE(colonna(m, 1, 1, 13), dato);
         QCOMPARE(colonna(m, 2, 4, 10), percentuale);
@@ -320,12 +360,12 @@ private slots:
     {
         Statistiche w;
         const ui::GridModel &m = w.FG2()->model();
-        RiepilogoSommeDistanze unaRuota;
+        RiepilogoSommeDistanze unaRuota = unCaso();
         unaRuota.unaRuota = true;
-        statistiche::riempiRiepilogo(*w.FG2(), unaRuota);
+        statistiche::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), unaRuota);
         QCOMPARE(m.floodColour(4, 2), QColor(255, 128, 0)); // the grid's own
-        statistiche::riempiRiepilogo(*w.FG2(), RiepilogoSommeDistanze{});
-        statistiche::riempiRiepilogo(*w.FG2(), unaRuota);
+        statistiche::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), unCaso());
+        statistiche::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), unaRuota);
         const std::pair<int, QColor> bars[] = {
             {4, colore(palette::VerdeScuro)}, {5, QColor(255, 0, 0)},   {6, QColor(0, 255, 0)},
             {8, QColor(0, 255, 0)},           {9, QColor(255, 128, 0)}, {11, QColor(255, 0, 255)},
@@ -334,9 +374,19 @@ private slots:
             QCOMPARE(m.floodColour(row, 2), expected);
     }
 
+    void summaryOfARunWithoutCasesChangesNothing()
+    {
+        Statistiche w;
+        for (ui::Grid *grid : {w.FG2(), w.Fg5(), w.Fg12()})
+            grid->model().setText(1, 1, QStringLiteral("7"));
+        statistiche::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), RiepilogoSommeDistanze{});
+        for (ui::Grid *grid : {w.FG2(), w.Fg5(), w.Fg12()})
+            QCOMPARE(grid->model().text(1, 1), QStringLiteral("7"));
+    }
+
     void hitPositions()
     {
-        RiepilogoSommeDistanze r;
+        RiepilogoSommeDistanze r = unCaso();
         r.ambateRuotaPosizione[0] = {5, 2, 0, 1, 0, 0}; // Bari
         r.ambateRuotaPosizione[5] = {3, 0, 0, 4, 0, 0}; // Napoli
         r.ambatePosizioneR1 = {2, 2, 0, 1, 0, 0};
@@ -344,7 +394,7 @@ private slots:
         r.totalePrima = 3;
         r.totaleSeconda = 4;
         Statistiche w;
-        statistiche::riempiPosizioni(*w.Fg5(), *w.Fg12(), r);
+        statistiche::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), r);
         const ui::GridModel &fg5 = w.Fg5()->model();
         QCOMPARE(testi(fg5, 1, 0, 7), (QStringList{"BA", "2", "", "1", "", "", "3"}));
         QCOMPARE(testi(fg5, 2, 1, 6), QStringList(6, QString()));
@@ -357,7 +407,7 @@ private slots:
 
         r.unaRuota = true;
         r.totalePrima = 9;
-        statistiche::riempiPosizioni(*w.Fg5(), *w.Fg12(), r);
+        statistiche::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), r);
         QCOMPARE(fg12.text(1, 6), QStringLiteral("3"));
     }
 
