@@ -80,6 +80,16 @@ QPushButton *pulsanteRun(QWidget *parent, const char *nome, const char *testo)
     return button;
 }
 
+// The wheel markers stand level with the table beside them, below its buttons.
+QVBoxLayout *accanto(QWidget *pulsanti, ui::Grid *marcatori)
+{
+    auto *colonna = new QVBoxLayout;
+    colonna->addSpacing(pulsanti->sizeHint().height());
+    colonna->addWidget(marcatori);
+    colonna->addStretch();
+    return colonna;
+}
+
 // A grid without scroll bars shows all of its rows and columns.
 void adattaAlContenuto(ui::Grid *grid, int larghezzaTwips = 0)
 {
@@ -341,12 +351,13 @@ QWidget *Statistiche::paginaConvergenzeAmbata()
     ambate->addWidget(pulsantiGriglia({"Command12", "Command11"}, pagina));
     ambate->addWidget(FgC1());
     auto *massimi = new QVBoxLayout;
-    massimi->addWidget(pulsantiGriglia({"Command14", "Command13"}, pagina));
+    QWidget *pulsanti = pulsantiGriglia({"Command14", "Command13"}, pagina);
+    massimi->addWidget(pulsanti);
     massimi->addWidget(fgc1Max());
     auto *tabelle = new QHBoxLayout;
     tabelle->addLayout(ambate);
     tabelle->addLayout(massimi);
-    tabelle->addWidget(FgTA(), 0, Qt::AlignBottom);
+    tabelle->addLayout(accanto(pulsanti, FgTA()));
     auto *layout = new QVBoxLayout(pagina);
     layout->addLayout(tabelle, 3);
     layout->addWidget(FGL(), 2);
@@ -357,11 +368,12 @@ QWidget *Statistiche::paginaConvergenzeAmbi()
 {
     auto *pagina = new QWidget;
     auto *ambi = new QVBoxLayout;
-    ambi->addWidget(pulsantiGriglia({"Command16", "Command15"}, pagina));
+    QWidget *pulsanti = pulsantiGriglia({"Command16", "Command15"}, pagina);
+    ambi->addWidget(pulsanti);
     ambi->addWidget(fg10());
     auto *tabelle = new QHBoxLayout;
     tabelle->addLayout(ambi);
-    tabelle->addWidget(FgTU(), 0, Qt::AlignBottom);
+    tabelle->addLayout(accanto(pulsanti, FgTU()));
     auto *layout = new QVBoxLayout(pagina);
     layout->addLayout(tabelle, 3);
     layout->addWidget(fgkk(), 2);

@@ -477,19 +477,28 @@ private slots:
         righe[4].cinquina1 = {{6, 47, 0, 0, 0}, 2};
         righe[4].colpoCinquina = 6;
         righe[5].inGioco = true;
-        statistiche::riempiDettaglio(*w.FG1(), casi::risultato(righe));
+        sommedistanze::RisultatoSommeDistanze run = casi::risultato(righe);
+        run.estrazioneFine = 830;
+        run.colpi = 10;
         w.show();
+        w.mostraRisultato(run);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(QDir(folder).filePath("statistiche.png")));
-        for (int page : {1, 2}) {
-            w.mostraPagina(page);
+        const QDir dir(folder);
+        QVERIFY(w.grab().save(dir.filePath("statistiche.png")));
+        w.mostraPagina(1);
+        QVERIFY(w.grab().save(dir.filePath("statistiche-1.png")));
+        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40, 7, 81}),
+                                                    casi::previsione(815, 7, 7, 40, {12, 3}),
+                                                    casi::previsione(817, 1, 9, 12, {40})}));
+        const char *const pagine[] = {"completo", "ambata", "ambi"};
+        for (int page = 0; page < 3; ++page) {
+            w.SSTab2()->setCurrentIndex(page);
             QVERIFY(w.grab().save(
-                QDir(folder).filePath(QStringLiteral("statistiche-%1.png").arg(page))));
+                dir.filePath(QStringLiteral("statistiche-%1.png").arg(pagine[page]))));
         }
-        w.SSTab2()->setCurrentIndex(1);
-        QVERIFY(w.grab().save(QDir(folder).filePath("statistiche-ambata.png")));
-        w.SSTab2()->setCurrentIndex(2);
-        QVERIFY(w.grab().save(QDir(folder).filePath("statistiche-ambi.png")));
+        w.SSTab2()->setCurrentIndex(0);
+        w.SSTab3()->setCurrentIndex(1);
+        QVERIFY(w.grab().save(dir.filePath("statistiche-sintetico.png")));
     }
 };
 
