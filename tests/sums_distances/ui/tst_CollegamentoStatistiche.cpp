@@ -1,0 +1,115 @@
+#include "core/NumberTables.h"
+#include "core/SharedState.h"
+#include "core/ui/Grid.h"
+#include "core/windows/Container.h"
+#include "core/windows/SelectionPanel.h"
+#include "sums_distances/ui/RegistraStatistiche.h"
+#include "sums_distances/ui/Statistiche.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// 40 draws of consecutive numbers, in which no ambo shows a distance of 15,
+// except draw 20: 5 and 20 on Bari, 61 and 76 (and 76 and 1) on Napoli.
+void caricaArchivio()
+{
+    shared().reimposta();
+    ArchivioEstrazioni &a = shared().archivio;
+    for (int d = 1; d <= 40; ++d) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/01/2020", d % 28 + 1);
+        a.setData(d, date);
+        for (int w = 0; w < 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                a.setNumero(d, w, p, static_cast<std::int16_t>((d * 7 + w * 11) % 85 + p));
+    }
+    const auto ruota = [&a](int w, std::array<int, 5> numeri) {
+        for (int p = 1; p <= 5; ++p)
+            a.setNumero(20, w, p, static_cast<std::int16_t>(numeri[std::size_t(p - 1)]));
+    };
+    ruota(0, {5, 20, 33, 44, 2});
+    ruota(5, {61, 76, 1, 9, 88});
+    a.chiudiCaricamento(40);
+    a.costruisciIndici(1);
+    InizializzaTabelle(shared().tabelle);
+}
+
+} // namespace
+
+// The window's runs over the main window's selection and the shared draws.
+class TestCollegamentoStatistiche : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Container> m_main;
+    Statistiche *m_window = nullptr;
+
+    template <typename T> T *child(QObject *parent, const char *name) const
+    {
+        T *found = parent->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("missing control %s", name);
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        caricaArchivio();
+        m_main = std::make_unique<Container>();
+        m_main->carica();
+        registraStatistiche(*m_main);
+        m_window = qobject_cast<Statistiche *>(m_main->apriFinestra(QStringLiteral("Statistiche")));
+        QVERIFY(m_window);
+    }
+    void cleanup() { m_main.reset(); }
+
+    void elaborationFindsTheCasesOfTheRange()
+    {
+        m_main->pannello()->setInizio(1);
+        child<QPushButton>(m_window, "Command9")->click();
+        const ui::GridModel &fg1 = m_window->FG1()->model();
+        QCOMPARE(fg1.rows(), 3); // (5, 20) with (61, 76) and with (76, 1)
+        QCOMPARE(fg1.text(1, 1), QStringLiteral("20"));
+        QCOMPARE(fg1.text(1, 4), QStringLiteral("BA"));
+        QCOMPARE(fg1.text(2, 13), QStringLiteral("76"));
+        QCOMPARE(m_main->pannello()->conteggioCasi(), QStringLiteral("2"));
+        QCOMPARE(m_window->FG2()->model().text(1, 1), QStringLiteral("2"));
+        QCOMPARE(m_window->SSTab1()->currentIndex(), 0);
+    }
+
+    void aDistanceAbove45KeepsTheCount()
+    {
+        m_main->pannello()->setConteggioCasi(QStringLiteral("7"));
+        m_main->pannello()->setValoreSommaDistanza(46);
+        child<QPushButton>(m_window, "Command9")->click();
+        QCOMPARE(m_window->FG1()->rows(), 1);
+        QCOMPARE(m_main->pannello()->conteggioCasi(), QStringLiteral("7"));
+    }
+
+    void forecastsInPlayMoveTheRangeToTheLastColpi()
+    {
+        child<QCheckBox>(m_main.get(), "CHCS")->setChecked(true);
+        child<QCheckBox>(m_main.get(), "CHCD")->setChecked(true);
+        child<QPushButton>(m_window, "Command5")->click();
+        QCOMPARE(child<QScrollBar>(m_main.get(), "Hinizio")->value(), 31);
+        QCOMPARE(child<QPushButton>(m_main.get(), "Cmddistanza")->text(), QStringLiteral("45"));
+        QCOMPARE(m_main->pannello()->conteggioCasi(), QString::number(m_window->fg3()->rows() - 1));
+        QCOMPARE(m_window->SSTab1()->currentIndex(), 2);
+        QCOMPARE(m_window->FgC1()->rows(), 91);
+        QCOMPARE(m_window->FG1()->rows(), 1);
+    }
+};
+
+QTEST_MAIN(TestCollegamentoStatistiche)
+#include "tst_CollegamentoStatistiche.moc"
