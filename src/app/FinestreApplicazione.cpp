@@ -5,10 +5,13 @@
 #include "core/viewers/FrmRitardi.h"
 #include "core/windows/Container.h"
 #include "core/windows/SelectionPanel.h"
+#include "sums_distances/ui/RegistraStatistiche.h"
 
 void registraFinestre(Container &container)
 {
     SelectionPanel *panel = container.pannello();
+
+    registraStatistiche(container);
 
     container.registraFinestra(QStringLiteral("Estrazioni_minielenco"),
                                QStringLiteral("Mini elenco"),
