@@ -1,13 +1,24 @@
 #include "sums_distances/ui/CollegamentoStatistiche.h"
 
 #include "core/SharedState.h"
+#include "core/ui/Colours.h"
+#include "core/ui/Grid.h"
+#include "core/viewers/FrmEvoluzione.h"
+#include "core/viewers/INATTOx.h"
+#include "core/viewers/Quadrature.h"
+#include "core/windows/Container.h"
 #include "core/windows/SelectionPanel.h"
+#include "sums_distances/CronologiaEsiti.h"
 #include "sums_distances/ParametriSommeDistanze.h"
 #include "sums_distances/PrevisioniInCorso.h"
+#include "sums_distances/ReportPrevisioni.h"
 #include "sums_distances/SommeDistanze.h"
+#include "sums_distances/ui/PitturaCronologia.h"
 #include "sums_distances/ui/Statistiche.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QProgressBar>
 
 namespace {
@@ -67,15 +78,91 @@ void previsioniInCorso(Statistiche &finestra, SelectionPanel &pannello)
     finestra.mostraPrevisioniInCorso(std::move(previsioni));
 }
 
+// A double-click on a case: on its head, draw or date it moves the range
+// start to the case's draw; elsewhere it shows the case on the square.
+void vistaCaso(const Statistiche &finestra, Container &container, int riga, int colonna)
+{
+    const std::optional<sommedistanze::CasoSommeDistanze> caso = finestra.casoDellaRiga(riga);
+    if (!caso)
+        return;
+    if (colonna <= 2) {
+        container.pannello()->setInizio(caso->estrazione);
+        return;
+    }
+    if (auto *quadrato =
+            qobject_cast<Quadrature *>(container.apriFinestra(QStringLiteral("Quadrature"))))
+        quadrato->mostraCaso({caso->estrazione,
+                              QString::fromStdString(caso->data),
+                              caso->ruota1,
+                              {caso->e1, caso->e2},
+                              caso->ruota2,
+                              {caso->e3, caso->e4}});
+}
+
+// The chronology follows the colpi chosen when it is asked for.
+void esitiRigaSelezionata(const Statistiche &finestra, Container &container)
+{
+    const std::optional<sommedistanze::CasoSommeDistanze> caso = finestra.casoCorrente();
+    if (!caso || caso->ambata == 0)
+        return;
+    auto *cronologia =
+        qobject_cast<FrmEvoluzione *>(container.apriFinestra(QStringLiteral("FrmEvoluzione")));
+    if (!cronologia)
+        return;
+    const int colpi = container.pannello()->selezioneDaiControlli().Colpi;
+    statistiche::riempiCronologia(*cronologia, *caso,
+                                  sommedistanze::cronologiaEsiti(shared().archivio, *caso, colpi));
+}
+
+// The report window outlives the main window's children: one, owned by the
+// main window, loaded on its first use.
+void vediPrevisioni(const Statistiche &finestra, Container &container)
+{
+    auto *report = container.findChild<INATTOx *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!report)
+        report = new INATTOx(&container);
+    const sommedistanze::PrevisioniInCorso &p = finestra.previsioniInCorso();
+    report->svuota();
+    for (const sommedistanze::RigaReport &riga :
+         sommedistanze::reportPrevisioni(p.previsioni, p.numeroEstrazioni, p.colpi))
+        report->aggiungiRiga(QString::fromStdString(riga.testo), riga.intestazione,
+                             riga.intestazione
+                                 ? ui::Colours::toQColor(sommedistanze::SfondoIntestazioneReport)
+                                 : QColor());
+    report->FGA()->autoSize(0, report->FGA()->cols() - 1);
+    report->show();
+    report->raise();
+}
+
+QString titoloPrevisioni(const SelectionPanel &pannello)
+{
+    const auto *fine = pannello.findChild<QLabel *>(QStringLiteral("LabFine"));
+    const auto *filtro = pannello.findChild<QComboBox *>(QStringLiteral("Combo2"));
+    return QString::fromStdString(sommedistanze::titoloPrevisioni(
+        fine ? fine->text().toStdString() : std::string(),
+        filtro ? filtro->currentText().toStdString() : std::string(),
+        shared().selezione.RuoteSelezionate));
+}
+
 } // namespace
 
-void collegaStatistiche(Statistiche &finestra, SelectionPanel &pannello)
+void collegaStatistiche(Statistiche &finestra, Container &container)
 {
     using O = Statistiche::Operazione;
+    SelectionPanel &pannello = *container.pannello();
     finestra.setOperazione(O::Elaborazione,
                            [&finestra, &pannello] { elaborazione(finestra, pannello); });
     finestra.setOperazione(O::PrevisioniInCorso,
                            [&finestra, &pannello] { previsioniInCorso(finestra, pannello); });
     finestra.setOperazione(O::CaricaSettaggiBase,
                            [&pannello] { shared().selezione = pannello.selezioneDaiControlli(); });
+    QObject::connect(finestra.FG1(), &ui::Grid::doubleClicked, &finestra,
+                     [&finestra, &container](int riga, int colonna) {
+                         vistaCaso(finestra, container, riga, colonna);
+                     });
+    finestra.setOperazione(O::EsitiRigaSelezionata,
+                           [&finestra, &container] { esitiRigaSelezionata(finestra, container); });
+    finestra.setOperazione(O::VediPrevisioni,
+                           [&finestra, &container] { vediPrevisioni(finestra, container); });
+    finestra.setTitoloPrevisioni([&pannello] { return titoloPrevisioni(pannello); });
 }

@@ -1,5 +1,7 @@
 #include "sums_distances/ui/RegistraStatistiche.h"
 
+#include "core/viewers/FrmEvoluzione.h"
+#include "core/viewers/Quadrature.h"
 #include "core/windows/Container.h"
 #include "sums_distances/ui/CollegamentoStatistiche.h"
 #include "sums_distances/ui/Statistiche.h"
@@ -9,7 +11,12 @@ void registraStatistiche(Container &container)
     container.registraFinestra(QStringLiteral("Statistiche"),
                                QStringLiteral("Modulo somma e distanza"), [&container] {
                                    auto *finestra = new Statistiche;
-                                   collegaStatistiche(*finestra, *container.pannello());
+                                   collegaStatistiche(*finestra, container);
                                    return finestra;
                                });
+    // The viewers that the window's case views fill.
+    container.registraFinestra(QStringLiteral("Quadrature"), QStringLiteral("Quadrature"),
+                               [] { return new Quadrature; });
+    container.registraFinestra(QStringLiteral("FrmEvoluzione"), QStringLiteral("Cronologia esiti"),
+                               [] { return new FrmEvoluzione; });
 }

@@ -158,11 +158,26 @@ void Statistiche::svuotaPrevisioni()
     m_convergenze = {};
 }
 
+std::optional<sommedistanze::CasoSommeDistanze> Statistiche::casoCorrente() const
+{
+    return casoDellaRiga(FG1()->row());
+}
+
+std::optional<sommedistanze::CasoSommeDistanze> Statistiche::casoDellaRiga(int riga) const
+{
+    if (riga < 1 || riga >= FG1()->rows() || riga > static_cast<int>(m_risultato.casi.size()))
+        return std::nullopt;
+    return m_risultato.casi[static_cast<std::size_t>(riga - 1)];
+}
+
 void Statistiche::mostraRisultato(const sommedistanze::RisultatoSommeDistanze &risultato)
 {
     mostraPagina(0);
     svuotaRiepilogo(!risultato.unaRuota);
     statistiche::riempiDettaglio(*FG1(), risultato);
+    // A scan without a mode left the grid, and so the cases it shows, alone.
+    if (risultato.esito != sommedistanze::EsitoScansione::NessunaModalita)
+        m_risultato = risultato;
     if (risultato.esito == sommedistanze::EsitoScansione::Completata)
         statistiche::riempiRiepilogo(*FG2(), *Fg5(), *Fg12(), sommedistanze::riepiloga(risultato));
     svuotaPrevisioni();
@@ -204,6 +219,7 @@ void Statistiche::mostraPrevisioniInCorso(sommedistanze::PrevisioniInCorso previ
         statistiche::evidenziaAmbate(*FgC1());
     }
     FG1()->setRows(1);
+    m_risultato.casi.clear();
     svuotaRiepilogo(true);
     statistiche::evidenziaMassimi(*fgc1Max());
 }

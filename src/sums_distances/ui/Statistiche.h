@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
@@ -98,6 +99,11 @@ public:
     // the convergence tables, down to their header rows.
     void svuotaPrevisioni();
 
+    // The case of FG1's current row in the last run shown; none on the
+    // header, on an empty grid, or once the grid was emptied.
+    std::optional<sommedistanze::CasoSommeDistanze> casoCorrente() const;
+    std::optional<sommedistanze::CasoSommeDistanze> casoDellaRiga(int riga) const;
+
     // What "ELABORAZIONE" shows of its scan: the page of the cases in front,
     // the summary page blanked and, for a scan that walked the draws and found
     // cases, summarised; FG1 rebuilt and scrolled to its end; the forecast
@@ -161,6 +167,7 @@ private:
     QCheckBox *m_chnu = nullptr;
     QString m_cartellaStampa;
     std::function<QString()> m_titolo;
+    sommedistanze::RisultatoSommeDistanze m_risultato;
     sommedistanze::PrevisioniInCorso m_previsioni;
     sommedistanze::ConvergenzeSommeDistanze m_convergenze;
 };

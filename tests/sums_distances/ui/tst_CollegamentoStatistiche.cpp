@@ -1,16 +1,21 @@
 #include "core/NumberTables.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
+#include "core/viewers/FrmEvoluzione.h"
+#include "core/viewers/INATTOx.h"
+#include "core/viewers/Quadrature.h"
 #include "core/windows/Container.h"
 #include "core/windows/SelectionPanel.h"
 #include "sums_distances/ui/RegistraStatistiche.h"
 #include "sums_distances/ui/Statistiche.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <array>
 #include <cstdio>
@@ -86,6 +91,66 @@ private slots:
         QCOMPARE(m_main->pannello()->conteggioCasi(), QStringLiteral("2"));
         QCOMPARE(m_window->FG2()->model().text(1, 1), QStringLiteral("2"));
         QCOMPARE(m_window->SSTab1()->currentIndex(), 0);
+    }
+
+    void doubleClickOnTheDrawMovesTheRangeStart()
+    {
+        m_main->pannello()->setInizio(1);
+        child<QPushButton>(m_window, "Command9")->click();
+        emit m_window->FG1()->doubleClicked(1, 2);
+        QCOMPARE(child<QScrollBar>(m_main.get(), "Hinizio")->value(), 20);
+        QVERIFY(!m_main->finestra(QStringLiteral("Quadrature")));
+    }
+
+    void doubleClickElsewhereShowsTheCaseOnTheSquare()
+    {
+        m_main->pannello()->setInizio(1);
+        child<QPushButton>(m_window, "Command9")->click();
+        emit m_window->FG1()->doubleClicked(1, 7);
+        auto *square = qobject_cast<Quadrature *>(m_main->finestra(QStringLiteral("Quadrature")));
+        QVERIFY(square);
+        QStringList corners;
+        for (int i = 1; i <= 4; ++i)
+            corners << square->TxtQ(i)->text();
+        QCOMPARE(corners, (QStringList{"76", "5", "61", "20"}));
+        QCOMPARE(square->FgD()->model().text(0, 1), QStringLiteral("BA"));
+        QCOMPARE(child<QScrollBar>(m_main.get(), "Hinizio")->value(), 1);
+    }
+
+    void outcomesOfTheSelectedCase()
+    {
+        m_main->pannello()->setInizio(1);
+        child<QPushButton>(m_window, "Command9")->click();
+        child<QToolButton>(m_window, "Command19")->click(); // no current case yet
+        QVERIFY(!m_main->finestra(QStringLiteral("FrmEvoluzione")));
+        m_window->FG1()->setCurrentCell(1, 5);
+        child<QToolButton>(m_window, "Command19")->click();
+        auto *chronology =
+            qobject_cast<FrmEvoluzione *>(m_main->finestra(QStringLiteral("FrmEvoluzione")));
+        QVERIFY(chronology);
+        const ui::GridModel &fg1 = chronology->Fg1()->model();
+        QCOMPARE(fg1.text(1, 1), QStringLiteral("20"));
+        QCOMPARE(fg1.text(1, 3), QStringLiteral("BA"));
+        QCOMPARE(fg1.text(1, 4), QStringLiteral("NA"));
+        // The ambata 81 comes out on Bari three draws later, in fifth place.
+        QCOMPARE(fg1.text(2, 5), QStringLiteral("3"));
+        QCOMPARE(fg1.text(2, 6), QStringLiteral("BA"));
+        QCOMPARE(fg1.text(2, 7), QStringLiteral("1"));
+        QCOMPARE(fg1.text(2, 12), QStringLiteral("81"));
+        QCOMPARE(fg1.background(2, 12), QColor(0, 255, 0));
+        QVERIFY(fg1.bold(2, 6));
+    }
+
+    void reportOfTheForecastsInPlay()
+    {
+        child<QCheckBox>(m_main.get(), "CHCS")->setChecked(true);
+        child<QPushButton>(m_window, "Command5")->click();
+        QVERIFY(m_window->fg3()->rows() > 1);
+        child<QToolButton>(m_window, "Command10")->click();
+        auto *report = m_main->findChild<INATTOx *>();
+        QVERIFY(report);
+        QVERIFY(report->isVisible());
+        QCOMPARE(report->FGA()->rows(), 8 * (m_window->fg3()->rows() - 1));
     }
 
     void aDistanceAbove45KeepsTheCount()
