@@ -9,12 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QCheckBox;
-class QPushButton;
 class QTabWidget;
-class QToolButton;
 
 namespace ui {
 class Grid;
@@ -23,8 +22,9 @@ class Grid;
 // The sums and distances analysis window: the run buttons, the option on
 // shared numbers, and three levels of tab pages with every grid in which the
 // analysis shows its cases, summaries, forecasts in play and convergences.
-// The analyses plug in through operation hooks; the window lays out, loads
-// and serves the grids.
+// The window lays out and loads the grids and shows the engine's results in
+// them, keeping the results it showed for the steps that read them later;
+// what its buttons start comes in through operation hooks.
 class Statistiche : public QWidget
 {
     Q_OBJECT

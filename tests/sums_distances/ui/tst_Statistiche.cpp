@@ -13,10 +13,12 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -430,6 +432,42 @@ private slots:
                  QStringLiteral("Attenzione ! verrano stampate 49 righe. Confermi la stampa ?"));
         QCOMPARE(shown.title, QStringLiteral("Avviso"));
         QCOMPARE(prompts.count(ui::ScriptedPrompts::Kind::Message), 0);
+    }
+
+    void printButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("FG1") << "Command17" << true << true << false;
+        QTest::newRow("fg10") << "Command15" << true << true << false;
+        QTest::newRow("FgC1") << "Command11" << false << false << false;
+        QTest::newRow("fgc1Max") << "Command13" << false << false << false;
+        QTest::newRow("fg3") << "Command8" << false << true << true;
+        QTest::newRow("FgPR") << "Command6" << false << false << true;
+    }
+    void printButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, asks);
+        QFETCH(bool, landscape);
+        QFETCH(bool, titled);
+        ui::ScriptedPrompts prompts;
+        prompts.queueConfirm(true);
+        QTemporaryDir folder;
+        Statistiche w;
+        w.setCartellaStampa(folder.path());
+        w.setTitoloPrevisioni([] { return QStringLiteral("Previsioni in corso alla data del X"); });
+        w.findChild<QToolButton *>(button)->click();
+        QCOMPARE(prompts.count(ui::ScriptedPrompts::Kind::Confirm), asks ? 1 : 0);
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdfs.size(), 1);
+        QFile pdf(QDir(folder.path()).filePath(pdfs[0]));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QCOMPARE(bytes.contains("/MediaBox [0 0 842.000000 595.000000]"), landscape);
+        QCOMPARE(!bytes.contains("/Title ()"), titled);
     }
 
     void registeredWithTheMainWindow()
