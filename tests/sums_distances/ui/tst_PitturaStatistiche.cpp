@@ -8,6 +8,7 @@
 #include "sums_distances/ui/PitturaRiepilogo.h"
 #include "sums_distances/ui/Statistiche.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTabWidget>
 #include <QTableView>
@@ -246,6 +247,20 @@ private slots:
         // "Cinq 1" alone is narrower than the 800 twips of the loading.
         QCOMPARE(fg1.colWidth(col::Cinquina1) < 800, fitted);
         QCOMPARE(fg1.colWidth(col::Cinquina2) < 800, fitted);
+    }
+
+    void aLongRunFillsQuickly()
+    {
+        Statistiche w;
+        std::vector<CasoSommeDistanze> righe(30000, casi::distanza15());
+        righe.back().inGioco = true;
+        QElapsedTimer timer;
+        timer.start();
+        statistiche::riempiDettaglio(*w.FG1(), casi::risultato(righe));
+        const qint64 ms = timer.elapsed();
+        qInfo("30000 rows in %lld ms", ms);
+        QCOMPARE(w.FG1()->rows(), 30001);
+        QVERIFY2(ms < 3000, "a run's rows should fill well under a second");
     }
 
     void refillingLeavesNoOldLooks()
