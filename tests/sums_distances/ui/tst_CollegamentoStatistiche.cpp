@@ -1,3 +1,4 @@
+#include "RealArchive.h"
 #include "core/NumberTables.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
@@ -10,6 +11,7 @@
 #include "sums_distances/ui/Statistiche.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -151,6 +153,29 @@ private slots:
         QVERIFY(report);
         QVERIFY(report->isVisible());
         QCOMPARE(report->FGA()->rows(), 8 * (m_window->fg3()->rows() - 1));
+    }
+
+    void theWholeRealArchiveShowsQuickly()
+    {
+        if (!caricaArchivioReale(shared().archivio))
+            QSKIP("the real archive is not in the shared data folder");
+        m_main = std::make_unique<Container>();
+        m_main->carica();
+        registraStatistiche(*m_main);
+        m_window = qobject_cast<Statistiche *>(m_main->apriFinestra(QStringLiteral("Statistiche")));
+        m_main->pannello()->setInizio(1);
+        QElapsedTimer timer;
+        timer.start();
+        child<QPushButton>(m_window, "Command9")->click();
+        const qint64 run = timer.restart();
+        const int cases = m_window->FG1()->rows() - 1;
+        QCOMPARE(m_main->pannello()->conteggioCasi(), QString::number(cases));
+        child<QPushButton>(m_window, "Command5")->click();
+        const qint64 forecasts = timer.elapsed();
+        qInfo("ELABORAZIONE %d cases in %lld ms, PREVISIONI IN CORSO %lld ms", cases, run,
+              forecasts);
+        QVERIFY(m_window->fg3()->rows() > 1);
+        QVERIFY2(run < 2000, "a run over the whole archive should show well under a second");
     }
 
     void aDistanceAbove45KeepsTheCount()
