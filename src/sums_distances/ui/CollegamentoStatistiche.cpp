@@ -16,6 +16,7 @@
 #include "sums_distances/ui/PitturaCronologia.h"
 #include "sums_distances/ui/Statistiche.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -114,13 +115,22 @@ void esitiRigaSelezionata(const Statistiche &finestra, Container &container)
                                   sommedistanze::cronologiaEsiti(shared().archivio, *caso, colpi));
 }
 
-// The report window outlives the main window's children: one, owned by the
-// main window, loaded on its first use.
-void vediPrevisioni(const Statistiche &finestra, Container &container)
+// The report window is a window of its own: closing the main window leaves it
+// open, and the program ends when it is closed too. One at a time, loaded on
+// its first use and gone when closed.
+INATTOx *finestraReport()
 {
-    auto *report = container.findChild<INATTOx *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!report)
-        report = new INATTOx(&container);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *report = qobject_cast<INATTOx *>(w))
+            return report;
+    auto *report = new INATTOx;
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    return report;
+}
+
+void vediPrevisioni(const Statistiche &finestra)
+{
+    INATTOx *report = finestraReport();
     const sommedistanze::PrevisioniInCorso &p = finestra.previsioniInCorso();
     report->svuota();
     for (const sommedistanze::RigaReport &riga :
@@ -162,7 +172,6 @@ void collegaStatistiche(Statistiche &finestra, Container &container)
                      });
     finestra.setOperazione(O::EsitiRigaSelezionata,
                            [&finestra, &container] { esitiRigaSelezionata(finestra, container); });
-    finestra.setOperazione(O::VediPrevisioni,
-                           [&finestra, &container] { vediPrevisioni(finestra, container); });
+    finestra.setOperazione(O::VediPrevisioni, [&finestra] { vediPrevisioni(finestra); });
     finestra.setTitoloPrevisioni([&pannello] { return titoloPrevisioni(pannello); });
 }

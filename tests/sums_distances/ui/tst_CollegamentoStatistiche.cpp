@@ -10,9 +10,12 @@
 #include "sums_distances/ui/RegistraStatistiche.h"
 #include "sums_distances/ui/Statistiche.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -149,10 +152,19 @@ private slots:
         child<QPushButton>(m_window, "Command5")->click();
         QVERIFY(m_window->fg3()->rows() > 1);
         child<QToolButton>(m_window, "Command10")->click();
-        auto *report = m_main->findChild<INATTOx *>();
+        INATTOx *report = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<INATTOx *>(w))
+                report = found;
         QVERIFY(report);
         QVERIFY(report->isVisible());
         QCOMPARE(report->FGA()->rows(), 8 * (m_window->fg3()->rows() - 1));
+        // A window of its own: the main window's closing leaves it alone.
+        m_main.reset();
+        QVERIFY(report->isVisible());
+        QPointer<INATTOx> closed = report;
+        report->close();
+        QTRY_VERIFY(closed.isNull());
     }
 
     void theWholeRealArchiveShowsQuickly()
@@ -175,6 +187,13 @@ private slots:
         qInfo("ELABORAZIONE %d cases in %lld ms, PREVISIONI IN CORSO %lld ms", cases, run,
               forecasts);
         QVERIFY(m_window->fg3()->rows() > 1);
+        const QString folder = qEnvironmentVariable("VORDANETTO_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            m_main->resize(1280, 1000);
+            m_main->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+            QVERIFY(m_main->grab().save(QDir(folder).filePath("statistiche-archivio.png")));
+        }
         QVERIFY2(run < 2000, "a run over the whole archive should show well under a second");
     }
 
