@@ -182,18 +182,24 @@ private slots:
         const qint64 run = timer.restart();
         const int cases = m_window->FG1()->rows() - 1;
         QCOMPARE(m_main->pannello()->conteggioCasi(), QString::number(cases));
-        child<QPushButton>(m_window, "Command5")->click();
-        const qint64 forecasts = timer.elapsed();
-        qInfo("ELABORAZIONE %d cases in %lld ms, PREVISIONI IN CORSO %lld ms", cases, run,
-              forecasts);
-        QVERIFY(m_window->fg3()->rows() > 1);
         const QString folder = qEnvironmentVariable("VORDANETTO_SCREENSHOTS");
         if (!folder.isEmpty()) {
             m_main->resize(1280, 1000);
             m_main->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-            QVERIFY(m_main->grab().save(QDir(folder).filePath("statistiche-archivio.png")));
+            QVERIFY(m_window->grab().save(QDir(folder).filePath("statistiche-corsa.png")));
+            m_window->mostraPagina(1);
+            QVERIFY(
+                m_window->grab().save(QDir(folder).filePath("statistiche-corsa-riepilogo.png")));
         }
+        timer.restart();
+        child<QPushButton>(m_window, "Command5")->click();
+        const qint64 forecasts = timer.elapsed();
+        qInfo("ELABORAZIONE %d cases in %lld ms, PREVISIONI IN CORSO %lld ms", cases, run,
+              forecasts);
+        QVERIFY(m_window->fg3()->rows() > 1);
+        if (!folder.isEmpty())
+            QVERIFY(m_main->grab().save(QDir(folder).filePath("statistiche-archivio.png")));
         QVERIFY2(run < 2000, "a run over the whole archive should show well under a second");
     }
 
