@@ -67,15 +67,16 @@ void previsioniInCorso(Statistiche &finestra, SelectionPanel &pannello)
     sommedistanze::PrevisioniInCorso previsioni = sommedistanze::previsioniInCorso(
         shared().archivio, shared().coppie, params, somme, distanze);
     if (previsioni.eseguita) {
-        pannello.setInizio(previsioni.intervallo.inizio);
+        // The end first, so that the forecasts in play are those at the newest draw.
         pannello.setFine(previsioni.intervallo.fine);
+        pannello.setInizio(previsioni.intervallo.inizio);
         // The panel is left on the mode and target of the last sweep.
         if (distanze || somme) {
             pannello.setModoSomma(!distanze);
             pannello.setValoreSommaDistanza(distanze ? 45 : 90);
         }
-        pannello.setConteggioCasi(QString::number(previsioni.conteggio()));
     }
+    pannello.setConteggioCasi(QString::number(previsioni.conteggio()));
     finestra.mostraPrevisioniInCorso(std::move(previsioni));
 }
 

@@ -198,14 +198,10 @@ void Statistiche::svuotaPerPrevisioni()
 void Statistiche::mostraPrevisioniInCorso(sommedistanze::PrevisioniInCorso previsioni)
 {
     svuotaPerPrevisioni();
-    if (!previsioni.eseguita) {
-        ui::Prompts::current().message(
-            this,
-            QStringLiteral("Errore imprevisto. Chiudere e riaprire il modulo, se il problema "
-                           "persiste informare il programmatore e il distributore."),
-            QStringLiteral("Blocco imprevisto"), ui::Prompts::Icon::Information);
+    // Fewer draws than colpi: nothing can be in play, so the grids stay empty
+    // and no error is shown.
+    if (!previsioni.eseguita)
         return;
-    }
     m_previsioni = std::move(previsioni);
     std::vector<sommedistanze::RigaDettaglio> righe;
     righe.reserve(m_previsioni.previsioni.size());

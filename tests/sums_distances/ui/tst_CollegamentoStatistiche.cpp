@@ -10,6 +10,7 @@
 #include "sums_distances/ui/RegistraStatistiche.h"
 #include "sums_distances/ui/Statistiche.h"
 
+#include "core/ui/ScriptedPrompts.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <QComboBox>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -223,6 +226,27 @@ private slots:
         QCOMPARE(m_window->SSTab1()->currentIndex(), 2);
         QCOMPARE(m_window->FgC1()->rows(), 91);
         QCOMPARE(m_window->FG1()->rows(), 1);
+    }
+
+    void forecastsInPlayMoveTheEndToTheNewestDrawFirst()
+    {
+        m_main->pannello()->setInizio(5);
+        m_main->pannello()->setFine(12);
+        child<QPushButton>(m_window, "Command5")->click();
+        QCOMPARE(shared().selezione.EstrazioneFine, 40);
+        QCOMPARE(shared().selezione.EstrazioneInizio, 31);
+    }
+
+    void fewerDrawsThanColpiGiveNoErrorAndNoForecast()
+    {
+        ui::ScriptedPrompts prompts;
+        child<QComboBox>(m_main.get(), "Combo4")->setEditText(QStringLiteral("45"));
+        m_main->pannello()->setConteggioCasi(QStringLiteral("7"));
+        child<QPushButton>(m_window, "Command5")->click();
+        QCOMPARE(prompts.count(ui::ScriptedPrompts::Kind::Message), 0);
+        QCOMPARE(m_main->pannello()->conteggioCasi(), QStringLiteral("0"));
+        QCOMPARE(m_window->fg3()->rows(), 1);
+        QCOMPARE(m_window->FgPR()->rows(), 1);
     }
 };
 

@@ -528,10 +528,7 @@ private slots:
         w.FgTA()->model().setText(0, 0, QStringLiteral("12"));
         sommedistanze::PrevisioniInCorso nonEseguita;
         w.mostraPrevisioniInCorso(nonEseguita);
-        const auto shown = prompts.last(ui::ScriptedPrompts::Kind::Message);
-        QCOMPARE(shown.title, QStringLiteral("Blocco imprevisto"));
-        QCOMPARE(shown.icon, ui::Prompts::Icon::Information);
-        QVERIFY(shown.text.startsWith(QStringLiteral("Errore imprevisto. Chiudere e riaprire")));
+        QCOMPARE(prompts.count(ui::ScriptedPrompts::Kind::Message), 0);
         for (ui::Grid *grid : {w.fg3(), w.FgPR(), w.FgC1(), w.fg10(), w.FGL(), w.fgkk()})
             QCOMPARE(grid->rows(), 1);
         QCOMPARE(w.fgc1Max()->rows(), 2);
