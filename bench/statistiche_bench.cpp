@@ -1,0 +1,136 @@
+// From "ELABORAZIONE" to a painted detail grid, and "PREVISIONI IN CORSO" with
+// both boxes ticked, in the real windows over the whole real archive (or a
+// seeded synthetic history of the same size when the archive is absent).
+#include "RealArchive.h"
+#include "core/SharedState.h"
+#include "core/ui/Grid.h"
+#include "core/windows/Container.h"
+#include "core/windows/SelectionPanel.h"
+#include "sums_distances/ui/RegistraStatistiche.h"
+#include "sums_distances/ui/Statistiche.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+void caricaStore()
+{
+    shared().reimposta();
+    InizializzaTabelle(shared().tabelle);
+    if (caricaArchivioReale(shared().archivio))
+        return;
+    std::mt19937 random(1939);
+    std::vector<ArchiveTextFile::Draw> draws(7359);
+    std::array<int, 90> numbers{};
+    for (int i = 0; i < 90; ++i)
+        numbers[static_cast<std::size_t>(i)] = i + 1;
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%02zu/%02zu/%04zu", d % 28 + 1, d / 28 % 12 + 1,
+                      1700 + d / 336);
+        draws[d].date = date;
+        for (auto &field : draws[d].wheels) {
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d-%02d-%02d-%02d-%02d", numbers[0], numbers[1],
+                          numbers[2], numbers[3], numbers[4]);
+            field = text;
+        }
+    }
+    riempiArchivio(draws, shared().archivio);
+}
+
+struct Finestre
+{
+    std::unique_ptr<Container> main;
+    Statistiche *statistiche = nullptr;
+
+    explicit Finestre(bool somma, int valore)
+    {
+        caricaStore();
+        main = std::make_unique<Container>();
+        registraStatistiche(*main);
+        main->carica();
+        main->resize(1600, 1000);
+        main->show();
+        statistiche =
+            qobject_cast<Statistiche *>(main->apriFinestra(QStringLiteral("Statistiche")));
+        main->pannello()->setInizio(1);
+        main->pannello()->setModoSomma(somma);
+        main->pannello()->setValoreSommaDistanza(valore);
+    }
+
+    template <typename T> T *child(QObject *parent, const char *name) const
+    {
+        return parent->findChild<T *>(QLatin1String(name));
+    }
+
+    // One paint of the visible part of the detail grid, as the screen gets it.
+    void dipingiFG1() const
+    {
+        QWidget *viewport = statistiche->FG1()->view()->viewport();
+        QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+        viewport->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+};
+
+void BM_ElaborazioneFinoAFG1Dipinta(benchmark::State &state)
+{
+    const bool somma = state.range(0) == 1;
+    Finestre finestre(somma, somma ? 90 : 15);
+    auto *elaborazione = finestre.child<QPushButton>(finestre.statistiche, "Command9");
+    for (auto _ : state) {
+        elaborazione->click();
+        finestre.dipingiFG1();
+    }
+    state.counters["casi"] = finestre.statistiche->FG1()->rows() - 1;
+    state.SetLabel(somma ? "somma 90" : "distanza 15");
+}
+
+void BM_PrevisioniInCorso(benchmark::State &state)
+{
+    Finestre finestre(false, 15);
+    finestre.child<QCheckBox>(finestre.main.get(), "CHCS")->setChecked(true);
+    finestre.child<QCheckBox>(finestre.main.get(), "CHCD")->setChecked(true);
+    auto *previsioni = finestre.child<QPushButton>(finestre.statistiche, "Command5");
+    for (auto _ : state) {
+        previsioni->click();
+        finestre.dipingiFG1();
+    }
+    state.counters["in gioco"] = finestre.statistiche->fg3()->rows() - 1;
+}
+
+} // namespace
+
+BENCHMARK(BM_ElaborazioneFinoAFG1Dipinta)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrevisioniInCorso)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
