@@ -87,6 +87,17 @@ private slots:
         fixture::screenshot(&w, QStringLiteral("Quadrature"));
     }
 
+    void cornersSortByValueNotByText()
+    {
+        // As texts "12" < "45" < "7" < "81"; by value 7 < 12 < 45 < 81.
+        Quadrature w;
+        w.mostraCaso({700, QStringLiteral("01/02/2021"), 2, {45, 7}, 7, {81, 12}});
+        const QStringList expected{"81", "7", "45", "12"}; // E4, E1, E3, E2
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(child<QLineEdit>(w, QStringLiteral("TxtQ(%1)").arg(i))->text(),
+                     expected[i - 1]);
+    }
+
     void typingChangesNothing()
     {
         Quadrature w;
