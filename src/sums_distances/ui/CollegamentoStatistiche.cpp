@@ -161,8 +161,10 @@ void collegaStatistiche(Statistiche &finestra, Container &container)
 {
     using O = Statistiche::Operazione;
     SelectionPanel &pannello = *container.pannello();
-    finestra.setOperazione(O::Elaborazione,
-                           [&finestra, &pannello] { elaborazione(finestra, pannello); });
+    // Each scan runs over the panel's selection and writes its summary; the
+    // engine takes the one-wheel scan when the wheel relation is "Uguali".
+    for (O scan : {O::Elaborazione, O::ScansioneDueRuote, O::ScansioneUnaRuota})
+        finestra.setOperazione(scan, [&finestra, &pannello] { elaborazione(finestra, pannello); });
     finestra.setOperazione(O::PrevisioniInCorso,
                            [&finestra, &pannello] { previsioniInCorso(finestra, pannello); });
     finestra.setOperazione(O::CaricaSettaggiBase,

@@ -170,6 +170,12 @@ std::optional<sommedistanze::CasoSommeDistanze> Statistiche::casoDellaRiga(int r
     return m_risultato.casi[static_cast<std::size_t>(riga - 1)];
 }
 
+void Statistiche::riscriviRiepilogo()
+{
+    svuotaRiepilogo(!m_risultato.unaRuota);
+    statistiche::riempiRiepilogo(*FG2(), *Fg5(), *Fg12(), sommedistanze::riepiloga(m_risultato));
+}
+
 void Statistiche::mostraRisultato(const sommedistanze::RisultatoSommeDistanze &risultato)
 {
     mostraPagina(0);

@@ -55,14 +55,12 @@ public:
         Elaborazione,         // "ELABORAZIONE"
         PrevisioniInCorso,    // "PREVISIONI IN CORSO"
         ScansioneDueRuote,    // the hidden "ELABORAZIONE c4"
-        RiepilogoDueRuote,    // the hidden "Command2"
         ScansioneUnaRuota,    // the hidden "ruote  ===== com1"
-        RiepilogoUnaRuota,    // the hidden "Command3"
         CaricaSettaggiBase,   // the selection rebuilt from the main window's boards
         EsitiRigaSelezionata, // outcome chronology of the selected case
         VediPrevisioni,       // the report of the forecasts in play
     };
-    static constexpr int NumeroOperazioni = 9;
+    static constexpr int NumeroOperazioni = 7;
 
     explicit Statistiche(QWidget *parent = nullptr);
 
@@ -125,9 +123,11 @@ public:
     // The convergence tables from the forecasts in play, then their page.
     void Convergenze();
     void scansioneDueRuote() { esegui(Operazione::ScansioneDueRuote); }
-    void riepilogoDueRuote() { esegui(Operazione::RiepilogoDueRuote); }
     void scansioneUnaRuota() { esegui(Operazione::ScansioneUnaRuota); }
-    void riepilogoUnaRuota() { esegui(Operazione::RiepilogoUnaRuota); }
+    // The summary pages written again from the cases of the last run.
+    void riepilogoDueRuote() { riscriviRiepilogo(); }
+    void riepilogoUnaRuota() { riscriviRiepilogo(); }
+    void riscriviRiepilogo();
 
     // The print buttons print here when the machine has no printer; empty is
     // the program folder.

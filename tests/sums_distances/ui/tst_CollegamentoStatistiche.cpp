@@ -101,6 +101,16 @@ private slots:
         QCOMPARE(m_window->SSTab1()->currentIndex(), 0);
     }
 
+    void hiddenScanAndSummaryOperationsWorkOnTheRun()
+    {
+        m_main->pannello()->setInizio(1);
+        m_window->scansioneDueRuote();
+        QCOMPARE(m_window->FG1()->rows(), 3);
+        m_window->FG2()->model().setText(1, 1, QString());
+        m_window->riepilogoDueRuote();
+        QCOMPARE(m_window->FG2()->model().text(1, 1), QStringLiteral("2"));
+    }
+
     void doubleClickOnTheDrawMovesTheRangeStart()
     {
         m_main->pannello()->setInizio(1);

@@ -379,17 +379,13 @@ private slots:
         Statistiche w;
         QStringList order;
         using O = Statistiche::Operazione;
-        for (auto [op, name] : {std::pair{O::ScansioneDueRuote, "c4"},
-                                {O::RiepilogoDueRuote, "c2"},
-                                {O::ScansioneUnaRuota, "c1"},
-                                {O::RiepilogoUnaRuota, "c3"}})
+        for (auto [op, name] :
+             {std::pair{O::ScansioneDueRuote, "c4"}, {O::ScansioneUnaRuota, "c1"}})
             w.setOperazione(op, [&order, n = name] { order << n; });
         w.scansioneDueRuote();
-        w.riepilogoDueRuote();
         w.scansioneUnaRuota();
-        w.riepilogoUnaRuota();
         w.Convergenze(); // no hook set
-        QCOMPARE(order, (QStringList{"c4", "c2", "c1", "c3"}));
+        QCOMPARE(order, (QStringList{"c4", "c1"}));
         for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
             QVERIFY(!w.findChild<QWidget *>(QLatin1String(name)));
     }
