@@ -211,8 +211,16 @@ private slots:
         qInfo("ELABORAZIONE %d cases in %lld ms, PREVISIONI IN CORSO %lld ms", cases, run,
               forecasts);
         QVERIFY(m_window->fg3()->rows() > 1);
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             QVERIFY(m_main->grab().save(QDir(folder).filePath("statistiche-archivio.png")));
+            child<QToolButton>(m_window, "Command10")->click();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *report = qobject_cast<INATTOx *>(w)) {
+                    report->resize(700, 600);
+                    QVERIFY(report->grab().save(QDir(folder).filePath("report-archivio.png")));
+                    report->close();
+                }
+        }
         QVERIFY2(run < 2000, "a run over the whole archive should show well under a second");
     }
 
