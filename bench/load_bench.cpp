@@ -1,6 +1,8 @@
 // Loading the whole archive database into the draw store, as "PROCEDI" does.
 // The archive database is built once from the real archive text file when it
 // is present, else from a seeded synthetic history of the same size.
+#include "RealArchive.h"
+
 #include "archive/ArchiveDatabase.h"
 #include "archive/ArchiveTextFile.h"
 #include "core/ArchivioEstrazioni.h"
@@ -9,38 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <numeric>
-#include <random>
 
 namespace {
-
-std::vector<ArchiveTextFile::Draw> syntheticDraws(int count)
-{
-    std::mt19937 random(1939);
-    std::vector<ArchiveTextFile::Draw> draws;
-    std::array<int, 90> numbers{};
-    std::iota(numbers.begin(), numbers.end(), 1);
-    for (int d = 0; d < count; ++d) {
-        ArchiveTextFile::Draw draw;
-        char date[16];
-        std::snprintf(date, sizeof date, "%02d/%02d/%04d", d % 28 + 1, d / 28 % 12 + 1,
-                      1700 + d / 336);
-        draw.date = date;
-        for (auto &field : draw.wheels) {
-            std::shuffle(numbers.begin(), numbers.end(), random);
-            char text[16];
-            std::snprintf(text, sizeof text, "%02d-%02d-%02d-%02d-%02d", numbers[0], numbers[1],
-                          numbers[2], numbers[3], numbers[4]);
-            field = text;
-        }
-        draws.push_back(draw);
-    }
-    return draws;
-}
 
 const std::filesystem::path &archivePath()
 {
@@ -49,7 +24,7 @@ const std::filesystem::path &archivePath()
         std::filesystem::remove(file);
         const ArchiveTextFile::Result real =
             ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
-        const auto draws = real.ok() ? real.draws : syntheticDraws(7359);
+        const auto draws = real.ok() ? real.draws : archivioSintetico(7359, 1939);
         std::printf("archive: %s, %zu draws\n", real.ok() ? "real" : "synthetic", draws.size());
         ArchiveDatabase::create(file, "", draws, ArchiveDatabase::Overwrite::Yes);
         return file;

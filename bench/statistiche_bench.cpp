@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -30,25 +29,7 @@ void caricaStore()
     InizializzaTabelle(shared().tabelle);
     if (caricaArchivioReale(shared().archivio))
         return;
-    std::mt19937 random(1939);
-    std::vector<ArchiveTextFile::Draw> draws(7359);
-    std::array<int, 90> numbers{};
-    for (int i = 0; i < 90; ++i)
-        numbers[static_cast<std::size_t>(i)] = i + 1;
-    for (std::size_t d = 0; d < draws.size(); ++d) {
-        char date[16];
-        std::snprintf(date, sizeof date, "%02zu/%02zu/%04zu", d % 28 + 1, d / 28 % 12 + 1,
-                      1700 + d / 336);
-        draws[d].date = date;
-        for (auto &field : draws[d].wheels) {
-            std::shuffle(numbers.begin(), numbers.end(), random);
-            char text[16];
-            std::snprintf(text, sizeof text, "%02d-%02d-%02d-%02d-%02d", numbers[0], numbers[1],
-                          numbers[2], numbers[3], numbers[4]);
-            field = text;
-        }
-    }
-    riempiArchivio(draws, shared().archivio);
+    riempiArchivio(archivioSintetico(7359, 1939), shared().archivio);
 }
 
 struct Finestre

@@ -2,9 +2,9 @@
 // position selected, wheels "Libere": the fast engine against the plain one
 // written as the loops are stated, for distance 15 and for sum 90. The real
 // archive is used when present, else a seeded synthetic history of 7,400 draws.
-#include "archive/ArchiveTextFile.h"
+#include "RealArchive.h"
+
 #include "core/ArchivioEstrazioni.h"
-#include "core/DrawReading.h"
 #include "core/PairTables.h"
 #include "sums_distances/SommeDistanze.h"
 #include "sums_distances/SommeDistanzeRiferimento.h"
@@ -15,8 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <numeric>
-#include <random>
 #include <vector>
 
 using namespace sommedistanze;
@@ -26,38 +24,11 @@ namespace {
 std::unique_ptr<ArchivioEstrazioni> caricaArchivio()
 {
     auto archivio = std::make_unique<ArchivioEstrazioni>();
-    const ArchiveTextFile::Result letto =
-        ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
-    int n = 0;
-    if (letto.ok() && !letto.draws.empty()) {
-        for (const ArchiveTextFile::Draw &draw : letto.draws) {
-            ++n;
-            archivio->setData(n, draw.date);
-            for (int w = 0; w < 11; ++w) {
-                const auto cinque = leggiRuota(draw.wheels[static_cast<std::size_t>(w)]);
-                for (int p = 1; p <= 5; ++p)
-                    archivio->setNumero(n, w, p, cinque[static_cast<std::size_t>(p - 1)]);
-            }
-        }
-    } else {
-        std::mt19937 random(1939);
-        std::array<std::int16_t, 90> numeri{};
-        std::iota(numeri.begin(), numeri.end(), std::int16_t{1});
-        for (n = 1; n <= 7400; ++n) {
-            char data[16];
-            std::snprintf(data, sizeof data, "%02d/%02d/%04d", (n - 1) % 28 + 1,
-                          (n - 1) / 28 % 12 + 1, 1700 + (n - 1) / 336);
-            archivio->setData(n, data);
-            for (int w = 0; w < 11; ++w) {
-                std::shuffle(numeri.begin(), numeri.end(), random);
-                for (int p = 1; p <= 5; ++p)
-                    archivio->setNumero(n, w, p, numeri[static_cast<std::size_t>(p - 1)]);
-            }
-        }
-        --n;
-    }
-    archivio->chiudiCaricamento(n);
-    std::printf("archive: %s, %d draws\n", letto.ok() ? "real" : "synthetic", n);
+    const bool reale = caricaArchivioReale(*archivio);
+    if (!reale)
+        riempiArchivio(archivioSintetico(7400, 1939), *archivio);
+    std::printf("archive: %s, %d draws\n", reale ? "real" : "synthetic",
+                archivio->numeroEstrazioni());
     return archivio;
 }
 

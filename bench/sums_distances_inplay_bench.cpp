@@ -17,8 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <numeric>
-#include <random>
 #include <vector>
 
 using namespace sommedistanze;
@@ -29,24 +27,8 @@ std::unique_ptr<ArchivioEstrazioni> caricaArchivio()
 {
     auto archivio = std::make_unique<ArchivioEstrazioni>();
     const bool reale = caricaArchivioReale(*archivio);
-    if (!reale) {
-        std::mt19937 random(1939);
-        std::array<std::int16_t, 90> numeri{};
-        std::iota(numeri.begin(), numeri.end(), std::int16_t{1});
-        const int n = 7400;
-        for (int d = 1; d <= n; ++d) {
-            char data[16];
-            std::snprintf(data, sizeof data, "%02d/%02d/%04d", (d - 1) % 28 + 1,
-                          (d - 1) / 28 % 12 + 1, 1700 + (d - 1) / 336);
-            archivio->setData(d, data);
-            for (int w = 0; w < 11; ++w) {
-                std::shuffle(numeri.begin(), numeri.end(), random);
-                for (int p = 1; p <= 5; ++p)
-                    archivio->setNumero(d, w, p, numeri[static_cast<std::size_t>(p - 1)]);
-            }
-        }
-        archivio->chiudiCaricamento(n);
-    }
+    if (!reale)
+        riempiArchivio(archivioSintetico(7400, 1939), *archivio);
     std::printf("archive: %s, %d draws\n", reale ? "real" : "synthetic",
                 archivio->numeroEstrazioni());
     return archivio;

@@ -1,9 +1,9 @@
 // The table of delays at the newest draw, all wheels and positions selected,
 // on the real archive when it is present, else on a seeded synthetic history
 // of the same size: the one-pass walk and the plain number-by-number walk.
-#include "archive/ArchiveTextFile.h"
+#include "RealArchive.h"
+
 #include "core/ArchivioEstrazioni.h"
-#include "core/DrawReading.h"
 #include "core/viewers/engine/Ritardi.h"
 
 #include <benchmark/benchmark.h>
@@ -18,32 +18,21 @@ const ArchivioEstrazioni &archivio()
 {
     static const auto store = [] {
         auto a = std::make_unique<ArchivioEstrazioni>();
-        const ArchiveTextFile::Result real =
-            ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
-        int n = 0;
-        if (real.ok()) {
-            for (const auto &draw : real.draws) {
-                ++n;
-                a->setData(n, draw.date);
-                for (int w = 0; w < ArchivioEstrazioni::Ruote; ++w) {
-                    const auto numeri = leggiRuota(draw.wheels[static_cast<std::size_t>(w)]);
-                    for (int p = 1; p <= 5; ++p)
-                        a->setNumero(n, w, p, numeri[static_cast<std::size_t>(p - 1)]);
-                }
-            }
-        } else {
+        const bool real = caricaArchivioReale(*a);
+        if (!real) {
+            // Numbers drawn independently, repeats within a wheel allowed.
             std::mt19937 random(1939);
             std::uniform_int_distribution<int> numero(1, 90);
-            for (n = 1; n <= 7400; ++n) {
-                a->setData(n, "01/01/2000");
+            const int n = 7400;
+            for (int d = 1; d <= n; ++d) {
+                a->setData(d, "01/01/2000");
                 for (int w = 0; w < ArchivioEstrazioni::Ruote; ++w)
                     for (int p = 1; p <= 5; ++p)
-                        a->setNumero(n, w, p, static_cast<std::int16_t>(numero(random)));
+                        a->setNumero(d, w, p, static_cast<std::int16_t>(numero(random)));
             }
-            --n;
+            a->chiudiCaricamento(n);
         }
-        a->chiudiCaricamento(n);
-        std::printf("archive: %s, %d draws\n", real.ok() ? "real" : "synthetic", n);
+        std::printf("archive: %s, %d draws\n", real ? "real" : "synthetic", a->numeroEstrazioni());
         return a;
     }();
     return *store;

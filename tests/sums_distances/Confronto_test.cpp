@@ -1,7 +1,6 @@
 #include "ArchivioDiProva.h"
+#include "RealArchive.h"
 
-#include "archive/ArchiveTextFile.h"
-#include "core/DrawReading.h"
 #include "core/Selezione.h"
 
 #include <gtest/gtest.h>
@@ -48,22 +47,9 @@ std::unique_ptr<ArchivioDiProva> archivioCasuale(int estrazioni, unsigned seme)
 
 std::unique_ptr<ArchivioEstrazioni> archivioReale()
 {
-    const ArchiveTextFile::Result letto =
-        ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
-    if (!letto.ok() || letto.draws.empty())
-        return nullptr;
     auto archivio = std::make_unique<ArchivioEstrazioni>();
-    int d = 0;
-    for (const ArchiveTextFile::Draw &draw : letto.draws) {
-        ++d;
-        archivio->setData(d, draw.date);
-        for (int w = 0; w < 11; ++w) {
-            const auto cinque = leggiRuota(draw.wheels[static_cast<std::size_t>(w)]);
-            for (int p = 1; p <= 5; ++p)
-                archivio->setNumero(d, w, p, cinque[static_cast<std::size_t>(p - 1)]);
-        }
-    }
-    archivio->chiudiCaricamento(d);
+    if (!caricaArchivioReale(*archivio))
+        return nullptr;
     return archivio;
 }
 

@@ -4,6 +4,11 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/DrawReading.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,4 +41,32 @@ inline bool caricaArchivioReale(ArchivioEstrazioni &store,
         return false;
     riempiArchivio(real.draws, store);
     return true;
+}
+
+// A seeded synthetic history for when the real one is absent: dates 28 days a
+// month from 01/01/1700, each wheel the first five of a fresh shuffle of 1..90.
+// The same seed gives the same draws, and a shorter history is the start of a
+// longer one.
+inline std::vector<ArchiveTextFile::Draw> archivioSintetico(int draws, unsigned seed = 1939)
+{
+    std::mt19937 random(seed);
+    std::array<int, 90> numbers{};
+    std::iota(numbers.begin(), numbers.end(), 1);
+    std::vector<ArchiveTextFile::Draw> result(static_cast<std::size_t>(std::max(draws, 0)));
+    int d = 0;
+    for (ArchiveTextFile::Draw &draw : result) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", d % 28 + 1, d / 28 % 12 + 1,
+                      1700 + d / 336);
+        draw.date = date;
+        ++d;
+        for (std::string &field : draw.wheels) {
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d-%02d-%02d-%02d-%02d", numbers[0], numbers[1],
+                          numbers[2], numbers[3], numbers[4]);
+            field = text;
+        }
+    }
+    return result;
 }
