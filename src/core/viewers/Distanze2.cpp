@@ -5,7 +5,6 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
-#include "core/ui/Prompts.h"
 #include "core/viewers/ViewerParts.h"
 #include "core/viewers/engine/RicercaEstrazione.h"
 
@@ -290,25 +289,15 @@ void Distanze2::selezionaRuoteSomme()
 
 void Distanze2::cercaIndice()
 {
-    const QString answer = ui::Prompts::current().input(
-        this, QStringLiteral("Inserire il n° indice dell'archivio modello."),
-        QStringLiteral("Scelta estrazione"), QString());
-    if (const auto d =
-            leggiIndiceEstrazione(answer.toStdString(), shared().archivio.numeroEstrazioni()))
+    if (const auto d = viewers::chiediIndice(this, shared().archivio.numeroEstrazioni()))
         mostraEstrazione(*d);
 }
 
 void Distanze2::cercaData()
 {
-    const QString answer =
-        ui::Prompts::current().input(this, QStringLiteral("Data ?"), QString(), QString());
-    const auto d =
-        ::cercaData(shared().archivio, answer.toStdString(), shared().archivio.numeroEstrazioni());
-    if (!d) {
-        ui::Prompts::current().message(this, QStringLiteral("Data non trovata"),
-                                       QStringLiteral("Cerca data"),
-                                       ui::Prompts::Icon::Information);
-        return;
-    }
-    mostraEstrazione(*d);
+    const auto cerca = [](std::string_view date) {
+        return ::cercaData(shared().archivio, date, shared().archivio.numeroEstrazioni());
+    };
+    if (const auto d = viewers::chiediData(this, QString(), cerca))
+        mostraEstrazione(*d);
 }

@@ -5,7 +5,6 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
-#include "core/ui/Prompts.h"
 #include "core/viewers/ViewerParts.h"
 #include "core/viewers/engine/RicercaEstrazione.h"
 
@@ -196,25 +195,16 @@ void FrmRitardi::mostraRisultato()
 
 void FrmRitardi::cercaData()
 {
-    const QString answer = ui::Prompts::current().input(
-        this, QStringLiteral("Data ?"), QStringLiteral("Ricerca per data GG/MM/AAAA"), QString());
-    const auto d =
-        ::cercaData(shared().archivio, answer.toStdString(), shared().archivio.ultimaEstrazione());
-    if (!d) {
-        ui::Prompts::current().message(this, QStringLiteral("Data non trovata"),
-                                       QStringLiteral("Cerca data"),
-                                       ui::Prompts::Icon::Information);
-        return;
-    }
-    mostraEstrazione(*d);
+    const auto cerca = [](std::string_view date) {
+        return ::cercaData(shared().archivio, date, shared().archivio.ultimaEstrazione());
+    };
+    if (const auto d =
+            viewers::chiediData(this, QStringLiteral("Ricerca per data GG/MM/AAAA"), cerca))
+        mostraEstrazione(*d);
 }
 
 void FrmRitardi::cercaIndice()
 {
-    const QString answer = ui::Prompts::current().input(
-        this, QStringLiteral("Inserire il n° indice dell'archivio modello."),
-        QStringLiteral("Scelta estrazione"), QString());
-    if (const auto d =
-            leggiIndiceEstrazione(answer.toStdString(), shared().archivio.ultimaEstrazione()))
+    if (const auto d = viewers::chiediIndice(this, shared().archivio.ultimaEstrazione()))
         mostraEstrazione(*d);
 }

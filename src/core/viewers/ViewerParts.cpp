@@ -1,6 +1,8 @@
 #include "core/viewers/ViewerParts.h"
 
 #include "core/ui/Colours.h"
+#include "core/ui/Prompts.h"
+#include "core/viewers/engine/RicercaEstrazione.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -70,6 +72,27 @@ void portaBarra(QScrollBar *bar, int d, int last)
     if (bar->maximum() != std::max(1, last))
         impostaIntervallo(bar, last);
     bar->setValue(std::clamp(d, bar->minimum(), bar->maximum()));
+}
+
+std::optional<int> chiediIndice(QWidget *parent, int last)
+{
+    const QString answer = ui::Prompts::current().input(
+        parent, QStringLiteral("Inserire il n° indice dell'archivio modello."),
+        QStringLiteral("Scelta estrazione"), QString());
+    return leggiIndiceEstrazione(answer.toStdString(), last);
+}
+
+std::optional<int> chiediData(QWidget *parent, const QString &title,
+                              const std::function<std::optional<int>(std::string_view)> &cerca)
+{
+    const QString answer =
+        ui::Prompts::current().input(parent, QStringLiteral("Data ?"), title, QString());
+    const auto d = cerca(answer.toStdString());
+    if (!d)
+        ui::Prompts::current().message(parent, QStringLiteral("Data non trovata"),
+                                       QStringLiteral("Cerca data"),
+                                       ui::Prompts::Icon::Information);
+    return d;
 }
 
 } // namespace viewers

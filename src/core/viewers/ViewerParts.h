@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+#include <string_view>
+
 class QIcon;
 class QLabel;
 class QScrollBar;
@@ -11,8 +15,8 @@ class QToolButton;
 class QWidget;
 
 // Small pieces the viewers share: fixed window shapes, picture buttons,
-// coloured labels, and the draw bars that follow the store as it grows or
-// shrinks.
+// coloured labels, the draw bars that follow the store as it grows or
+// shrinks, and the questions that choose a draw by index or by date.
 namespace viewers {
 
 // Pixels from twips at the usual 96 dpi.
@@ -44,5 +48,15 @@ void impostaIntervallo(QScrollBar *bar, int last);
 // store has grown or shrunk meanwhile; a draw outside 1..last is brought
 // into it.
 void portaBarra(QScrollBar *bar, int d, int last);
+
+// The index buttons: asks for an archive index and gives its draw within
+// 1..last; nothing when the answer is not one.
+std::optional<int> chiediIndice(QWidget *parent, int last);
+
+// The date buttons: asks for a date (the box titled `title`) and gives the
+// draw that `cerca` finds for the answer; when it finds none, tells the user
+// and gives nothing.
+std::optional<int> chiediData(QWidget *parent, const QString &title,
+                              const std::function<std::optional<int>(std::string_view)> &cerca);
 
 } // namespace viewers
