@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sums_distances/CasoSommeDistanze.h"
+#include "sums_distances/ParametriSommeDistanze.h"
 
 #include <vector>
 
@@ -28,5 +29,12 @@ struct RisultatoSommeDistanze
     int colpi = 0;
     std::vector<CasoSommeDistanze> casi;
 };
+
+// What both engines start a run from: the one-wheel flag, the range end and
+// colpi of these settings, no cases, and the outcome NessunaModalita or
+// DistanzaOltre45 when the settings leave nothing to scan; Completata when the
+// draws are to be walked.
+RisultatoSommeDistanze inizioScansione(const ParametriSommeDistanze &params,
+                                       const Intervallo &range);
 
 } // namespace sommedistanze

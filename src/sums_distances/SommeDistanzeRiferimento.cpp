@@ -363,18 +363,9 @@ RisultatoSommeDistanze rilevaCasiRiferimento(const ArchivioEstrazioni &archivio,
 {
     const ParametriSommeDistanze params = normalizza(richiesti);
     const Intervallo range = intervallo(params, archivio.numeroEstrazioni());
-    RisultatoSommeDistanze risultato;
-    risultato.unaRuota = params.unaRuota();
-    risultato.estrazioneFine = range.fine;
-    risultato.colpi = params.colpi;
-    if (!params.modoSomma && !params.modoDistanza) {
-        risultato.esito = EsitoScansione::NessunaModalita;
+    RisultatoSommeDistanze risultato = inizioScansione(params, range);
+    if (risultato.esito != EsitoScansione::Completata)
         return risultato;
-    }
-    if (params.modoDistanza && params.valoreSommaDistanza > 45) {
-        risultato.esito = EsitoScansione::DistanzaOltre45;
-        return risultato;
-    }
     Corsa corsa{archivio, tabelle, params, range.fine, risultato};
     for (int d = range.inizio; d <= range.fine; ++d) {
         if (d % 10 == 0 && avanzamento)
