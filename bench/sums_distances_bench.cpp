@@ -2,7 +2,7 @@
 // position selected, wheels "Libere": the fast engine against the plain one
 // written as the loops are stated, for distance 15 and for sum 90. The real
 // archive is used when present, else a seeded synthetic history of 7,400 draws.
-#include "RealArchive.h"
+#include "SommeDistanzeBench.h"
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/PairTables.h"
@@ -21,45 +21,11 @@ using namespace sommedistanze;
 
 namespace {
 
-std::unique_ptr<ArchivioEstrazioni> caricaArchivio()
-{
-    auto archivio = std::make_unique<ArchivioEstrazioni>();
-    const bool reale = caricaArchivioReale(*archivio);
-    if (!reale)
-        riempiArchivio(archivioSintetico(7400, 1939), *archivio);
-    std::printf("archive: %s, %d draws\n", reale ? "real" : "synthetic",
-                archivio->numeroEstrazioni());
-    return archivio;
-}
-
-const ArchivioEstrazioni &archivio()
-{
-    static const auto a = caricaArchivio();
-    return *a;
-}
-
-const PairTables &tabelle()
-{
-    static const auto t = [] {
-        auto built = std::make_unique<PairTables>();
-        CostruisciTabelleCoppie(*built);
-        return built;
-    }();
-    return *t;
-}
-
 ParametriSommeDistanze parametri(bool somma)
 {
-    ParametriSommeDistanze p;
+    ParametriSommeDistanze p = tuttiSelezionati();
     p.estrazioneInizio = 1;
     p.estrazioneFine = archivio().numeroEstrazioni();
-    for (int n = 1; n <= 90; ++n)
-        p.numeriSelezionati[static_cast<std::size_t>(n)] = true;
-    p.ruoteSelezionate.fill(true);
-    for (int q = 1; q <= 5; ++q) {
-        p.posizioniR1[static_cast<std::size_t>(q)] = true;
-        p.posizioniR2[static_cast<std::size_t>(q)] = true;
-    }
     p.modoSomma = somma;
     p.modoDistanza = !somma;
     p.valoreSommaDistanza = somma ? 90 : 15;
