@@ -37,4 +37,13 @@ constexpr Colour rgb(int r, int g, int b)
     return Colour{detail::channel(r) | (detail::channel(g) << 8) | (detail::channel(b) << 16)};
 }
 
+// The old platform's named colours, as its windows write them.
+inline constexpr Colour Nero{0x00000000};
+inline constexpr Colour Rosso{0x000000FF};
+inline constexpr Colour Verde{0x0000FF00};
+inline constexpr Colour Giallo{0x0000FFFF};
+inline constexpr Colour Blu{0x00FF0000};
+inline constexpr Colour Ciano{0x00FFFF00};
+inline constexpr Colour Bianco{0x00FFFFFF};
+
 } // namespace vbcolour

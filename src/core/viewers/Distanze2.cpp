@@ -17,12 +17,12 @@
 
 namespace {
 
-const vbcolour::Colour Bianco{0x00FFFFFF};
-const vbcolour::Colour Giallo{0x0000FFFF};
-const vbcolour::Colour Verde{0x0000FF00};
-const vbcolour::Colour Rosso{0x000000FF};
-const vbcolour::Colour Nero{0};
-const vbcolour::Colour Blu{0x00FF0000};
+using vbcolour::Bianco;
+using vbcolour::Blu;
+using vbcolour::Giallo;
+using vbcolour::Nero;
+using vbcolour::Rosso;
+using vbcolour::Verde;
 
 const ui::CellRange CelleNumeri{0, 1, 10, 5};
 

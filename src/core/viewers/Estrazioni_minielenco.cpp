@@ -18,9 +18,9 @@
 
 namespace {
 
-const vbcolour::Colour Verde{0x0000FF00};
-const vbcolour::Colour Bianco{0x00FFFFFF};
-const vbcolour::Colour Blu{0x00FF0000};
+using vbcolour::Bianco;
+using vbcolour::Blu;
+using vbcolour::Verde;
 
 const ui::CellRange CelleNumeri{1, 1, 11, 5};
 

@@ -18,10 +18,10 @@
 
 namespace {
 
-const vbcolour::Colour Bianco{0x00FFFFFF};
-const vbcolour::Colour Giallo{0x0000FFFF};
-const vbcolour::Colour Ciano{0x00FFFF00};
-const vbcolour::Colour Blu{0x00FF0000};
+using vbcolour::Bianco;
+using vbcolour::Blu;
+using vbcolour::Ciano;
+using vbcolour::Giallo;
 
 } // namespace
 

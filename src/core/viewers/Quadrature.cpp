@@ -14,12 +14,12 @@ using viewers::px;
 
 namespace {
 
-const vbcolour::Colour Giallo{0x0000FFFF};
-const vbcolour::Colour Verde{0x0000FF00};
+using vbcolour::Bianco;
+using vbcolour::Blu;
+using vbcolour::Giallo;
+using vbcolour::Verde;
 const vbcolour::Colour FondoAngolo{0x0080C0FF};
 const vbcolour::Colour FondoSomma{0x0080FFFF};
-const vbcolour::Colour Blu{0x00FF0000};
-const vbcolour::Colour Bianco{0x00FFFFFF};
 
 // Centres of the four corners, in pixels: q1 top left, q2 top right, q3
 // bottom left, q4 bottom right.

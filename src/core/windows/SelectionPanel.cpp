@@ -29,9 +29,9 @@
 namespace {
 
 // Board colours: the selection is kept as the colour of each cell.
-const vbcolour::Colour Giallo{0x0000FFFF};
-const vbcolour::Colour Bianco{0x00FFFFFF};
-const vbcolour::Colour Ciano{0x00FFFF00};
+using vbcolour::Bianco;
+using vbcolour::Ciano;
+using vbcolour::Giallo;
 const vbcolour::Colour Salmone{0x008080FF};
 
 QColor q(vbcolour::Colour colour)
