@@ -4,6 +4,7 @@
 // real one when present, else a seeded synthetic history of 7,400 draws), the
 // pair tables, and settings with every number, wheel and position selected.
 #include "RealArchive.h"
+#include "TabelleCoppie.h"
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/PairTables.h"
@@ -29,12 +30,7 @@ inline const ArchivioEstrazioni &archivio()
 
 inline const PairTables &tabelle()
 {
-    static const auto t = [] {
-        auto built = std::make_unique<PairTables>();
-        CostruisciTabelleCoppie(*built);
-        return built;
-    }();
-    return *t;
+    return tabelleCoppie();
 }
 
 inline sommedistanze::ParametriSommeDistanze tuttiSelezionati()

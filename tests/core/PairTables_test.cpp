@@ -1,3 +1,5 @@
+#include "TabelleCoppie.h"
+
 #include "core/PairTables.h"
 
 #include <gtest/gtest.h>
@@ -5,16 +7,6 @@
 #include <memory>
 
 namespace {
-
-const PairTables &tables()
-{
-    static const auto t = [] {
-        auto built = std::make_unique<PairTables>();
-        CostruisciTabelleCoppie(*built);
-        return built;
-    }();
-    return *t;
-}
 
 struct PairRow
 {
@@ -30,9 +22,9 @@ TEST_P(TabellaAmbiTest, ThreePlanesInBothOrders)
     const PairRow r = GetParam();
     for (auto [x, y] : {std::pair{r.a, r.b}, std::pair{r.b, r.a}}) {
         SCOPED_TRACE(::testing::Message() << x << "," << y);
-        EXPECT_EQ(tables().somma(x, y), r.sum);
-        EXPECT_EQ(tables().distanza(x, y), r.distance);
-        EXPECT_EQ(tables().differenza(x, y), r.difference);
+        EXPECT_EQ(tabelleCoppie().somma(x, y), r.sum);
+        EXPECT_EQ(tabelleCoppie().distanza(x, y), r.distance);
+        EXPECT_EQ(tabelleCoppie().differenza(x, y), r.difference);
     }
 }
 
@@ -50,15 +42,15 @@ TEST(TabellaAmbi, EveryPairOfTheNinetyAgreesWithTheFormula)
             const int sum = (a + b) % 90 == 0 ? 90 : (a + b) % 90;
             const int diff = a == b ? 45 : std::abs(a - b);
             const int dist = diff > 45 ? 90 - diff : diff;
-            ASSERT_EQ(tables().somma(a, b), sum) << a << "," << b;
-            ASSERT_EQ(tables().distanza(a, b), dist) << a << "," << b;
-            ASSERT_EQ(tables().differenza(a, b), diff) << a << "," << b;
+            ASSERT_EQ(tabelleCoppie().somma(a, b), sum) << a << "," << b;
+            ASSERT_EQ(tabelleCoppie().distanza(a, b), dist) << a << "," << b;
+            ASSERT_EQ(tabelleCoppie().differenza(a, b), diff) << a << "," << b;
         }
 }
 
 TEST(WheelRelations, TrueExactlyForTheListedPairs)
 {
-    const PairTables &t = tables();
+    const PairTables &t = tabelleCoppie();
     auto count = [](const auto &table) {
         int n = 0;
         for (const auto &row : table)

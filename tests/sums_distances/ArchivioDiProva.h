@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TabelleCoppie.h"
+
 #include "core/ArchivioEstrazioni.h"
 #include "core/PairTables.h"
 #include "sums_distances/ParametriSommeDistanze.h"
@@ -47,12 +49,7 @@ private:
 
 inline const PairTables &tabelle()
 {
-    static const auto t = [] {
-        auto built = std::make_unique<PairTables>();
-        CostruisciTabelleCoppie(*built);
-        return built;
-    }();
-    return *t;
+    return tabelleCoppie();
 }
 
 // Every number, wheel and position on; distance 15 over the whole store.

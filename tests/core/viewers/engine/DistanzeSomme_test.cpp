@@ -1,4 +1,6 @@
 #include "ArchivioDiProva.h"
+#include "TabelleCoppie.h"
+
 #include "core/PairTables.h"
 #include "core/viewers/engine/DistanzeSomme.h"
 
@@ -7,16 +9,6 @@
 #include <memory>
 
 namespace {
-
-const PairTables &coppie()
-{
-    static const auto t = [] {
-        auto built = std::make_unique<PairTables>();
-        CostruisciTabelleCoppie(*built);
-        return built;
-    }();
-    return *t;
-}
 
 using Celle = std::array<bool, 5>;
 
@@ -55,7 +47,7 @@ TEST_P(MarcaUnaRuotaTest, MarksBothNumbersOfEachMatchingPair)
     const auto &r = GetParam();
     ArchivioDiProva prova;
     const int d = prova.aggiungi({{3, {10, 25, 40, 71, 88}}});
-    const auto m = MarcaDistanzeSomme(prova.archivio(), coppie(), d, r.valore);
+    const auto m = MarcaDistanzeSomme(prova.archivio(), tabelleCoppie(), d, r.valore);
     EXPECT_EQ(m.verdi[3], r.verdi);
     EXPECT_EQ(m.gialli[3], r.gialli);
     EXPECT_EQ(m.numeri[3], (std::array<std::int16_t, 5>{10, 25, 40, 71, 88}));
@@ -82,7 +74,7 @@ TEST(MarcaDistanzeSomme, SumsWrapAndDistance45Pairs)
     ArchivioDiProva prova;
     // 50 + 85 = 135 -> 45; 1 and 46 lie at distance 45.
     const int d = prova.aggiungi({{0, {50, 85, 1, 46, 2}}});
-    const auto m = MarcaDistanzeSomme(prova.archivio(), coppie(), d, 45);
+    const auto m = MarcaDistanzeSomme(prova.archivio(), tabelleCoppie(), d, 45);
     EXPECT_EQ(m.gialli[0], celle({1, 2}));
     EXPECT_EQ(m.verdi[0], celle({3, 4}));
 }
@@ -93,7 +85,7 @@ TEST(MarcaDistanzeSomme, WheelWithoutNumbersGetsNoMark)
     const int d = prova.aggiungi({{0, {10, 25, 40, 71, 88}}});
     for (int v : {15, 45, 90}) {
         SCOPED_TRACE(v);
-        const auto m = MarcaDistanzeSomme(prova.archivio(), coppie(), d, v);
+        const auto m = MarcaDistanzeSomme(prova.archivio(), tabelleCoppie(), d, v);
         for (int w = 1; w < 11; ++w) {
             EXPECT_FALSE(m.ruotaConVerdi(w));
             EXPECT_FALSE(m.ruotaConGialli(w));
@@ -109,7 +101,7 @@ TEST(MarcaDistanzeSomme, RedBoxesNeedTheSamePositionsOnTwoWheels)
     // Firenze: 60 and 75 at positions 1, 3, matching Bari.
     const int d =
         prova.aggiungi({{0, {10, 1, 25, 3, 70}}, {1, {2, 30, 4, 45, 80}}, {2, {60, 5, 75, 8, 19}}});
-    const auto m = MarcaDistanzeSomme(prova.archivio(), coppie(), d, 15);
+    const auto m = MarcaDistanzeSomme(prova.archivio(), tabelleCoppie(), d, 15);
     EXPECT_EQ(m.verdi[0], celle({1, 3}));
     EXPECT_EQ(m.verdi[1], celle({2, 4}));
     EXPECT_EQ(m.verdi[2], celle({1, 3}));
@@ -126,7 +118,7 @@ TEST(MarcaDistanzeSomme, DrawOutsideTheStoreShowsNoNumbers)
     prova.aggiungi({{0, {10, 25, 40, 71, 88}}});
     for (int d : {0, 2, 10000}) {
         SCOPED_TRACE(d);
-        const auto m = MarcaDistanzeSomme(prova.archivio(), coppie(), d, 15);
+        const auto m = MarcaDistanzeSomme(prova.archivio(), tabelleCoppie(), d, 15);
         EXPECT_EQ(m.numeri[0], (std::array<std::int16_t, 5>{}));
         EXPECT_FALSE(m.ruotaConVerdi(0));
     }

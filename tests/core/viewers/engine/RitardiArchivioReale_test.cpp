@@ -1,9 +1,9 @@
 // The table of delays on the real draw history, when it is present: the
 // one-pass walk agrees with the number-by-number walk at draws across the
 // archive, and the numbers of the newest draw have delay 0.
-#include "archive/ArchiveTextFile.h"
+#include "RealArchive.h"
+
 #include "core/ArchivioEstrazioni.h"
-#include "core/DrawReading.h"
 #include "core/viewers/engine/Ritardi.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +14,9 @@ namespace {
 
 std::unique_ptr<ArchivioEstrazioni> archivioReale()
 {
-    const ArchiveTextFile::Result file =
-        ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
-    if (!file.ok())
-        return nullptr;
     auto a = std::make_unique<ArchivioEstrazioni>();
-    int n = 0;
-    for (const auto &draw : file.draws) {
-        a->setData(++n, draw.date);
-        for (int w = 0; w < ArchivioEstrazioni::Ruote; ++w) {
-            const auto numeri = leggiRuota(draw.wheels[static_cast<std::size_t>(w)]);
-            for (int p = 1; p <= 5; ++p)
-                a->setNumero(n, w, p, numeri[static_cast<std::size_t>(p - 1)]);
-        }
-    }
-    a->chiudiCaricamento(n);
+    if (!caricaArchivioReale(*a))
+        return nullptr;
     return a;
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/PairTables.h"
+
+#include <memory>
+
+// The pair tables, built on first use and kept for the whole program.
+inline const PairTables &tabelleCoppie()
+{
+    static const auto t = [] {
+        auto built = std::make_unique<PairTables>();
+        CostruisciTabelleCoppie(*built);
+        return built;
+    }();
+    return *t;
+}
