@@ -1,4 +1,5 @@
 #include "CasiDiProva.h"
+#include "GrigliaDiProva.h"
 #include "core/Palette.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
@@ -23,27 +24,6 @@ namespace col = statistiche::colonna;
 Q_DECLARE_METATYPE(CasoSommeDistanze)
 
 namespace {
-
-QColor colore(vbcolour::Colour c)
-{
-    return ui::Colours::toQColor(c);
-}
-
-QStringList testi(const ui::GridModel &m, int row, int firstCol, int count)
-{
-    QStringList t;
-    for (int c = firstCol; c < firstCol + count; ++c)
-        t << m.text(row, c);
-    return t;
-}
-
-QStringList colonna(const ui::GridModel &m, int col, int firstRow, int count)
-{
-    QStringList t;
-    for (int r = firstRow; r < firstRow + count; ++r)
-        t << m.text(r, col);
-    return t;
-}
 
 // A summary of one case, so that the page is written.
 RiepilogoSommeDistanze unCaso()
@@ -109,7 +89,7 @@ private slots:
         Statistiche w;
         statistiche::riempiDettaglio(*w.FG1(), casi::risultato({caso}));
         QCOMPARE(w.FG1()->rows(), 2);
-        QCOMPARE(testi(w.FG1()->model(), 1, firstCol, int(texts.size())), texts);
+        QCOMPARE(rigaTesti(w.FG1()->model(), 1, firstCol, int(texts.size())), texts);
     }
 
     void outcomeColours_data()
@@ -363,12 +343,12 @@ private slots:
         w.FG2()->model().setText(3, 2, QStringLiteral("stale"));
         statistiche::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), r);
         const ui::GridModel &m = w.FG2()->model();
-        QCOMPARE(colonna(m, 1, 1, 13), dato);
-        QCOMPARE(colonna(m, 2, 4, 10), percentuale);
-        QCOMPARE(colonna(m, 2, 1, 3), QStringList(3, QString()));
+        QCOMPARE(colonnaTesti(m, 1, 1, 13), dato);
+        QCOMPARE(colonnaTesti(m, 2, 4, 10), percentuale);
+        QCOMPARE(colonnaTesti(m, 2, 1, 3), QStringList(3, QString()));
         QCOMPARE(m.floodPercent(4, 2), noValidCase ? 0.0 : 50.0);
         QCOMPARE(m.background(5, 1), QColor(255, 255, 255));
-        QCOMPARE(colonna(m, 0, 1, 2), (QStringList{"Totali", "Valide"}));
+        QCOMPARE(colonnaTesti(m, 0, 1, 2), (QStringList{"Totali", "Valide"}));
     }
 
     void summaryBarColoursStayWithTheirCells()
@@ -411,14 +391,14 @@ private slots:
         Statistiche w;
         statistiche::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), r);
         const ui::GridModel &fg5 = w.Fg5()->model();
-        QCOMPARE(testi(fg5, 1, 0, 7), (QStringList{"BA", "2", "", "1", "", "", "3"}));
-        QCOMPARE(testi(fg5, 2, 1, 6), QStringList(6, QString()));
-        QCOMPARE(testi(fg5, 6, 1, 6), (QStringList{"", "", "4", "", "", "4"}));
-        QCOMPARE(testi(fg5, 12, 0, 7), (QStringList{"Tutte", "2", "", "5", "", "", ""}));
+        QCOMPARE(rigaTesti(fg5, 1, 0, 7), (QStringList{"BA", "2", "", "1", "", "", "3"}));
+        QCOMPARE(rigaTesti(fg5, 2, 1, 6), QStringList(6, QString()));
+        QCOMPARE(rigaTesti(fg5, 6, 1, 6), (QStringList{"", "", "4", "", "", "4"}));
+        QCOMPARE(rigaTesti(fg5, 12, 0, 7), (QStringList{"Tutte", "2", "", "5", "", "", ""}));
         const ui::GridModel &fg12 = w.Fg12()->model();
-        QCOMPARE(testi(fg12, 1, 0, 7), (QStringList{"Pima", "2", "0", "1", "0", "0", "3"}));
-        QCOMPARE(testi(fg12, 2, 1, 6), (QStringList{"0", "0", "4", "0", "0", "4"}));
-        QCOMPARE(testi(fg12, 3, 1, 6), (QStringList{"2", "0", "5", "0", "0", "7"}));
+        QCOMPARE(rigaTesti(fg12, 1, 0, 7), (QStringList{"Pima", "2", "0", "1", "0", "0", "3"}));
+        QCOMPARE(rigaTesti(fg12, 2, 1, 6), (QStringList{"0", "0", "4", "0", "0", "4"}));
+        QCOMPARE(rigaTesti(fg12, 3, 1, 6), (QStringList{"2", "0", "5", "0", "0", "7"}));
 
         r.unaRuota = true;
         r.totalePrima = 9;
@@ -473,7 +453,7 @@ private slots:
         statistiche::riempiSintetico(*w.FgPR(), {riga, riga});
         const ui::GridModel &m = w.FgPR()->model();
         QCOMPARE(m.rows(), 3);
-        QCOMPARE(testi(m, 2, 1, 6),
+        QCOMPARE(rigaTesti(m, 2, 1, 6),
                  (QStringList{"05/03/2020", "BA NA", "7", "07-12  07-23", "07-12-23", "3 di 10"}));
         QCOMPARE(m.background(2, 2), QColor(255, 180, 180));
         QCOMPARE(m.foreground(2, 3), QColor(0, 0, 255));
@@ -500,8 +480,8 @@ private slots:
         const ui::GridModel &fgc1 = w.FgC1()->model();
         QCOMPARE(fgc1.rows(), 91);
         // By "Tutte": 12 once on Bari and once on Napoli, 40 twice on Roma.
-        QCOMPARE(colonna(fgc1, 0, 1, 3), (QStringList{"12", "40", "1"}));
-        QCOMPARE(testi(fgc1, 2, 7, 6), (QStringList{"", "2", "", "", "", "2"}));
+        QCOMPARE(colonnaTesti(fgc1, 0, 1, 3), (QStringList{"12", "40", "1"}));
+        QCOMPARE(rigaTesti(fgc1, 2, 7, 6), (QStringList{"", "2", "", "", "", "2"}));
         QVERIFY(fgc1.bold(5, 0));
         QCOMPARE(fgc1.background(5, 2), QColor(230, 230, 230));
         QCOMPARE(fgc1.background(5, 3), fgc1.gridBackColour());
@@ -548,7 +528,7 @@ private slots:
         emit fgc1.doubleClicked(12, 5);
         const ui::GridModel &fgl = w.FGL()->model();
         QCOMPARE(fgl.rows(), 3);
-        QCOMPARE(colonna(fgl, 1, 1, 2), (QStringList{"811", "816"}));
+        QCOMPARE(colonnaTesti(fgl, 1, 1, 2), (QStringList{"811", "816"}));
         QCOMPARE(fgc1.model().borderWidth(12, 0), 2);
         QCOMPARE(fgc1.model().borderEdges(12, 12),
                  ui::GridModel::TopEdge | ui::GridModel::RightEdge | ui::GridModel::BottomEdge);

@@ -1,4 +1,5 @@
 #include "CasiDiProva.h"
+#include "GrigliaDiProva.h"
 #include "core/Palette.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
@@ -23,31 +24,6 @@
 #include <QToolButton>
 
 using sommedistanze::Uscita;
-
-namespace {
-
-QColor colore(vbcolour::Colour c)
-{
-    return ui::Colours::toQColor(c);
-}
-
-QStringList rigaTesti(const ui::GridModel &m, int row, int firstCol, int count)
-{
-    QStringList texts;
-    for (int c = firstCol; c < firstCol + count; ++c)
-        texts << m.text(row, c);
-    return texts;
-}
-
-QStringList colonnaTesti(const ui::GridModel &m, int col, int firstRow, int count)
-{
-    QStringList texts;
-    for (int r = firstRow; r < firstRow + count; ++r)
-        texts << m.text(r, col);
-    return texts;
-}
-
-} // namespace
 
 class TestStatistiche : public QObject
 {
