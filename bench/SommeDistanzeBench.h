@@ -3,6 +3,7 @@
 // What the sums and distances benchmarks share: the archive they run on (the
 // real one when present, else a seeded synthetic history of 7,400 draws), the
 // pair tables, and settings with every number, wheel and position selected.
+#include "ParametriAperti.h"
 #include "RealArchive.h"
 #include "TabelleCoppie.h"
 
@@ -31,17 +32,4 @@ inline const ArchivioEstrazioni &archivio()
 inline const PairTables &tabelle()
 {
     return tabelleCoppie();
-}
-
-inline sommedistanze::ParametriSommeDistanze tuttiSelezionati()
-{
-    sommedistanze::ParametriSommeDistanze p;
-    for (int n = 1; n <= 90; ++n)
-        p.numeriSelezionati[static_cast<std::size_t>(n)] = true;
-    p.ruoteSelezionate.fill(true);
-    for (int q = 1; q <= 5; ++q) {
-        p.posizioniR1[static_cast<std::size_t>(q)] = true;
-        p.posizioniR2[static_cast<std::size_t>(q)] = true;
-    }
-    return p;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParametriAperti.h"
 #include "TabelleCoppie.h"
 
 #include "core/ArchivioEstrazioni.h"
@@ -55,16 +56,9 @@ inline const PairTables &tabelle()
 // Every number, wheel and position on; distance 15 over the whole store.
 inline sommedistanze::ParametriSommeDistanze parametriAperti(int fine)
 {
-    sommedistanze::ParametriSommeDistanze p;
+    sommedistanze::ParametriSommeDistanze p = tuttiSelezionati();
     p.estrazioneInizio = 1;
     p.estrazioneFine = fine;
-    for (int n = 1; n <= 90; ++n)
-        p.numeriSelezionati[static_cast<std::size_t>(n)] = true;
-    p.ruoteSelezionate.fill(true);
-    for (int q = 1; q <= 5; ++q) {
-        p.posizioniR1[static_cast<std::size_t>(q)] = true;
-        p.posizioniR2[static_cast<std::size_t>(q)] = true;
-    }
     return p;
 }
 

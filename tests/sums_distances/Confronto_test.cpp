@@ -45,14 +45,6 @@ std::unique_ptr<ArchivioDiProva> archivioCasuale(int estrazioni, unsigned seme)
     return prova;
 }
 
-std::unique_ptr<ArchivioEstrazioni> archivioReale()
-{
-    auto archivio = std::make_unique<ArchivioEstrazioni>();
-    if (!caricaArchivioReale(*archivio))
-        return nullptr;
-    return archivio;
-}
-
 // One run's settings, as a row of the comparison.
 struct Impostazione
 {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -41,6 +42,15 @@ inline bool caricaArchivioReale(ArchivioEstrazioni &store,
         return false;
     riempiArchivio(real.draws, store);
     return true;
+}
+
+// The real draw history in a store of its own; null when it is absent.
+inline std::unique_ptr<ArchivioEstrazioni> archivioReale()
+{
+    auto store = std::make_unique<ArchivioEstrazioni>();
+    if (!caricaArchivioReale(*store))
+        return nullptr;
+    return store;
 }
 
 // A seeded synthetic history for when the real one is absent: dates 28 days a

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::unique_ptr<ArchivioEstrazioni> archivioReale()
-{
-    auto a = std::make_unique<ArchivioEstrazioni>();
-    if (!caricaArchivioReale(*a))
-        return nullptr;
-    return a;
-}
-
 TEST(RitardiArchivioReale, OnePassAgreesWithThePlainWalk)
 {
     const auto a = archivioReale();
