@@ -10,6 +10,7 @@
 #include "core/ui/GridModel.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/Prompts.h"
+#include "core/viewers/engine/RicercaEstrazione.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -609,12 +610,9 @@ void SelectionPanel::cercaData(QScrollBar *bar)
     const QString typed = ui::Prompts::current().input(
         this, QStringLiteral("Data ?"), QStringLiteral("Vordanetto 2027"), QString());
     const ArchivioEstrazioni &store = shared().archivio;
-    const std::string text = typed.toStdString();
-    for (int d = 1; d <= store.ultimaEstrazione(); ++d) {
-        if (store.data(d) == text) {
-            bar->setValue(d);
-            return;
-        }
+    if (const auto draw = ::cercaData(store, typed.toStdString(), store.ultimaEstrazione())) {
+        bar->setValue(*draw);
+        return;
     }
     ui::Prompts::current().message(this, QStringLiteral("Data non trovata"),
                                    QStringLiteral("Cerca data"), ui::Prompts::Icon::Information);
@@ -625,9 +623,9 @@ void SelectionPanel::cercaIndice(QScrollBar *bar)
     const QString typed =
         ui::Prompts::current().input(this, QStringLiteral("Inserire il n° indice dell'archivio."),
                                      QStringLiteral("Scelta estrazione"), QString());
-    const auto index = vbtext::toInt16(typed.toStdString());
-    if (index && *index >= 1 && *index <= shared().archivio.numeroEstrazioni())
-        bar->setValue(*index);
+    if (const auto draw =
+            leggiIndiceEstrazione(typed.toStdString(), shared().archivio.numeroEstrazioni()))
+        bar->setValue(*draw);
 }
 
 void SelectionPanel::numeroClicked(int row, int col)
