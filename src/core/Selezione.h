@@ -41,13 +41,6 @@ struct Selezione
     bool ModoDistanza = true;
     int ValoreSommaDistanza = 15;
     bool TriploSommativo = false;
-
-    void selezionaTuttiNumeri(bool on)
-    {
-        NumeriSelezionati.fill(false);
-        for (int n = 1; n <= 90; ++n)
-            NumeriSelezionati[static_cast<std::size_t>(n)] = on;
-    }
 };
 
 // Colpi from the text of the colpi box: the number at its start. A text with no

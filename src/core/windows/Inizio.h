@@ -33,9 +33,6 @@ public:
     // "PROCEDI": loads every draw into the draw store; accepts on success.
     void Procedi();
 
-    // The settings as the hidden settings view shows them.
-    QTableView *vistaParametri() const { return m_fgP; }
-
 signals:
     // The user asked for the help topic of this context number.
     void helpRequested(int context);

@@ -645,7 +645,7 @@ void SelectionPanel::ruotaClicked(int row, int col)
 void SelectionPanel::posizioneClicked(ui::Grid *board, std::array<bool, 6> &flags, int col)
 {
     board->model().setBackground(0, col, hasColour(board, 0, col, Salmone) ? Bianco : Salmone);
-    ricostruisciPosizioni(board, flags);
+    leggiPosizioni(board, flags);
 }
 
 void SelectionPanel::riempiNumeri(bool on)
@@ -663,7 +663,7 @@ void SelectionPanel::riempiRuote(bool on)
 void SelectionPanel::riempiPosizioni(ui::Grid *board, std::array<bool, 6> &flags)
 {
     board->model().setBackground(ui::CellRange{0, 0, 0, 4}, Salmone);
-    ricostruisciPosizioni(board, flags);
+    leggiPosizioni(board, flags);
 }
 
 void SelectionPanel::ricostruisciNumeri()
@@ -674,11 +674,6 @@ void SelectionPanel::ricostruisciNumeri()
 void SelectionPanel::ricostruisciRuote()
 {
     leggiRuote(m_fgi, shared().selezione.RuoteSelezionate);
-}
-
-void SelectionPanel::ricostruisciPosizioni(ui::Grid *board, std::array<bool, 6> &flags)
-{
-    leggiPosizioni(board, flags);
 }
 
 void SelectionPanel::combo2Changed()

@@ -89,7 +89,6 @@ private:
     void riempiPosizioni(ui::Grid *board, std::array<bool, 6> &flags);
     void ricostruisciNumeri();
     void ricostruisciRuote();
-    void ricostruisciPosizioni(ui::Grid *board, std::array<bool, 6> &flags);
     void combo2Changed();
     void combo4Changed();
 

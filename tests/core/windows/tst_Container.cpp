@@ -147,6 +147,19 @@ private slots:
         QCOMPARE(sel().EstrazioneInizio, 1);
     }
 
+    void archiveRebuildRaisesTheBarsButKeepsTheirPositions()
+    {
+        open(120);
+        bar("hFine")->setValue(100);
+        m_window->pannello()->aggiornaMassimo(150);
+        QCOMPARE(bar("hFine")->maximum(), 150);
+        QCOMPARE(bar("Hinizio")->maximum(), 150);
+        QCOMPARE(bar("hFine")->value(), 100);
+        QCOMPARE(sel().EstrazioneFine, 150);
+        m_window->pannello()->setFine(150);
+        QCOMPARE(bar("hFine")->value(), 150);
+    }
+
     void quickRangesThatDoNotFitChangeNothing_data()
     {
         QTest::addColumn<int>("draws");
