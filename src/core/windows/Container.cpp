@@ -161,6 +161,11 @@ static Qt::WindowFlags cornice(const QWidget &window)
            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
+core::SharedState &Container::stato()
+{
+    return core::shared();
+}
+
 QWidget *Container::apriFinestra(const QString &objectName)
 {
     if (const core::ui::WindowEntry *entry = voce(objectName); entry && entry->separata)

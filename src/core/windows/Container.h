@@ -47,6 +47,7 @@ public:
     void ImpostazioniArchivioModello() {}
 
     core::ui::SharedSelection &selezione() override { return *m_selezione; }
+    core::SharedState &stato() override;
     // Shows the window (loading it on its first showing) and brings it to the front.
     QWidget *apriFinestra(const QString &objectName) override;
     QWidget *finestra(const QString &objectName) const; // nullptr when never opened
