@@ -3,7 +3,11 @@
 include(GoogleTest)
 
 set(VORDANETTO_WARNINGS
-    -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor)
+    -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
+option(VORDANETTO_WERROR "Fail the build on any warning" OFF)
+if(VORDANETTO_WERROR)
+  list(APPEND VORDANETTO_WARNINGS -Werror)
+endif()
 
 # Real draw history used by acceptance tests and benchmarks when present.
 set(VORDANETTO_SHARED_DATA "${PROJECT_SOURCE_DIR}/../shared/data"

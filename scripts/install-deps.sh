@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libsqlcipher-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core poppler-utils
           qt6-translations-l10n libqt6svg6)
 
 missing=()
