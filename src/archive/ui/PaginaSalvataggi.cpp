@@ -140,7 +140,7 @@ void PaginaSalvataggi::mostraIndirizzo(const QString &address)
 
 void PaginaSalvataggi::caricaPercorsoPredefinito()
 {
-    auto &settings = core::shared().RsParametri;
+    auto &settings = m_window.stato().RsParametri;
     try {
         if (settings)
             if (const auto value = settings->leggi("PercorsoDati.iii"))
@@ -158,13 +158,14 @@ fs::path PaginaSalvataggi::cartellaDati32()
 
 bool PaginaSalvataggi::esporta(int format, const fs::path &target)
 {
-    const core::ArchivioEstrazioni &store = core::shared().archivio;
+    const core::ArchivioEstrazioni &store = m_window.stato().archivio;
     std::string bytes;
     {
         WaitCursor wait;
         // The progress bar of the main window, through the window's links.
-        bytes = archive::contenutoEsportazione(store, static_cast<archive::Formato>(format),
-                                               m_window.avanzamento(store.numeroEstrazioni()));
+        bytes = archive::contenutoEsportazione(
+            store, static_cast<archive::Formato>(format),
+            m_window.esecuzione().avanzamento(store.numeroEstrazioni()));
     }
     const archive::EsitoFile outcome = archive::scriviSostituendo(target, bytes);
     if (outcome == archive::EsitoFile::Scritto)
@@ -209,7 +210,7 @@ void PaginaSalvataggi::esportaNazionale()
 
 void PaginaSalvataggi::rendePredefinita()
 {
-    auto &settings = core::shared().RsParametri;
+    auto &settings = m_window.stato().RsParametri;
     try {
         if (settings && settings->scrivi("PercorsoDati.iii", m_label13->text().toStdString()))
             core::ui::Prompts::current().message(
@@ -229,7 +230,7 @@ void PaginaSalvataggi::rendePredefinito()
                                              core::ui::Prompts::Icon::Critical);
         return;
     }
-    auto &settings = core::shared().RsParametri;
+    auto &settings = m_window.stato().RsParametri;
     try {
         if (settings && settings->scrivi("Indirizzointernet", address.toStdString()))
             core::ui::Prompts::current().message(
