@@ -521,6 +521,7 @@ private slots:
             {"Command10", "Modulo ambo uguale"},
             {"Command9", "Metodi di Fenzolari"},
             {"Command5", "Laboratorio delle terzine"},
+            {"Command16", "La cinquina spiona"},
             {"Command15", "Numeri spia"},
             {"Command2", "Mini elenco"},
             {"Command21", "Ritardi dei numeri"},
@@ -534,19 +535,27 @@ private slots:
             QVERIFY(active);
             QCOMPARE(active->widget()->windowTitle(), QString::fromUtf8(caption));
         }
-        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
+        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 10);
         child<QToolButton>(QStringLiteral("Command4"))->click();
         QCOMPARE(loads, 1);
         QCOMPARE(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
                  QStringLiteral("Statistiche"));
-        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
+        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 10);
         // A closed window is unloaded: the next showing loads it afresh.
         m_window->mdiArea()->activeSubWindow()->close();
         QTRY_VERIFY(!m_window->finestra(QStringLiteral("Statistiche")));
         child<QToolButton>(QStringLiteral("Command4"))->click();
         QCOMPARE(loads, 2);
+        // The spy quintet's "3" stands right beside "T3"; its picture twin stays hidden.
         QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command6"))->isHidden());
-        QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command16"))->isHidden());
+        const QToolButton *t3 = child<QToolButton>(QStringLiteral("Command5"));
+        const QToolButton *quintet = child<QToolButton>(QStringLiteral("Command16"));
+        QVERIFY(quintet->isVisible());
+        QCOMPARE(quintet->text(), QStringLiteral("3"));
+        QCOMPARE(quintet->toolTip(), QStringLiteral("La cinquina spiona"));
+        QCOMPARE(quintet->y(), t3->y());
+        QVERIFY(quintet->x() > t3->x() + t3->width() - 1 &&
+                quintet->x() < t3->x() + t3->width() + 8);
     }
 
     void realArchiveOpensOnTheLastFiftyDraws()
