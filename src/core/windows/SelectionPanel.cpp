@@ -490,6 +490,13 @@ void SelectionPanel::collegaModello()
                 m_pb1->setMaximum(massimo);
                 m_pb1->setValue(valore);
             });
+    // Every run writes the count or the progress: from then on the colpi box
+    // shows the colpi that run uses, even while a refused text is still being
+    // typed into it.
+    connect(&m_selezione, &core::ui::SharedSelection::conteggioCambiato, this,
+            &SelectionPanel::mostraColpi);
+    connect(&m_selezione, &core::ui::SharedSelection::avanzamentoCambiato, this,
+            &SelectionPanel::mostraColpi);
 }
 
 void SelectionPanel::setInizio(int draw)

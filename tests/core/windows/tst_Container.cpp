@@ -451,6 +451,39 @@ private slots:
         QCOMPARE(combo4->currentText(), QStringLiteral("3"));
     }
 
+    // A run started while a refused text is still being typed shows the colpi it uses.
+    void colpiBoxShowsTheColpiOfARunStartedWhileTyping_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("sums and distances") << "Statistiche"
+                                            << "Command9";
+        QTest::newRow("equal pair") << "Modulouguale"
+                                    << "Command3";
+        QTest::newRow("methods") << "MetodiAutore"
+                                 << "Command13";
+    }
+
+    void colpiBoxShowsTheColpiOfARunStartedWhileTyping()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        open(30);
+        m_window->show();
+        auto *combo4 = child<QComboBox>(QStringLiteral("Combo4"));
+        QWidget *analysis = m_window->apriFinestra(window);
+        QVERIFY(analysis);
+        combo4->lineEdit()->setFocus();
+        for (const char *typed : {"0", "abc"}) {
+            combo4->setEditText(QLatin1String(typed));
+            QCOMPARE(sel().Colpi, 10);
+            auto *run = analysis->findChild<QPushButton *>(button);
+            QVERIFY(run);
+            run->click();
+            QCOMPARE(combo4->currentText(), QStringLiteral("10"));
+        }
+    }
+
     void searchesMoveTheBarsOrSayNothingWasFound_data()
     {
         QTest::addColumn<QString>("button");
