@@ -3,6 +3,7 @@
 
 #include "core/Selezione.h"
 #include "triplets/PresenzeTerzine.h"
+#include "triplets/PresenzeTerzineRiferimento.h"
 #include "triplets/RicercaCasiBase.h"
 #include "triplets/RicercaCasiBaseRiferimento.h"
 
