@@ -149,6 +149,9 @@ private slots:
         // The compact view and the summary.
         QCOMPARE(f.testo(w.fg2(), 1, 11), QStringLiteral("7-8"));
         QCOMPARE(f.testo(w.fg2(), 1, 12), QStringLiteral("1"));
+        // Counters that never grew stay empty: no ambo on Bari, no terno at all.
+        QCOMPARE(f.testo(w.fg2(), 1, 9) + f.testo(w.fg2(), 1, 10) + f.testo(w.fg2(), 1, 13),
+                 QString());
         QCOMPARE(f.testo(w.fg2(), 1, 14), QStringLiteral("1"));
         QCOMPARE(f.testo(w.fg2(), 4, 11), QString());
         QCOMPARE(f.sfondo(w.fg2(), 1, 0), core::vbcolour::Blu);
