@@ -221,8 +221,8 @@ void PaginaAggiornamenti::aggiornaDaFile()
         return;
     }
     const std::string text = in.readAll().toStdString();
-    if (!ArchiveTextFile::firstLineHasFormat(text)) {
-        formatoErrato();
+    if (const auto fault = ArchiveTextFile::firstLineFault(text)) {
+        formatoErrato(QString::fromStdString(fault->message()));
         return;
     }
     const archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
@@ -296,7 +296,8 @@ void PaginaAggiornamenti::aggiornamento()
         core::ui::Prompts::current().message(
             &m_window,
             QStringLiteral("Attenzione: l'aggiornamento non è riuscito e "
-                           "l'archivio è rimasto com'era."),
+                           "l'archivio è rimasto com'era.\n(") +
+                QString::fromStdString(update.dettaglio) + QStringLiteral(")"),
             TitoloAggiornamento, core::ui::Prompts::Icon::Critical);
         emit operazioneFinita();
         return;
