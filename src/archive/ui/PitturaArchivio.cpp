@@ -10,6 +10,8 @@ namespace archive::ui {
 void dipingiEstrazioni(core::ui::Grid &grid, const std::vector<ArchiveTextFile::Draw> &draws)
 {
     core::ui::GridModel &model = grid.model();
+    // One reset of the view for the whole archive, not a change per row.
+    core::ui::GridModel::Bulk bulk(model);
     model.setRows(1 + static_cast<int>(draws.size()));
     int row = 0;
     for (const ArchiveTextFile::Draw &draw : draws) {

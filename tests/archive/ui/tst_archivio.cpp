@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -488,6 +489,50 @@ private slots:
         QCOMPARE(w->SSTab1()->currentIndex(), 0);
         QCOMPARE(f.child<QLabel>("LBLESTRAZIONE")->text(), QStringLiteral("03/01/2023"));
         QCOMPARE(f.child<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2023, 1, 3));
+    }
+
+    // "Vai ultima estrazione" and "Vai alla prima estrazione" scroll the list
+    // by code: its header row still shows the field names above the rows, and
+    // neither moves the current row.
+    void listHeaderStaysAfterTheScrollButtons()
+    {
+        FinestraDiProva f("list-header", archivioSintetico(400));
+        archive::ui::archivio *w = f.window();
+        f.main()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.main()));
+        w->SSTab1()->setCurrentIndex(1);
+        core::ui::Grid *fgDB = w->FgDB();
+        QTRY_VERIFY(fgDB->isVisible());
+        fgDB->setCurrentCell(5, 1);
+        QHeaderView *top = fgDB->view()->horizontalHeader();
+        const QRect before = top->geometry();
+        struct Case
+        {
+            const char *button;
+            int topRow; // 0: the last row in view
+        };
+        for (const Case &c : {Case{"Command13", 0}, Case{"Command14", 1}}) {
+            f.child<QToolButton>(c.button)->click();
+            if (c.topRow)
+                QTRY_COMPARE(fgDB->topRow(), c.topRow);
+            else
+                QTRY_VERIFY(fgDB->view()->rowAt(fgDB->view()->viewport()->height() - 2) == 400);
+            QVERIFY2(top->isVisible() && top->geometry() == before, c.button);
+            QVERIFY(before.height() >= fgDB->rowHeight());
+            QCOMPARE(top->model()->headerData(1, Qt::Horizontal).toString(),
+                     QStringLiteral("DataEstrazione"));
+            QCOMPARE(top->model()->headerData(12, Qt::Horizontal).toString(), QStringLiteral("Nz"));
+            // The caption of the date column is painted.
+            const QImage image = fgDB->grab().toImage();
+            const QRect caption(top->mapTo(fgDB, QPoint(top->sectionViewportPosition(1), 0)),
+                                QSize(top->sectionSize(1), before.height()));
+            int ink = 0;
+            for (int y = caption.top(); y <= caption.bottom(); ++y)
+                for (int x = caption.left(); x <= caption.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+            QVERIFY2(ink > 5, c.button);
+            QCOMPARE(fgDB->row(), 5);
+        }
     }
 
     void siteAddressOnlyHttpStoredAndTheStartupOneOpened()
