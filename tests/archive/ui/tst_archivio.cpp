@@ -627,9 +627,11 @@ private slots:
         QCOMPARE(prompts.last(Kind::Input).defaultText, QStringLiteral("3894"));
         QCOMPARE(prompts.last(Kind::Input).title, QStringLiteral("Indice estrazione"));
         QCOMPARE(f.child<QLabel>("LBLESTRAZIONE")->text(), QStringLiteral("03/01/2023"));
-        prompts.queueInput(QStringLiteral("3894")); // beyond the archive: nothing
-        QTest::mouseClick(f.child<QLabel>("pAN_DC"), Qt::LeftButton);
-        QCOMPARE(f.child<QScrollBar>("HScrestrazione")->value(), 26);
+        for (const char *ignored : {"3894", "12.5", "0", "x"}) { // beyond the archive, not whole
+            prompts.queueInput(QString::fromUtf8(ignored));
+            QTest::mouseClick(f.child<QLabel>("pAN_DC"), Qt::LeftButton);
+            QCOMPARE(f.child<QScrollBar>("HScrestrazione")->value(), 26);
+        }
 
         f.child<QToolButton>("Command6")->click(); // "Imposta data"
         QCOMPARE(f.child<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2023, 1, 3));
