@@ -88,7 +88,7 @@ public:
             return QStringLiteral("05/03/2024");
         if (col < 1)
             return {};
-        return QString::number(*number(row, col));
+        return QString::number(static_cast<int>(*number(row, col)));
     }
     std::optional<double> number(int row, int col) const override
     {
@@ -176,6 +176,15 @@ template <Fill fill> void gridPaintOnly(benchmark::State &state)
     }
 }
 
+// Fitting every column to its widest text, as a run does after its fill.
+template <Fill fill> void gridAutoSize(benchmark::State &state)
+{
+    Window w;
+    fill(w.grid.model(), w.rows);
+    for (auto _ : state)
+        w.grid.autoSize(0, Cols - 1);
+}
+
 void BM_GridFillRiferimento(benchmark::State &state)
 {
     gridFill<fillStored>(state);
@@ -201,6 +210,15 @@ void BM_GridPaintOnlyVeloce(benchmark::State &state)
     gridPaintOnly<fillServed>(state);
 }
 
+void BM_GridAutoSizeRiferimento(benchmark::State &state)
+{
+    gridAutoSize<fillStored>(state);
+}
+void BM_GridAutoSizeVeloce(benchmark::State &state)
+{
+    gridAutoSize<fillServed>(state);
+}
+
 #define GRID_FILL_BENCHMARK(name)                                                                  \
     BENCHMARK(name)                                                                                \
         ->Unit(benchmark::kMillisecond)                                                            \
@@ -216,6 +234,14 @@ BENCHMARK(BM_GridPaintOnlyRiferimento)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_GridPaintOnlyVeloce)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_GridAutoSizeRiferimento)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_GridAutoSizeVeloce)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
