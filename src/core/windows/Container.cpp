@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace core::windows {
 
 Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
@@ -37,6 +39,7 @@ Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
     m_scorrimento->installEventFilter(this);
     m_mdi = new QMdiArea(central);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
+    m_mdi->viewport()->installEventFilter(this);
     layout->addWidget(m_scorrimento);
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
@@ -55,6 +58,12 @@ bool Container::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_scorrimento &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         adattaPannello();
+    // A work area that shrinks (the panel taking a scroll bar, a smaller main
+    // window) brings back inside every window it would cut.
+    if (watched == m_mdi->viewport() && event->type() == QEvent::Resize)
+        for (const QPointer<QMdiSubWindow> &sub : std::as_const(m_open))
+            if (sub)
+                sub->move(dentroArea(sub->pos(), sub->size()));
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -151,11 +160,17 @@ QWidget *Container::apriSeparata(const core::ui::WindowEntry &entry)
     return window;
 }
 
-// A fixed window, made with only the close button on its frame, keeps that
-// frame inside the main window, where the sub-window's flags decide the buttons.
-static Qt::WindowFlags cornice(const QWidget &window)
+// A fixed window keeps only the close button on its frame; inside the main
+// window the sub-window's flags decide the buttons. A window made with only
+// the close button is fixed too.
+static bool fissa(const core::ui::WindowEntry *entry, const QWidget &window)
 {
-    if (!window.windowFlags().testFlag(Qt::CustomizeWindowHint))
+    return (entry && entry->fissa) || window.windowFlags().testFlag(Qt::CustomizeWindowHint);
+}
+
+static Qt::WindowFlags cornice(bool fissa)
+{
+    if (!fissa)
         return {};
     return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -181,17 +196,45 @@ QWidget *Container::apriFinestra(const QString &objectName)
         window->setObjectName(objectName);
         if (entry)
             window->setWindowTitle(entry->caption);
-        sub = m_mdi->addSubWindow(window, cornice(*window));
+        const bool fisso = fissa(entry, *window);
+        sub = m_mdi->addSubWindow(window, cornice(fisso));
         sub->resize(sub->sizeHint().expandedTo(window->size() + QSize(16, 32)));
+        if (fisso)
+            sub->setFixedSize(sub->size());
         // Closing a window unloads it: the next showing loads it afresh.
         sub->setAttribute(Qt::WA_DeleteOnClose, true);
         m_open.insert(objectName, sub);
+        colloca(*sub);
     }
     sub->show();
     sub->widget()->show();
     m_mdi->setActiveSubWindow(sub);
     sub->raise();
     return sub->widget();
+}
+
+// The usual cascade, one step further for every window already open, moved
+// back inside the work area where it would cross an edge.
+void Container::colloca(QMdiSubWindow &sub) const
+{
+    constexpr int Passo = 24;
+    const QSize area = m_mdi->viewport()->size();
+    int aperte = 0;
+    for (const QPointer<QMdiSubWindow> &other : m_open)
+        if (other && other != &sub && other->isVisible())
+            ++aperte;
+    const int giri = std::max(1, std::min(area.width(), area.height()) / 2 / Passo);
+    const int scarto = (aperte % giri) * Passo;
+    sub.move(dentroArea(QPoint(scarto, scarto), sub.size()));
+}
+
+// Where a window of that size at that place lies wholly inside the work
+// area; one larger than the area goes to its top-left corner.
+QPoint Container::dentroArea(QPoint dove, QSize dimensione) const
+{
+    const QSize area = m_mdi->viewport()->size();
+    return {std::max(0, std::min(dove.x(), area.width() - dimensione.width())),
+            std::max(0, std::min(dove.y(), area.height() - dimensione.height()))};
 }
 
 void Container::apriDistanze()

@@ -364,6 +364,49 @@ private slots:
                 !free.testFlag(Qt::CustomizeWindowHint));
     }
 
+    // Windows open in a cascade inside the work area; one that would cross an
+    // edge is moved back in, one larger than the area starts at its top-left
+    // corner, and a work area that shrinks brings every window back inside.
+    void subWindowsStayInsideTheWorkArea()
+    {
+        caricaEstrazioni(30);
+        auto sized = [](int width, int height) {
+            return [width, height](core::ui::MainWindow &) {
+                auto *window = new QWidget;
+                window->resize(width, height);
+                return window;
+            };
+        };
+        core::windows::Container main({
+            {QStringLiteral("Piccola"), QStringLiteral("Piccola"), sized(200, 150)},
+            {QStringLiteral("Seconda"), QStringLiteral("Seconda"), sized(200, 150)},
+            {QStringLiteral("Alta"), QStringLiteral("Alta"), sized(300, 560)},
+            {QStringLiteral("Enorme"), QStringLiteral("Enorme"), sized(3000, 3000)},
+        });
+        main.carica();
+        main.resize(1000, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto sub = [&main](const char *name) {
+            return qobject_cast<QMdiSubWindow *>(
+                main.apriFinestra(QLatin1String(name))->parentWidget());
+        };
+        const QRect area = main.mdiArea()->viewport()->rect();
+        QMdiSubWindow *piccola = sub("Piccola");
+        QMdiSubWindow *seconda = sub("Seconda");
+        QCOMPARE(piccola->pos(), QPoint(0, 0));
+        QVERIFY(seconda->x() > 0 && seconda->x() == seconda->y());
+        QMdiSubWindow *alta = sub("Alta");
+        QVERIFY(area.contains(alta->geometry()));
+        QCOMPARE(sub("Enorme")->pos(), QPoint(0, 0));
+        main.resize(700, 500);
+        QTRY_COMPARE(main.mdiArea()->viewport()->height() < area.height(), true);
+        const QRect smaller = main.mdiArea()->viewport()->rect();
+        for (QMdiSubWindow *window : {piccola, seconda})
+            QVERIFY(smaller.contains(window->geometry()));
+        QCOMPARE(alta->y(), std::max(0, smaller.height() - alta->height()));
+    }
+
     // A window of the table that stands on its own opens beside the main
     // window, once, and a closed one opens afresh.
     void separateWindowsOpenBesideTheMainWindow()
@@ -451,6 +494,39 @@ private slots:
         QCOMPARE(combo4->currentText(), QStringLiteral("3"));
     }
 
+    // A run started while a refused text is still being typed shows the colpi it uses.
+    void colpiBoxShowsTheColpiOfARunStartedWhileTyping_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("sums and distances") << "Statistiche"
+                                            << "Command9";
+        QTest::newRow("equal pair") << "Modulouguale"
+                                    << "Command3";
+        QTest::newRow("methods") << "MetodiAutore"
+                                 << "Command13";
+    }
+
+    void colpiBoxShowsTheColpiOfARunStartedWhileTyping()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        open(30);
+        m_window->show();
+        auto *combo4 = child<QComboBox>(QStringLiteral("Combo4"));
+        QWidget *analysis = m_window->apriFinestra(window);
+        QVERIFY(analysis);
+        combo4->lineEdit()->setFocus();
+        for (const char *typed : {"0", "abc"}) {
+            combo4->setEditText(QLatin1String(typed));
+            QCOMPARE(sel().Colpi, 10);
+            auto *run = analysis->findChild<QPushButton *>(button);
+            QVERIFY(run);
+            run->click();
+            QCOMPARE(combo4->currentText(), QStringLiteral("10"));
+        }
+    }
+
     void searchesMoveTheBarsOrSayNothingWasFound_data()
     {
         QTest::addColumn<QString>("button");
@@ -521,6 +597,7 @@ private slots:
             {"Command10", "Modulo ambo uguale"},
             {"Command9", "Metodi di Fenzolari"},
             {"Command5", "Laboratorio delle terzine"},
+            {"Command16", "La cinquina spiona"},
             {"Command15", "Numeri spia"},
             {"Command2", "Mini elenco"},
             {"Command21", "Ritardi dei numeri"},
@@ -534,19 +611,27 @@ private slots:
             QVERIFY(active);
             QCOMPARE(active->widget()->windowTitle(), QString::fromUtf8(caption));
         }
-        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
+        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 10);
         child<QToolButton>(QStringLiteral("Command4"))->click();
         QCOMPARE(loads, 1);
         QCOMPARE(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
                  QStringLiteral("Statistiche"));
-        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
+        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 10);
         // A closed window is unloaded: the next showing loads it afresh.
         m_window->mdiArea()->activeSubWindow()->close();
         QTRY_VERIFY(!m_window->finestra(QStringLiteral("Statistiche")));
         child<QToolButton>(QStringLiteral("Command4"))->click();
         QCOMPARE(loads, 2);
+        // The spy quintet's "3" stands right beside "T3"; its picture twin stays hidden.
         QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command6"))->isHidden());
-        QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command16"))->isHidden());
+        const QToolButton *t3 = child<QToolButton>(QStringLiteral("Command5"));
+        const QToolButton *quintet = child<QToolButton>(QStringLiteral("Command16"));
+        QVERIFY(quintet->isVisible());
+        QCOMPARE(quintet->text(), QStringLiteral("3"));
+        QCOMPARE(quintet->toolTip(), QStringLiteral("La cinquina spiona"));
+        QCOMPARE(quintet->y(), t3->y());
+        QVERIFY(quintet->x() > t3->x() + t3->width() - 1 &&
+                quintet->x() < t3->x() + t3->width() + 8);
     }
 
     void realArchiveOpensOnTheLastFiftyDraws()
