@@ -14,7 +14,7 @@
 #include "core/viewers/ui/Storia.h"
 #include "core/viewers/ui/VerificaPrevisione.h"
 #include "core/windows/Container.h"
-#include "equal_pair/ui/CollegamentoModulouguale.h"
+#include "equal_pair/ui/Modulouguale.h"
 #include "methods/ui/MetodiAutore.h"
 #include "spy_numbers/ui/RegistraSpia.h"
 #include "sums_distances/ui/CollegamentoStatistiche.h"
