@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+
 using fixture::child;
 using fixture::colore;
 using namespace spy_numbers;
@@ -499,6 +501,43 @@ private slots:
         QCOMPARE(griglia(*spia, "Fg90").background(3, 9), colore(0xFFFFFF)); // 40
     }
 
+    // Both have a fixed border: only a close button, no resizing, and a frame
+    // fitted to their controls, with no empty band around them.
+    void theWindowAndTheDialogAreFixedAndFitTheirControls()
+    {
+        m_main->resize(1366, 768);
+        m_main->show();
+        QWidget &spia = apri();
+        clic(spia, "Command16");
+        QWidget *dialogo = m_main->finestra(QStringLiteral("FormSelezione"));
+        QVERIFY(dialogo);
+        for (QWidget *w : {&spia, dialogo}) {
+            auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+            QVERIFY(sub);
+            QVERIFY2(!(sub->windowFlags() &
+                       (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)),
+                     qPrintable(w->objectName()));
+            QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
+            const QSize prima = sub->size();
+            sub->resize(prima + QSize(120, 90));
+            QCOMPARE(sub->size(), prima);
+            sub->resize(prima - QSize(120, 90));
+            QCOMPARE(sub->size(), prima);
+            QCOMPARE(w->size(), w->sizeHint());
+            const QRect controlli = w->childrenRect();
+            QVERIFY2(controlli.top() <= 12 && w->height() - controlli.bottom() <= 14 &&
+                         controlli.left() <= 12 && w->width() - controlli.right() <= 14,
+                     qPrintable(QStringLiteral("%1: controls %2,%3 %4x%5 in %6x%7")
+                                    .arg(w->objectName())
+                                    .arg(controlli.x())
+                                    .arg(controlli.y())
+                                    .arg(controlli.width())
+                                    .arg(controlli.height())
+                                    .arg(w->width())
+                                    .arg(w->height())));
+        }
+    }
+
     void searchesShowTheirColumnsAndRows_data()
     {
         QTest::addColumn<QString>("pulsante");
@@ -650,6 +689,52 @@ private slots:
         QVERIFY(!p.numeriVerifica[1] && p.numeriVerifica[11] && p.numeriVerifica[88]);
     }
 
+    // The whole real archive, the window as it opens and spy 90 on Bari: the
+    // twelve newest cases, and a verification summarised in its colours.
+    void realArchiveSpyNinetyOnBariListsTwelveCasesFrom7077To7345()
+    {
+        if (!caricaArchivioReale(core::shared().archivio))
+            QSKIP("real archive absent");
+        m_main->selezione().archivioCambiato();
+        spy_numbers::ui::NumeroSpiaSelezionati &w = apri();
+        marca(w, "FgMS", {90});
+        w.RilevazioneCasistiche();
+        const core::ui::GridModel &k = griglia(w, "FgK");
+        QCOMPARE(k.rows(), 1 + 12);
+        QCOMPARE(k.text(1, 2), QStringLiteral("7345"));
+        QCOMPARE(k.text(12, 2), QStringLiteral("7077"));
+        QCOMPARE(w.RilevazioneEstrazioneIniziale(), 7077);
+
+        marca(w, "Fg90", {3, 17, 45, 71, 88});
+        clic(w, "Command4");
+        emit child<core::ui::Grid>(w, "FG3R")->doubleClicked(1, 0);
+        QCOMPARE(k.text(1, 2), QStringLiteral("7077"));
+        const core::ui::GridModel &e = griglia(w, "FgEsiti");
+        QCOMPARE(e.text(0, 1), QStringLiteral("12"));
+        QCOMPARE(e.text(1, 1).toInt() + e.text(2, 1).toInt(), 12);
+        const std::array<std::pair<int, std::uint32_t>, 4> barre{
+            {{0, 0xFFFF}, {1, 0xC000}, {2, 0xFF}, {3, 0xFFFF00}}};
+        for (auto [riga, barra] : barre) {
+            QCOMPARE(e.floodColour(riga, 1), colore(barra));
+            QVERIFY(std::abs(e.floodPercent(riga, 1) - e.text(riga, 1).toInt() * 100.0 / 12) <
+                    1e-4);
+        }
+        struct Colonna
+        {
+            int colonna;
+            std::uint32_t sfondo;
+            std::uint32_t testo;
+        };
+        constexpr std::uint32_t Nero = 0;
+        for (const Colonna &c :
+             {Colonna{2, 0xC0FFFF, Nero}, Colonna{3, 0xC0FFFF, Nero}, Colonna{4, 0xC0FFC0, Nero},
+              Colonna{10, 0x80FFFF, Nero}, Colonna{11, 0xFFFFFF, 0xFF},
+              Colonna{13, 0xC0E0FF, 0xFF0000}, Colonna{17, 0xC0E0FF, 0xFF0000}}) {
+            QCOMPARE(k.background(1, c.colonna), colore(c.sfondo));
+            QCOMPARE(k.foreground(1, c.colonna), colore(c.testo));
+        }
+    }
+
     void realArchiveScreens()
     {
         if (!caricaArchivioReale(core::shared().archivio))
@@ -673,6 +758,8 @@ private slots:
         clic(*w, "Command7");
         QTest::qWait(20);
         fixture::screenshot(&main, QStringLiteral("spia-verifica-abbinamenti"));
+        clic(*w, "Command16");
+        fixture::screenshot(&main, QStringLiteral("spia-formazioni"));
         QVERIFY(!griglia(*w, "Fg1").text(1, 1).isEmpty());
         // The whole window stands inside the main window's working area.
         const QRect area = main.mdiArea()->viewport()->rect();
