@@ -178,9 +178,15 @@ void EsecuzioneNumeroSpiaSelezionati::coloraFgZ()
 {
     if (m_c.fgZ->rows() <= 1)
         return;
-    std::stable_sort(m_migliori.begin(), m_migliori.end(),
-                     [](const RigaMigliore &a, const RigaMigliore &b) { return a.cc > b.cc; });
-    migliori(*m_c.fgZ, m_migliori, m_ultimaRicerca);
+    const auto primaMaggiore = [](const RigaMigliore &a, const RigaMigliore &b) {
+        return a.cc > b.cc;
+    };
+    // The searches give their rows in order already; repainted only when not.
+    if (!std::is_sorted(m_migliori.begin(), m_migliori.end(), primaMaggiore)) {
+        std::stable_sort(m_migliori.begin(), m_migliori.end(), primaMaggiore);
+        migliori(*m_c.fgZ, m_migliori, m_ultimaRicerca);
+    }
+    coloraMigliori(*m_c.fgZ);
     // The case draws in order as numbers, not as texts (999 before 1000).
     ordinaPerEstrazione(m_righeCasi);
     mostraTabellaCasi(m_ruotaCasi);
