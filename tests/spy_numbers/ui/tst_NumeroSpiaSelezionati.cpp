@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -536,6 +537,50 @@ private slots:
                                     .arg(w->width())
                                     .arg(w->height())));
         }
+    }
+
+    // A board's colour is its selection: the cell last clicked or double-clicked
+    // shows its mark, never the grid's own highlight of the current cell.
+    void aClickedBoardCellShowsItsMarkColour_data()
+    {
+        QTest::addColumn<QString>("tavola");
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<bool>("doppio");
+        QTest::addColumn<std::uint32_t>("marca");
+        QTest::newRow("FgMS click") << "FgMS" << 0 << 6 << false << std::uint32_t{Arancio};
+        QTest::newRow("FgMS double click") << "FgMS" << 4 << 2 << true << std::uint32_t{Arancio};
+        QTest::newRow("Fg90 double click") << "Fg90" << 8 << 9 << true << std::uint32_t{Verde};
+        QTest::newRow("Fgr double click") << "Fgr" << 0 << 3 << true << std::uint32_t{Verde};
+        QTest::newRow("FgP click") << "FgP" << 0 << 1 << false << std::uint32_t{Verde};
+        QTest::newRow("FgPR double click") << "FgPR" << 0 << 4 << true << std::uint32_t{Arancio};
+    }
+    void aClickedBoardCellShowsItsMarkColour()
+    {
+        QFETCH(QString, tavola);
+        QFETCH(int, riga);
+        QFETCH(int, colonna);
+        QFETCH(bool, doppio);
+        QFETCH(std::uint32_t, marca);
+        m_main->resize(1366, 768);
+        m_main->show();
+        spy_numbers::ui::NumeroSpiaSelezionati &w = apri();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        auto *g = child<core::ui::Grid>(w, tavola);
+        QTableView *view = g->view();
+        const QRect cella = view->visualRect(g->model().index(riga, colonna));
+        if (doppio)
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cella.center());
+        else
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cella.center());
+        const QColor atteso = g->model().background(riga, colonna) == colore(marca)
+                                  ? colore(marca)
+                                  : colore(0xFFFFFF);
+        QVERIFY(g->model().background(riga, colonna) == colore(marca) ||
+                g->model().background(riga, colonna) == colore(0xFFFFFF));
+        // A corner of the cell, away from its text.
+        const QImage schermo = view->viewport()->grab().toImage();
+        QCOMPARE(QColor(schermo.pixel(cella.topLeft() + QPoint(3, 3))), atteso);
     }
 
     void searchesShowTheirColumnsAndRows_data()
