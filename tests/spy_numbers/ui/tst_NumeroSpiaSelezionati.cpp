@@ -401,9 +401,13 @@ private slots:
         QCOMPARE(orientamento, QPageLayout::Portrait);
         QProcess testo;
         testo.start(QStringLiteral("pdftotext"),
-                    {cartella.filePath(QStringLiteral("fgk.pdf")), QStringLiteral("-")});
+                    {QStringLiteral("-layout"), cartella.filePath(QStringLiteral("fgk.pdf")),
+                     QStringLiteral("-")});
         QVERIFY(testo.waitForFinished(30000));
-        QVERIFY(QString::fromUtf8(testo.readAllStandardOutput()).contains(k.text(1, 3)));
+        const QString pagina = QString::fromUtf8(testo.readAllStandardOutput());
+        // The title heads the page, above the grid.
+        QCOMPARE(pagina.section(QLatin1Char('\n'), 0, 0).simplified(), titolo.simplified());
+        QVERIFY(pagina.contains(k.text(1, 3)));
 
         clic(w, "Command14");
         QString copiato = core::ui::Clipboard::text();
