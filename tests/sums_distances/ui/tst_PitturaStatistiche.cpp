@@ -131,7 +131,7 @@ private slots:
         QTest::addColumn<bool>("oneWheel");
         QTest::addColumn<QColor>("secondPair");
         QTest::newRow("two wheels") << false << QColor(255, 255, 150);
-        QTest::newRow("one wheel") << true << colore(core::palette::GialloMedio);
+        QTest::newRow("one wheel") << true << QColor(255, 255, 128);
     }
     void bandsOfAScan()
     {
@@ -379,14 +379,10 @@ private slots:
         QCOMPARE(m.floodColour(4, 2), QColor(255, 128, 0)); // the grid's own
         sums_distances::ui::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), unCaso());
         sums_distances::ui::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), unaRuota);
-        const std::pair<int, QColor> bars[] = {{4, colore(core::palette::VerdeScuro)},
-                                               {5, QColor(255, 0, 0)},
-                                               {6, QColor(0, 255, 0)},
-                                               {8, QColor(0, 255, 0)},
-                                               {9, QColor(255, 128, 0)},
-                                               {11, QColor(255, 0, 255)},
-                                               {12, QColor(255, 0, 255)},
-                                               {13, QColor(255, 128, 0)}};
+        const std::pair<int, QColor> bars[] = {
+            {4, QColor(0, 192, 0)},    {5, QColor(255, 0, 0)},   {6, QColor(0, 255, 0)},
+            {8, QColor(0, 255, 0)},    {9, QColor(255, 128, 0)}, {11, QColor(255, 0, 255)},
+            {12, QColor(255, 0, 255)}, {13, QColor(255, 128, 0)}};
         for (const auto &[row, expected] : bars)
             QCOMPARE(m.floodColour(row, 2), expected);
     }

@@ -235,7 +235,7 @@ private slots:
         const core::ui::GridModel &m = model(w, name);
         for (const QPoint &p : marked) {
             QVERIFY(m.bold(p.y(), p.x()));
-            QCOMPARE(m.background(p.y(), p.x()), colore(core::palette::GialloMedio));
+            QCOMPARE(m.background(p.y(), p.x()), QColor(255, 255, 128));
         }
         for (const QPoint &p : plain) {
             QVERIFY(!m.bold(p.y(), p.x()));
