@@ -106,7 +106,7 @@ QWidget *paginaConPopup(QWidget *sopra, core::ui::Grid *popup)
     popup->setVisible(false);
     sopra->setMaximumHeight(core::ui::GridModel::twipsToPixels(AltezzaPiena));
     auto *layout = new QVBoxLayout(pagina);
-    layout->addWidget(sopra, 1);
+    layout->addWidget(sopra, 3);
     layout->addWidget(popup, 1);
     layout->addStretch(0);
     return pagina;
