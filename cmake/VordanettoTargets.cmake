@@ -52,16 +52,32 @@ function(vordanetto_gtest name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine TIMEOUT 300)
 endfunction()
 
-# Qt Test program for a window, run on the offscreen platform.
+# Qt Test program for a window, run on the offscreen platform. SCREENS lists
+# screen sizes ("1366x768"): the program then runs once on each, as a test
+# named after it.
 function(vordanetto_qtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SCREENS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   _vordanetto_check(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
+  set(fonts "QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
+  if(NOT ARG_SCREENS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${fonts}")
+    return()
+  endif()
+  foreach(screen ${ARG_SCREENS})
+    string(REPLACE "x" ";" size "${screen}")
+    list(GET size 0 width)
+    list(GET size 1 height)
+    set(config "${CMAKE_CURRENT_BINARY_DIR}/${name}_${screen}.json")
+    file(WRITE "${config}" "{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":${width},\"height\":${height},\"logicalDpi\":96}]}\n")
+    add_test(NAME ${name}_${screen} COMMAND ${name})
+    set_tests_properties(${name}_${screen} PROPERTIES LABELS window TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};${fonts}")
+  endforeach()
 endfunction()
 
 # Google Benchmark program.

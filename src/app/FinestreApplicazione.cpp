@@ -14,7 +14,7 @@
 #include "core/viewers/ui/Storia.h"
 #include "core/viewers/ui/VerificaPrevisione.h"
 #include "core/windows/Container.h"
-#include "equal_pair/ui/CollegamentoModulouguale.h"
+#include "equal_pair/ui/Modulouguale.h"
 #include "methods/ui/MetodiAutore.h"
 #include "spy_numbers/ui/RegistraSpia.h"
 #include "sums_distances/ui/CollegamentoStatistiche.h"
@@ -24,6 +24,7 @@ namespace app {
 
 namespace {
 
+using core::ui::fissa;
 using core::ui::MainWindow;
 using core::ui::WindowEntry;
 
@@ -48,40 +49,41 @@ core::ui::WindowRegistry registroFinestre()
 {
     using namespace core::viewers::ui;
     return {
-        {QStringLiteral("archivio"), QStringLiteral("Gestione archivio DB"),
-         archive::ui::creaArchivio},
-        {QStringLiteral("Statistiche"), QStringLiteral("Modulo somma e distanza"),
-         sums_distances::ui::creaStatistiche},
-        {QStringLiteral("Modulouguale"), QStringLiteral("Modulo ambo uguale"),
-         equal_pair::ui::creaModulouguale},
-        {QStringLiteral("Estrazioni_minielenco"), QStringLiteral("Mini elenco"),
-         semplice<Estrazioni_minielenco>},
-        {QStringLiteral("Distanze2"), QStringLiteral("Distanze, somme, selezione"), distanze2},
-        {QStringLiteral("FrmRitardi"), QStringLiteral("Ritardi dei numeri"), frmRitardi},
-        {QStringLiteral("Quadrature"), QStringLiteral("Quadrature"), semplice<Quadrature>},
-        {QStringLiteral("Terzine"), QStringLiteral("Laboratorio delle terzine"),
-         triplets::ui::creaTerzine},
-        // Nothing opens the spy quintet: no command of the main window names it.
-        {QStringLiteral("TerzineSpione"), QStringLiteral("La cinquina spiona"),
-         triplets::ui::creaTerzineSpione},
-        {QStringLiteral("FrmEvoluzione"), QStringLiteral("Cronologia esiti"),
-         semplice<FrmEvoluzione>},
+        fissa({QStringLiteral("archivio"), QStringLiteral("Gestione archivio DB"),
+               archive::ui::creaArchivio}),
+        fissa({QStringLiteral("Statistiche"), QStringLiteral("Modulo somma e distanza"),
+               sums_distances::ui::creaStatistiche}),
+        fissa({QStringLiteral("Modulouguale"), QStringLiteral("Modulo ambo uguale"),
+               equal_pair::ui::creaModulouguale}),
+        fissa({QStringLiteral("Estrazioni_minielenco"), QStringLiteral("Mini elenco"),
+               semplice<Estrazioni_minielenco>}),
+        fissa(
+            {QStringLiteral("Distanze2"), QStringLiteral("Distanze, somme, selezione"), distanze2}),
+        fissa({QStringLiteral("FrmRitardi"), QStringLiteral("Ritardi dei numeri"), frmRitardi}),
+        fissa({QStringLiteral("Quadrature"), QStringLiteral("Quadrature"), semplice<Quadrature>}),
+        fissa({QStringLiteral("Terzine"), QStringLiteral("Laboratorio delle terzine"),
+               triplets::ui::creaTerzine}),
+        // The panel's "3" beside "T3" opens the spy quintet.
+        fissa({QStringLiteral("TerzineSpione"), QStringLiteral("La cinquina spiona"),
+               triplets::ui::creaTerzineSpione}),
+        fissa({QStringLiteral("FrmEvoluzione"), QStringLiteral("Cronologia esiti"),
+               semplice<FrmEvoluzione>}),
         {QStringLiteral("MetodiAutore"), QStringLiteral("Metodi di Fenzolari"),
          methods::ui::creaMetodiAutore},
-        {QStringLiteral("FRMControllo"), QStringLiteral("Elenco sfaldamenti"),
-         semplice<FRMControllo>},
-        // Part of the program, though no command of it opens them.
+        fissa({QStringLiteral("FRMControllo"), QStringLiteral("Elenco sfaldamenti"),
+               semplice<FRMControllo>}),
+        // Windows the analyses fill; no command of the main window opens them.
         {QStringLiteral("Frm90"), QStringLiteral("Numeri presenti"), semplice<Frm90>},
         {QStringLiteral("ElencoEstrazioni"), QStringLiteral("Elenco estrazioni"),
          semplice<ElencoEstrazioni>},
         {QStringLiteral("VerificaPrevisione"), QStringLiteral("Verifica previsione"),
          semplice<VerificaPrevisione>},
         {QStringLiteral("Storia"), QStringLiteral("Resoconto storico"), semplice<Storia>, true},
-        {QStringLiteral("NumeroSpiaSelezionati"), QStringLiteral("Numeri spia"),
-         spy_numbers::ui::creaNumeroSpiaSelezionati},
-        {QStringLiteral("FormSelezione"),
-         QStringLiteral("Selezione formazioni numeriche classiche"),
-         spy_numbers::ui::creaFormSelezione},
+        fissa({QStringLiteral("NumeroSpiaSelezionati"), QStringLiteral("Numeri spia"),
+               spy_numbers::ui::creaNumeroSpiaSelezionati}),
+        fissa({QStringLiteral("FormSelezione"),
+               QStringLiteral("Selezione formazioni numeriche classiche"),
+               spy_numbers::ui::creaFormSelezione}),
     };
 }
 

@@ -22,7 +22,17 @@ struct WindowEntry
     // A top-level window of its own, beside the main window rather than
     // inside it.
     bool separata = false;
+    // A fixed border: the window keeps the size it opens with, and its frame
+    // offers only the close button.
+    bool fissa = false;
 };
+
+// The same entry with a fixed border.
+inline WindowEntry fissa(WindowEntry entry)
+{
+    entry.fissa = true;
+    return entry;
+}
 
 using WindowRegistry = std::vector<WindowEntry>;
 

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace core::windows {
 
 Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
@@ -151,11 +153,17 @@ QWidget *Container::apriSeparata(const core::ui::WindowEntry &entry)
     return window;
 }
 
-// A fixed window, made with only the close button on its frame, keeps that
-// frame inside the main window, where the sub-window's flags decide the buttons.
-static Qt::WindowFlags cornice(const QWidget &window)
+// A fixed window keeps only the close button on its frame; inside the main
+// window the sub-window's flags decide the buttons. A window made with only
+// the close button is fixed too.
+static bool fissa(const core::ui::WindowEntry *entry, const QWidget &window)
 {
-    if (!window.windowFlags().testFlag(Qt::CustomizeWindowHint))
+    return (entry && entry->fissa) || window.windowFlags().testFlag(Qt::CustomizeWindowHint);
+}
+
+static Qt::WindowFlags cornice(bool fissa)
+{
+    if (!fissa)
         return {};
     return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -181,17 +189,39 @@ QWidget *Container::apriFinestra(const QString &objectName)
         window->setObjectName(objectName);
         if (entry)
             window->setWindowTitle(entry->caption);
-        sub = m_mdi->addSubWindow(window, cornice(*window));
+        const bool fisso = fissa(entry, *window);
+        sub = m_mdi->addSubWindow(window, cornice(fisso));
         sub->resize(sub->sizeHint().expandedTo(window->size() + QSize(16, 32)));
+        if (fisso)
+            sub->setFixedSize(sub->size());
         // Closing a window unloads it: the next showing loads it afresh.
         sub->setAttribute(Qt::WA_DeleteOnClose, true);
         m_open.insert(objectName, sub);
+        colloca(*sub);
     }
     sub->show();
     sub->widget()->show();
     m_mdi->setActiveSubWindow(sub);
     sub->raise();
     return sub->widget();
+}
+
+// The usual cascade, one step further for every window already open, moved
+// back inside the work area where it would cross an edge; a window larger
+// than the area starts at its top-left corner.
+void Container::colloca(QMdiSubWindow &sub) const
+{
+    constexpr int Passo = 24;
+    const QSize area = m_mdi->viewport()->size();
+    int aperte = 0;
+    for (const QPointer<QMdiSubWindow> &other : m_open)
+        if (other && other != &sub && other->isVisible())
+            ++aperte;
+    const int giri = std::max(1, std::min(area.width(), area.height()) / 2 / Passo);
+    const int scarto = (aperte % giri) * Passo;
+    const int x = std::max(0, std::min(scarto, area.width() - sub.width()));
+    const int y = std::max(0, std::min(scarto, area.height() - sub.height()));
+    sub.move(x, y);
 }
 
 void Container::apriDistanze()

@@ -75,6 +75,7 @@ protected:
 
 private:
     void adattaPannello();
+    void colloca(QMdiSubWindow &sub) const;
     const core::ui::WindowEntry *voce(const QString &objectName) const;
     void apriDistanze();
     void fine();

@@ -147,13 +147,17 @@ void SelectionPanel::buildToolbar()
     m_command45->setStyleSheet(colourStyle(0x0080FFFF));
     connect(m_command45, &QPushButton::clicked, this, &SelectionPanel::fineRequested);
 
-    // "La cinquina spiona": two buttons that stay hidden and do nothing.
+    // "La cinquina spiona": "3" beside the triplet lab opens the spy quintet;
+    // its picture twin stays hidden.
     m_command6 = makeToolButton(this, QStringLiteral("Command6"),
                                 QStringLiteral("La cinquina spiona"), QString());
     m_command16 = makeToolButton(this, QStringLiteral("Command16"),
                                  QStringLiteral("La cinquina spiona"), QStringLiteral("3"));
     m_command6->hide();
-    m_command16->hide();
+    // A narrow button, so that the panel still fits a laptop's screen.
+    m_command16->setFixedWidth(22);
+    connect(m_command16, &QToolButton::clicked, this,
+            [this] { emit finestraRichiesta(QStringLiteral("TerzineSpione")); });
 }
 
 void SelectionPanel::buildSelection()
@@ -380,8 +384,11 @@ void SelectionPanel::layoutPanel()
 
     auto *toolbarRow = new QHBoxLayout;
     toolbarRow->setSpacing(2);
-    for (QToolButton *button : m_toolbar)
+    for (QToolButton *button : m_toolbar) {
         toolbarRow->addWidget(button);
+        if (button->objectName() == QLatin1String("Command5"))
+            toolbarRow->addWidget(m_command16);
+    }
     QVBoxLayout *toolbarColumn = column({toolbarRow, w(m_pb1)});
 
     auto *casi = new QLabel(QStringLiteral("N° casi"), this);
@@ -406,7 +413,7 @@ void SelectionPanel::layoutPanel()
     QVBoxLayout *range = column({w(m_sceltaInizio), quick, w(m_sceltaFine)});
 
     auto *upper = new QHBoxLayout;
-    upper->setSpacing(8);
+    upper->setSpacing(7);
     for (QLayout *part : std::initializer_list<QLayout *>{
              toolbarColumn, wheelsColumn, optionsColumn, colpiColumn, positions, range})
         upper->addLayout(part);
@@ -483,6 +490,13 @@ void SelectionPanel::collegaModello()
                 m_pb1->setMaximum(massimo);
                 m_pb1->setValue(valore);
             });
+    // Every run writes the count or the progress: from then on the colpi box
+    // shows the colpi that run uses, even while a refused text is still being
+    // typed into it.
+    connect(&m_selezione, &core::ui::SharedSelection::conteggioCambiato, this,
+            &SelectionPanel::mostraColpi);
+    connect(&m_selezione, &core::ui::SharedSelection::avanzamentoCambiato, this,
+            &SelectionPanel::mostraColpi);
 }
 
 void SelectionPanel::setInizio(int draw)

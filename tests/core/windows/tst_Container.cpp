@@ -451,6 +451,39 @@ private slots:
         QCOMPARE(combo4->currentText(), QStringLiteral("3"));
     }
 
+    // A run started while a refused text is still being typed shows the colpi it uses.
+    void colpiBoxShowsTheColpiOfARunStartedWhileTyping_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("sums and distances") << "Statistiche"
+                                            << "Command9";
+        QTest::newRow("equal pair") << "Modulouguale"
+                                    << "Command3";
+        QTest::newRow("methods") << "MetodiAutore"
+                                 << "Command13";
+    }
+
+    void colpiBoxShowsTheColpiOfARunStartedWhileTyping()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        open(30);
+        m_window->show();
+        auto *combo4 = child<QComboBox>(QStringLiteral("Combo4"));
+        QWidget *analysis = m_window->apriFinestra(window);
+        QVERIFY(analysis);
+        combo4->lineEdit()->setFocus();
+        for (const char *typed : {"0", "abc"}) {
+            combo4->setEditText(QLatin1String(typed));
+            QCOMPARE(sel().Colpi, 10);
+            auto *run = analysis->findChild<QPushButton *>(button);
+            QVERIFY(run);
+            run->click();
+            QCOMPARE(combo4->currentText(), QStringLiteral("10"));
+        }
+    }
+
     void searchesMoveTheBarsOrSayNothingWasFound_data()
     {
         QTest::addColumn<QString>("button");
@@ -521,6 +554,7 @@ private slots:
             {"Command10", "Modulo ambo uguale"},
             {"Command9", "Metodi di Fenzolari"},
             {"Command5", "Laboratorio delle terzine"},
+            {"Command16", "La cinquina spiona"},
             {"Command15", "Numeri spia"},
             {"Command2", "Mini elenco"},
             {"Command21", "Ritardi dei numeri"},
@@ -534,19 +568,27 @@ private slots:
             QVERIFY(active);
             QCOMPARE(active->widget()->windowTitle(), QString::fromUtf8(caption));
         }
-        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
+        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 10);
         child<QToolButton>(QStringLiteral("Command4"))->click();
         QCOMPARE(loads, 1);
         QCOMPARE(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
                  QStringLiteral("Statistiche"));
-        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 9);
+        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 10);
         // A closed window is unloaded: the next showing loads it afresh.
         m_window->mdiArea()->activeSubWindow()->close();
         QTRY_VERIFY(!m_window->finestra(QStringLiteral("Statistiche")));
         child<QToolButton>(QStringLiteral("Command4"))->click();
         QCOMPARE(loads, 2);
+        // The spy quintet's "3" stands right beside "T3"; its picture twin stays hidden.
         QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command6"))->isHidden());
-        QVERIFY(m_window->findChild<QToolButton *>(QStringLiteral("Command16"))->isHidden());
+        const QToolButton *t3 = child<QToolButton>(QStringLiteral("Command5"));
+        const QToolButton *quintet = child<QToolButton>(QStringLiteral("Command16"));
+        QVERIFY(quintet->isVisible());
+        QCOMPARE(quintet->text(), QStringLiteral("3"));
+        QCOMPARE(quintet->toolTip(), QStringLiteral("La cinquina spiona"));
+        QCOMPARE(quintet->y(), t3->y());
+        QVERIFY(quintet->x() > t3->x() + t3->width() - 1 &&
+                quintet->x() < t3->x() + t3->width() + 8);
     }
 
     void realArchiveOpensOnTheLastFiftyDraws()

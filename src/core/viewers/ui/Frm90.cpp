@@ -19,6 +19,11 @@ Frm90::Frm90(QWidget *parent) : QWidget(parent)
     m_fg1->setRows(9);
     m_fg1->setCols(10);
     m_fg1->setFont(core::ui::Fonts::font(QStringLiteral("Verdana"), 9));
+    // The ten columns share the window's width, so the whole board shows
+    // without a scroll bar.
+    for (int c = 0; c < 10; ++c)
+        m_fg1->setColWidth(c, 525);
+    m_fg1->setScrollBars(false, false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_fg1);

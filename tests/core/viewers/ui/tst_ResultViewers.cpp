@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <algorithm>
@@ -208,6 +209,16 @@ private slots:
                  core::ui::Fonts::font(QStringLiteral("Verdana"), 9).family());
         for (int c = 0; c < 10; ++c)
             QCOMPARE(fg1->model().colAlignment(c), Qt::Alignment(Qt::AlignCenter));
+        // Every cell of the board shows whole in the window.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect viewport = fg1->view()->viewport()->rect();
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 10; ++c) {
+                const QRect cell = fg1->view()->visualRect(fg1->model().index(r, c));
+                QVERIFY2(viewport.contains(cell),
+                         qPrintable(QStringLiteral("cell %1,%2 is cut").arg(r).arg(c)));
+            }
     }
 
     void drawListHasItsBannerAndCentredHeader()
