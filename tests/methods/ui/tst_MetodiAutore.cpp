@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -505,6 +506,26 @@ private slots:
                  QStringLiteral("Attenzione ! verrano stampate 0 righe. Confermi la stampa ?"));
         QCOMPARE(prompts.last(core::ui::ScriptedPrompts::Kind::Confirm).title,
                  QStringLiteral("Avviso"));
+    }
+
+    // The copy of the detail grid holds every column, the hidden wheel indices
+    // and the two empty outcome columns included, so that a paste keeps them.
+    void copia_Fg1ConLeColonneNascoste()
+    {
+        Banco b(30);
+        b.ruota(5, FI, {10, 12, 0, 0, 0});
+        b.ruota(5, GE, {12, 10, 0, 0, 0});
+        b.finestra().metodo();
+        b.finestra().findChild<QToolButton *>("Command10")->click();
+        const QStringList righe = core::ui::Clipboard::text().split(
+            QRegularExpression(QStringLiteral("\\r\\n?|\\n")), Qt::SkipEmptyParts);
+        QCOMPARE(righe.size(), 2);
+        for (const QString &riga : righe)
+            QCOMPARE(riga.split(QLatin1Char('\t')).size(), 27);
+        const QStringList caso = righe[1].split(QLatin1Char('\t'));
+        QCOMPARE(caso[3], QString::number(FI));
+        QCOMPARE(caso[5], QString::number(GE));
+        QCOMPARE(caso[6], QStringLiteral("GE"));
     }
 
     void copia_IntestazioneDiUnaGrigliaVuota()
