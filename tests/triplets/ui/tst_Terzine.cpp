@@ -57,6 +57,29 @@ private slots:
         QCOMPARE((QList<int>{g->rows(), g->cols(), g->fixedRows(), g->fixedCols()}), forma);
     }
 
+    // The grids of a set number of rows show them all whole at their font.
+    void righeIntere_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("pagina"); // of SSTab2
+        QTest::newRow("FgK") << "FgK" << 0;
+        QTest::newRow("FgP") << "FgP" << 0;
+        QTest::newRow("FG3") << "FG3" << 2;
+        QTest::newRow("FgT5") << "FgT5" << 2;
+    }
+    void righeIntere()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, pagina);
+        FinestraDiProva f(dodiciCasi());
+        f.main->show();
+        f.finestra->SSTab2()->setCurrentIndex(pagina);
+        auto *g = f.finestra->findChild<core::ui::Grid *>(nome);
+        QVERIFY(g);
+        QTRY_VERIFY(g->isVisible());
+        QTRY_VERIFY(mostraTutto(*g));
+    }
+
     void intestazioniEPagine()
     {
         FinestraDiProva f(dodiciCasi());
