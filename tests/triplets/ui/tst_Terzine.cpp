@@ -5,9 +5,11 @@
 #include "core/ui/HelpSystem.h"
 #include "core/ui/ScriptedPrompts.h"
 
+#include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -191,6 +193,24 @@ private slots:
         // Every case that 7-8 could win is covered: nothing is left to count.
         QCOMPARE(w.fgx()->rows(), 1);
         QCOMPARE(w.laboratorio().scelte(), 1);
+    }
+
+    // After a search the last case is the top row of the detail grid, and the
+    // header still names the columns above it.
+    void dopoLaRicercaLUltimoCasoStaInCima()
+    {
+        FinestraDiProva f(dodiciCasi(), 9);
+        f.main->show();
+        triplets::ui::Terzine &w = *f.finestra;
+        QTRY_VERIFY(w.FG1()->isVisible());
+        for (int volte = 0; volte < 2; ++volte) {
+            w.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            QTRY_COMPARE(w.FG1()->topRow(), 12);
+            QTableView *v = w.FG1()->view();
+            QCOMPARE(v->visualRect(w.FG1()->model().index(12, 1)).top(), 0);
+            QVERIFY(v->horizontalHeader()->isVisible());
+            QVERIFY(v->horizontalHeader()->height() > 0);
+        }
     }
 
     void inGiocoInRossoConIlBordo()
