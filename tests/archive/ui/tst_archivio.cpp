@@ -377,9 +377,13 @@ private slots:
             QVERIFY2(w->txtin(m.to)->hasFocus(), qPrintable(QString::number(m.from)));
         }
         typeIn(w->txtin(20), QStringLiteral("7"));
+        QCOMPARE(w->txtin(20)->palette().color(QPalette::Base), QColor(255, 255, 0));
         QTest::keyClick(w->txtin(20), Qt::Key_Return);
         QVERIFY(w->txtin(21)->hasFocus());
         QCOMPARE(w->txtin(20)->text(), QStringLiteral("07"));
+        // The box with the focus is yellow, the one it left white again.
+        QCOMPARE(w->txtin(21)->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QCOMPARE(w->txtin(20)->palette().color(QPalette::Base), QColor(255, 255, 255));
         typeIn(w->txtin(30), QStringLiteral("7"));
         QTest::keyClick(w->txtin(30), Qt::Key_Right);
         QVERIFY(w->txtin(30)->hasFocus());
