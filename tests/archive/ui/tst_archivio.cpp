@@ -495,9 +495,9 @@ private slots:
         QCOMPARE(f.child<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2023, 1, 3));
     }
 
-    // "Vai ultima estrazione" and "Vai alla prima estrazione" scroll the list
-    // by code: its header row still shows the field names above the rows, and
-    // neither moves the current row.
+    // "Vai ultima estrazione" makes the last draw the top row and "Vai alla
+    // prima estrazione" the first: the header row still shows the field names
+    // above the rows, and neither moves the current row.
     void listHeaderStaysAfterTheScrollButtons()
     {
         FinestraDiProva f("list-header", archivioSintetico(400));
@@ -513,14 +513,11 @@ private slots:
         struct Case
         {
             const char *button;
-            int topRow; // 0: the last row in view
+            int topRow;
         };
-        for (const Case &c : {Case{"Command13", 0}, Case{"Command14", 1}}) {
+        for (const Case &c : {Case{"Command13", 400}, Case{"Command14", 1}}) {
             f.child<QToolButton>(c.button)->click();
-            if (c.topRow)
-                QTRY_COMPARE(fgDB->topRow(), c.topRow);
-            else
-                QTRY_VERIFY(fgDB->view()->rowAt(fgDB->view()->viewport()->height() - 2) == 400);
+            QTRY_COMPARE(fgDB->topRow(), c.topRow);
             QVERIFY2(top->isVisible() && top->geometry() == before, c.button);
             QVERIFY(before.height() >= fgDB->rowHeight());
             QCOMPARE(top->model()->headerData(1, Qt::Horizontal).toString(),
