@@ -116,9 +116,9 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
     // A window of fixed size: only the close button on its frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    // The load wrote texts after the layouts of the hidden pages measured
-    // them, and a hidden window's layouts keep what they measured: forget it,
-    // or the widest page (the calendar's) would be cut.
+    // Until a window is shown its layouts keep the sizes they measured before
+    // the load wrote its texts (the index, the dates): measured again, the
+    // fixed size holds the widest page whole, the calendar's.
     for (QWidget *child : findChildren<QWidget *>()) {
         child->updateGeometry();
         if (child->layout())
