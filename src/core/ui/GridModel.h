@@ -263,6 +263,7 @@ private:
     }
     int newSlot();
     void freeRows(int first, int last);
+    // Lets go of a source no row shows and of the slots no row uses.
     void dropSourceWhenUnused();
     bool clampRange(const CellRange &range, CellRange &out) const;
     template <typename Change> void changeRange(const CellRange &range, Change change);
