@@ -205,16 +205,31 @@ void Grid::autoSize(int firstCol, int lastCol)
     };
     if (lastCol < firstCol)
         return;
-    // Row by row, the way the cells lie in memory.
+    // A column whose served rows the source lists is measured from the list
+    // and its stored rows; any other is read row by row, the way the cells
+    // lie in memory.
     std::vector<int> widest(static_cast<std::size_t>(lastCol - firstCol + 1), 0);
-    for (int r = 0; r < m_model->rows(); ++r)
+    std::vector<bool> listed(widest.size(), false);
+    for (int c = firstCol; c <= lastCol; ++c)
+        if (const auto texts = m_model->servedTexts(c)) {
+            listed[static_cast<std::size_t>(c - firstCol)] = true;
+            int &w = widest[static_cast<std::size_t>(c - firstCol)];
+            for (const GridSource::Text &t : *texts)
+                if (!t.text.isEmpty())
+                    w = std::max(w, widthOf(t.text, t.bold));
+        }
+    for (int r = 0; r < m_model->rows(); ++r) {
+        const bool served = m_model->sourceRow(r) >= 0;
         for (int c = firstCol; c <= lastCol; ++c) {
+            if (served && listed[static_cast<std::size_t>(c - firstCol)])
+                continue;
             const QString text = m_model->text(r, c);
             if (!text.isEmpty()) {
                 int &w = widest[static_cast<std::size_t>(c - firstCol)];
                 w = std::max(w, widthOf(text, m_model->bold(r, c)));
             }
         }
+    }
     for (int c = firstCol; c <= lastCol; ++c)
         m_model->setColWidth(
             c, (widest[static_cast<std::size_t>(c - firstCol)] + 2 * GridCellPainter::Padding + 2) *

@@ -193,6 +193,16 @@ int GridModel::sourceRow(int row) const
     return ref < 0 ? -1 - ref : -1;
 }
 
+std::optional<std::vector<GridSource::Text>> GridModel::servedTexts(int col) const
+{
+    if (!m_source || col < 0 || col >= m_cols || m_servedRows != m_source->rows())
+        return std::nullopt;
+    for (const auto &written : m_overrides)
+        if (static_cast<int>(written.first & 0xFFFFFFFFu) == col)
+            return std::nullopt;
+    return m_source->columnTexts(col);
+}
+
 int GridModel::newSlot()
 {
     if (!m_freeSlots.empty()) {
