@@ -190,6 +190,8 @@ void Grid::autoSize(int firstCol, int lastCol)
         lastCol = firstCol;
     firstCol = std::max(firstCol, 0);
     lastCol = std::min(lastCol, m_model->cols() - 1);
+    if (lastCol < firstCol)
+        return;
     const QFontMetrics normal(m_style.font);
     const QFontMetrics bold(m_style.boldFont);
     // Shaping a text is what costs; a long column holds few distinct texts
@@ -203,8 +205,6 @@ void Grid::autoSize(int firstCol, int lastCol)
             it = known.insert(text, (isBold ? bold : normal).horizontalAdvance(text));
         return it.value();
     };
-    if (lastCol < firstCol)
-        return;
     // A column whose served rows the source lists is measured from the list
     // and its stored rows; any other is read row by row, the way the cells
     // lie in memory.
