@@ -368,6 +368,8 @@ QWidget *NumeroSpiaSelezionati::costruisciDestra()
     m_c.command14 = pulsanteFigura(colonna, "Command14", QStringLiteral("Copia la tabella"),
                                    QStyle::SP_FileDialogNewFolder);
     m_c.fg1 = griglia(colonna, "Fg1", 50, 2, 1);
+    // Its numbers' colour stays visible on the row double-clicked last.
+    m_c.fg1->setHighlightSelection(false);
     m_c.fg1->setFixedSize(92, 470);
     l->addWidget(m_c.fgK, 0, 0, 1, 3, Qt::AlignTop);
     l->addWidget(m_c.fGy, 1, 0);

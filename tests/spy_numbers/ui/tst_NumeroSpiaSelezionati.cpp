@@ -558,6 +558,7 @@ private slots:
         QTest::newRow("Fgr double click") << "Fgr" << 0 << 3 << true << std::uint32_t{Verde};
         QTest::newRow("FgP click") << "FgP" << 0 << 1 << false << std::uint32_t{Verde};
         QTest::newRow("FgPR double click") << "FgPR" << 0 << 4 << true << std::uint32_t{Arancio};
+        QTest::newRow("Fg1 double click") << "Fg1" << 3 << 0 << true << std::uint32_t{0x80FFFF};
     }
     void aClickedBoardCellShowsItsMarkColour()
     {
@@ -570,6 +571,8 @@ private slots:
         m_main->show();
         spy_numbers::ui::NumeroSpiaSelezionati &w = apri();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        if (tavola == QLatin1String("Fg1"))
+            clic(w, "Command7"); // the companions' numbers on yellow
         auto *g = child<core::ui::Grid>(w, tavola);
         QTableView *view = g->view();
         const QRect cella = view->visualRect(g->model().index(riga, colonna));
