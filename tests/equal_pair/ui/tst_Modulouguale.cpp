@@ -226,6 +226,30 @@ private slots:
         QVERIFY(w.FG2()->isVisible());
     }
 
+    // After a run the last case is the top row of the detail grid, whether
+    // the cases fill many pages or a few rows; the header stays above it.
+    void aRunScrollsTheLastCaseToTheTop_data()
+    {
+        QTest::addColumn<int>("casi");
+        QTest::newRow("a few") << 4;
+        QTest::newRow("many pages") << 300;
+    }
+    void aRunScrollsTheLastCaseToTheTop()
+    {
+        QFETCH(int, casi);
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        equal_pair::RisultatoAmboUguale r = risultatoDiProva();
+        r.casi.clear();
+        for (int d = 1; d <= casi; ++d)
+            r.casi.push_back(caso(d));
+        w.mostraRisultato(r);
+        QTRY_COMPARE(w.FG1()->topRow(), casi);
+        QCOMPARE(w.FG1()->model().text(casi, 1), QString::number(casi));
+    }
+
     void copyPutsTheCasesInPlayOnTheClipboard()
     {
         const Principale principale;
