@@ -10,6 +10,7 @@
 #include "core/ArchivioEstrazioni.h"
 #include "triplets/CinquinaSpiona.h"
 #include "triplets/PresenzeTerzine.h"
+#include "triplets/PresenzeTerzineRiferimento.h"
 #include "triplets/RicercaCasiBase.h"
 #include "triplets/RicercaCasiBaseRiferimento.h"
 

@@ -1,7 +1,6 @@
 #include "triplets/PresenzeTerzine.h"
 
 #include "triplets/AmbiUsciti.h"
-#include "triplets/RicercaCasiBaseRiferimento.h"
 
 #include <algorithm>
 #include <bit>
@@ -54,7 +53,13 @@ BitsetAperti apriBitset(const AmbiUsciti &ambi, const std::vector<bool> &coperti
 // The heart of the count. The ambi (a, c) and (b, c) for c = b + 1 .. 90 lie
 // next to each other, so the inner loop streams two arrays. Built twice, with
 // and without the processor's population count, chosen when the program loads.
+#if defined(__SANITIZE_THREAD__)
+// Under ThreadSanitizer the loader would run the clones' resolver before the
+// sanitizer's runtime is ready, and crash: that build keeps the plain version.
+void
+#else
 __attribute__((target_clones("popcnt", "default"))) void
+#endif
 contaTutte(const std::uint64_t *bit, int parole, std::uint16_t *conteggi, std::int32_t *istogramma,
            int &massimo, const Avanzamento &avanzamento)
 {
@@ -83,20 +88,12 @@ contaTutte(const std::uint64_t *bit, int parole, std::uint16_t *conteggi, std::i
     massimo = mx;
 }
 
-PresenzeTerzine vuote(int casi)
-{
-    PresenzeTerzine p;
-    p.conteggi.assign(at(NumeroTerzine), 0);
-    p.istogramma.assign(at(casi + 1), 0);
-    return p;
-}
-
 } // namespace
 
 PresenzeTerzine contaPresenze(const AmbiUsciti &ambi, const std::vector<bool> &coperti,
                               const Avanzamento &avanzamento)
 {
-    PresenzeTerzine p = vuote(ambi.casi());
+    PresenzeTerzine p = PresenzeTerzine::azzerate(ambi.casi());
     const BitsetAperti aperti = apriBitset(ambi, coperti);
     if (aperti.parole == 0) { // no case left to win: every terzina counts 0
         if (avanzamento)
@@ -107,33 +104,6 @@ PresenzeTerzine contaPresenze(const AmbiUsciti &ambi, const std::vector<bool> &c
     }
     contaTutte(aperti.bit.data(), aperti.parole, p.conteggi.data(), p.istogramma.data(), p.massimo,
                avanzamento);
-    p.istogramma.resize(at(p.massimo + 1));
-    return p;
-}
-
-PresenzeTerzine contaPresenzeRiferimento(const AmbiUscitiRiferimento &ambi,
-                                         const std::vector<bool> &coperti,
-                                         const Avanzamento &avanzamento)
-{
-    PresenzeTerzine p = vuote(ambi.casi);
-    for (int a = 1; a <= 88; ++a) {
-        if (avanzamento)
-            avanzamento(a, 88);
-        for (int b = a + 1; b <= 89; ++b)
-            for (int c = b + 1; c <= 90; ++c) {
-                int n = 0;
-                for (int i = 0; i < ambi.casi; ++i) {
-                    if (at(i) < coperti.size() && coperti[at(i)])
-                        continue;
-                    if (ambi(a, b, i) || ambi(a, c, i) || ambi(b, c, i))
-                        ++n;
-                }
-                p.conteggi[at(indiceTerzina(a, b, c))] = static_cast<std::uint16_t>(n);
-                p.massimo = std::max(p.massimo, n);
-            }
-    }
-    for (const std::uint16_t n : p.conteggi)
-        ++p.istogramma[n];
     p.istogramma.resize(at(p.massimo + 1));
     return p;
 }

@@ -9,7 +9,6 @@
 namespace triplets {
 
 class AmbiUsciti;
-struct AmbiUscitiRiferimento;
 
 // The 117,480 terzine a < b < c of the numbers 1..90, numbered in ascending
 // order of a, then b, then c: (1,2,3) is 0, (1,2,4) is 1, (88,89,90) the last.
@@ -60,6 +59,14 @@ struct PresenzeTerzine
     {
         return conteggi[static_cast<std::size_t>(indiceTerzina(a, b, c))];
     }
+    // Every terzina at 0, with room in the histogram for counts 0..casi.
+    static PresenzeTerzine azzerate(int casi)
+    {
+        PresenzeTerzine p;
+        p.conteggi.assign(static_cast<std::size_t>(NumeroTerzine), 0);
+        p.istogramma.assign(static_cast<std::size_t>(casi + 1), 0);
+        return p;
+    }
     friend bool operator==(const PresenzeTerzine &, const PresenzeTerzine &) = default;
 };
 
@@ -69,12 +76,6 @@ struct PresenzeTerzine
 // called for every first number a = 1..88.
 PresenzeTerzine contaPresenze(const AmbiUsciti &ambi, const std::vector<bool> &coperti,
                               const Avanzamento &avanzamento = {});
-
-// The plain count, loop for loop: every terzina, every uncovered case, three
-// lookups in the flag table. Oracle of contaPresenze and its benchmark's baseline.
-PresenzeTerzine contaPresenzeRiferimento(const AmbiUscitiRiferimento &ambi,
-                                         const std::vector<bool> &coperti,
-                                         const Avanzamento &avanzamento = {});
 
 // The terzine whose count is k, in ascending order of a, then b, then c.
 std::vector<Terzina> terzineConPresenza(const PresenzeTerzine &presenze, int k);

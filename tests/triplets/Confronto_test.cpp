@@ -3,6 +3,7 @@
 
 #include "core/Selezione.h"
 #include "triplets/PresenzeTerzine.h"
+#include "triplets/PresenzeTerzineRiferimento.h"
 #include "triplets/RicercaCasiBase.h"
 #include "triplets/RicercaCasiBaseRiferimento.h"
 
@@ -122,6 +123,27 @@ TEST(ConfrontoReale, VeloceComeRiferimentoSullArchivioReale)
     confronta(*archivio, Impostazioni[0], conteggi);
     for (std::size_t i = 1; i < Impostazioni.size(); ++i)
         confronta(*archivio, Impostazioni[i], false);
+}
+
+} // namespace
+
+namespace {
+
+// The figures of the whole real archive at distance 15, colpi 10, everything
+// selected and no repeated numbers: what both scans must find, not only agree on.
+TEST(ConfrontoReale, CifreDellArchivioRealeADistanza15)
+{
+    const auto archivio = archivioReale();
+    if (!archivio)
+        GTEST_SKIP() << "real archive absent";
+    const RisultatoRicerca r = ricercaCasiBase(*archivio, tabelleCoppie(),
+                                               parametriTerzine(archivio->numeroEstrazioni(), 10));
+    EXPECT_EQ(r.casi.size(), 564u);
+    const PresenzeTerzine p = contaPresenze(r.ambi, {});
+    EXPECT_EQ(p.massimo, 114);
+    const std::vector<Terzina> migliori = terzineConPresenza(p, p.massimo);
+    ASSERT_FALSE(migliori.empty());
+    EXPECT_EQ(migliori.front(), (Terzina{20, 81, 89}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "triplets/AmbiUsciti.h"
 #include "triplets/PresenzeTerzine.h"
+#include "triplets/PresenzeTerzineRiferimento.h"
 #include "triplets/RicercaCasiBase.h"
 #include "triplets/RicercaCasiBaseRiferimento.h"
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -230,6 +231,11 @@ int Grid::textWidthTwips(const QString &text, bool bold) const
 void Grid::setFormatString(const QString &format)
 {
     const QStringList headers = m_model->applyFormatString(format);
+    // The format string writes the header row, and a header row is a fixed
+    // row: frozen above the data whatever scrolls them. A window that wants
+    // its texts to scroll sets no fixed row afterwards.
+    if (m_model->fixedRows() == 0)
+        m_model->setFixedRows(1);
     for (int c = 0; c < static_cast<int>(headers.size()); ++c)
         m_model->setColWidth(c, textWidthTwips(headers[c], false));
 }
@@ -242,13 +248,23 @@ void Grid::autoSize(int firstCol, int lastCol)
     lastCol = std::min(lastCol, m_model->cols() - 1);
     const QFontMetrics normal(m_style.font);
     const QFontMetrics bold(m_style.boldFont);
+    // Shaping a text is what costs; a long column holds few distinct texts
+    // (numbers, dates, codes), so each is measured once per call.
+    QHash<QString, int> normalWidths;
+    QHash<QString, int> boldWidths;
+    auto widthOf = [&](const QString &text, bool isBold) {
+        QHash<QString, int> &known = isBold ? boldWidths : normalWidths;
+        auto it = known.constFind(text);
+        if (it == known.cend())
+            it = known.insert(text, (isBold ? bold : normal).horizontalAdvance(text));
+        return it.value();
+    };
     for (int c = firstCol; c <= lastCol; ++c) {
         int widest = 0;
         for (int r = 0; r < m_model->rows(); ++r) {
             const QString text = m_model->text(r, c);
             if (!text.isEmpty())
-                widest =
-                    std::max(widest, (m_model->bold(r, c) ? bold : normal).horizontalAdvance(text));
+                widest = std::max(widest, widthOf(text, m_model->bold(r, c)));
         }
         m_model->setColWidth(c, (widest + 2 * GridCellPainter::Padding + 2) *
                                     GridModel::TwipsPerPixel);
@@ -401,9 +417,9 @@ bool Grid::highlightSelection() const
     return m_delegate->highlightSelection();
 }
 
-void Grid::copyToClipboard() const
+void Grid::copyToClipboard(GridModel::HiddenColumns hidden) const
 {
-    Clipboard::setText(copyText());
+    Clipboard::setText(copyText(hidden));
 }
 
 } // namespace core::ui

@@ -849,7 +849,7 @@ void GridModel::sortRows(int firstRow, int lastRow, int column, Qt::SortOrder or
 
 // ---- clipboard text ----
 
-QString GridModel::clipText(const CellRange &range) const
+QString GridModel::clipText(const CellRange &range, HiddenColumns hidden) const
 {
     CellRange r;
     if (!clampRange(range, r))
@@ -860,7 +860,7 @@ QString GridModel::clipText(const CellRange &range) const
             out += QLatin1String("\r\n");
         bool first = true;
         for (int col = r.col1; col <= r.col2; ++col) {
-            if (colHidden(col))
+            if (hidden == HiddenColumns::Skip && colHidden(col))
                 continue;
             if (!first)
                 out += QLatin1Char('\t');
@@ -871,9 +871,9 @@ QString GridModel::clipText(const CellRange &range) const
     return out;
 }
 
-QString GridModel::clipText() const
+QString GridModel::clipText(HiddenColumns hidden) const
 {
-    return clipText({0, 0, m_rows - 1, m_cols - 1});
+    return clipText({0, 0, m_rows - 1, m_cols - 1}, hidden);
 }
 
 // ---- bulk ----

@@ -179,10 +179,11 @@ public:
                   SortMode mode = SortMode::Auto);
 
     // The text of a range as the clipboard takes it: a tab between cells, CR
-    // LF between rows, hidden columns left out. clipText() is the whole grid,
-    // fixed rows and columns included.
-    QString clipText(const CellRange &range) const;
-    QString clipText() const;
+    // LF between rows, hidden columns left out unless Include is asked.
+    // clipText() is the whole grid, fixed rows and columns included.
+    enum class HiddenColumns { Skip, Include };
+    QString clipText(const CellRange &range, HiddenColumns hidden = HiddenColumns::Skip) const;
+    QString clipText(HiddenColumns hidden = HiddenColumns::Skip) const;
 
     void beginBulk();
     void endBulk();

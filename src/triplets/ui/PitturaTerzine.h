@@ -1,37 +1,41 @@
 #pragma once
 
-#include "triplets/CronologiaTerzine.h"
-#include "triplets/LaboratorioTerzine.h"
-#include "triplets/PresenzeTerzine.h"
-#include "triplets/RicercaCasiBase.h"
-#include "triplets/VistaCompatta.h"
-
 #include <vector>
-
-namespace core {
-class ArchivioEstrazioni;
-}
-namespace core::viewers::ui {
-class FrmEvoluzione;
-}
 
 namespace core::ui {
 class Grid;
 }
+namespace core::viewers::ui {
+class FrmEvoluzione;
+}
+namespace core {
+class ArchivioEstrazioni;
+}
+
+namespace triplets {
+class LaboratorioTerzine;
+struct CasoBase;
+struct PresenzeTerzine;
+struct RigaCronologiaTerzine;
+struct Terzina;
+struct VistaCompatta;
+} // namespace triplets
 
 namespace triplets::ui {
 
-// How the triplet lab paints its typed results into its grids: texts,
-// colours, bold and bars, exactly as the window shows them.
+// How the triplet lab paints its kept results into its grids, from the
+// presentation beside the engine.
 
-// FG1 from the search: one row per case, columns 1 to 15, the case colours,
-// the cases in play in red in column 0, scrolled to the last case.
-void scriviCasi(core::ui::Grid &fg1, const triplets::RisultatoRicerca &ricerca,
+// The grids a search starts again from: the chosen terzine, FgP, the compact
+// grid, the terzina headers of FG1; FG1 down to its header.
+void svuotaScelte(core::ui::Grid &fg1, core::ui::Grid &fg2, core::ui::Grid &fgk,
+                  core::ui::Grid &fgt5, core::ui::Grid &fgp);
+// FG1 from the search: one row per case, scrolled so that the last case is
+// the top row.
+void scriviCasi(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab,
                 const core::ArchivioEstrazioni &archivio);
-// fgx: one row per count from the highest down to 1; `conteggi` gets the
-// count of each row (row r is conteggi[r - 1]).
-void scriviIstogramma(core::ui::Grid &fgx, const triplets::PresenzeTerzine &presenze,
-                      std::vector<int> &conteggi);
+// fgx: one row per count from the highest down to 1.
+void scriviIstogramma(core::ui::Grid &fgx, const triplets::PresenzeTerzine &presenze);
 void scriviListaTerzine(core::ui::Grid &fgt, const std::vector<triplets::Terzina> &terzine, int k);
 // FG1 after the k-th choice (0-based): its header, what it won, the colpi
 // and the colour of every case.
@@ -39,9 +43,10 @@ void scriviScelta(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab, 
 // FgK and FgT5: every chosen terzina, its won cases and its bar.
 void scriviTerzineScelte(core::ui::Grid &fgk, core::ui::Grid &fgt5,
                          const triplets::LaboratorioTerzine &lab);
-// fg2 from FG1 and the compact view, and the cases in play marked in FG1.
+// fg2 from the compact view, and the cases in play marked in FG1.
 void scriviCompatto(core::ui::Grid &fg2, core::ui::Grid &fg1,
-                    const triplets::LaboratorioTerzine &lab, const triplets::VistaCompatta &vista);
+                    const triplets::LaboratorioTerzine &lab,
+                    const core::ArchivioEstrazioni &archivio, const triplets::VistaCompatta &vista);
 // The summary figures, percentages and bars, and FgP.
 void scriviRiepilogo(core::ui::Grid &fg3, core::ui::Grid &fgp,
                      const triplets::VistaCompatta &vista);

@@ -1,6 +1,5 @@
 #include "triplets/ui/Terzine.h"
 
-#include "core/SharedState.h"
 #include "core/VbColour.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
@@ -10,13 +9,9 @@
 #include "core/ui/HelpSystem.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/Prompts.h"
-#include "core/ui/SharedSelection.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/Estrazioni_minielenco.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
-#include "triplets/CronologiaTerzine.h"
-#include "triplets/ParametriTerzine.h"
-#include "triplets/RicercaCasiBase.h"
 #include "triplets/ui/PitturaTerzine.h"
 
 #include <QApplication>
@@ -85,6 +80,7 @@ Terzine::Terzine(core::ui::MainWindow &principale, QWidget *parent)
     setFont(core::ui::Fonts::font(SansSerif, 8.25));
     creaGriglie();
     creaComandi();
+    m_esecuzione = std::make_unique<EsecuzioneTerzine>(principale, *m_chnu);
     carica();
 }
 
@@ -301,120 +297,70 @@ void Terzine::stampa(core::ui::Grid *grid, bool orizzontale)
                                  core::viewers::ui::cartellaStampa(m_cartellaStampa), this);
 }
 
-void Terzine::svuotaScelte()
-{
-    m_fgk->model().clearText(core::ui::CellRange{0, 0, 4, 1});
-    for (int r = 0; r < 5; ++r)
-        m_fgk->model().setFloodPercent(r, 1, 0);
-    m_fgt5->model().clearText(core::ui::CellRange{1, 0, 5, 1});
-    m_fgp->model().setText(0, 0, QString());
-    m_fg2->setRows(1);
-    m_fg1->model().clearText(core::ui::CellRange{0, 16, 0, 20});
-}
-
-void Terzine::svuotaLaboratorio()
-{
-    // Nothing of an earlier search can be chosen or opened any more.
-    m_lab = triplets::LaboratorioTerzine();
-    m_presenze = triplets::PresenzeTerzine();
-    m_conteggiFgx.clear();
-    m_terzineFgt.clear();
-    m_fgx->setRows(1);
-    m_fgt->setRows(1);
-}
-
 void Terzine::ricavaSituazioneBase()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const core::Selezione selezione = condivisa().selezione();
-    svuotaScelte();
-    const triplets::ParametriTerzine params = triplets::daSelezione(
-        selezione, m_chnu->isChecked(), core::shared().archivio.numeroEstrazioni());
-    m_fg1->setRows(1);
-    triplets::RisultatoRicerca ricerca = triplets::ricercaCasiBase(
-        core::shared().archivio, core::shared().coppie, params, avanzamento());
-    if (ricerca.esito == triplets::EsitoRicerca::Completata)
-        condivisa().setConteggioCasi(QString::number(ricerca.casiTrovati));
-    if (ricerca.casi.empty()) {
-        svuotaLaboratorio();
-        QApplication::restoreOverrideCursor();
-        return;
+    triplets::ui::svuotaScelte(*m_fg1, *m_fg2, *m_fgk, *m_fgt5, *m_fgp);
+    if (m_esecuzione->ricavaSituazioneBase()) {
+        m_fg1->setUpdatesEnabled(false);
+        triplets::ui::scriviCasi(*m_fg1, laboratorio(), m_esecuzione->archivio());
+        m_fg1->setUpdatesEnabled(true);
+        triplets::ui::scriviIstogramma(*m_fgx, presenze());
+        m_sstab1->setCurrentIndex(0);
+    } else {
+        m_fgx->setRows(1);
+        m_fgt->setRows(1);
     }
-    m_fg1->setUpdatesEnabled(false);
-    triplets::ui::scriviCasi(*m_fg1, ricerca, core::shared().archivio);
-    m_fg1->setUpdatesEnabled(true);
-    const int n = static_cast<int>(ricerca.casi.size());
-    m_lab = triplets::LaboratorioTerzine(std::move(ricerca));
-    quantificazionePresenze();
-    condivisa().setConteggioCasi(QString::number(n));
     QApplication::restoreOverrideCursor();
-}
-
-core::ui::SharedSelection &Terzine::condivisa()
-{
-    return m_principale.selezione();
-}
-
-triplets::Avanzamento Terzine::avanzamento()
-{
-    return [this](int valore, int massimo) { condivisa().setAvanzamento(valore, massimo); };
 }
 
 void Terzine::quantificazionePresenze()
 {
-    m_presenze = m_lab.presenze(avanzamento());
-    triplets::ui::scriviIstogramma(*m_fgx, m_presenze, m_conteggiFgx);
+    m_esecuzione->quantificazionePresenze();
+    triplets::ui::scriviIstogramma(*m_fgx, presenze());
     m_sstab1->setCurrentIndex(0);
 }
 
 void Terzine::elencaTerzine(int riga)
 {
-    if (riga < 1 || riga > static_cast<int>(m_conteggiFgx.size()))
+    if (!m_esecuzione->elencaTerzine(riga))
         return;
-    const int k = m_conteggiFgx[static_cast<std::size_t>(riga - 1)];
-    m_terzineFgt = triplets::terzineConPresenza(m_presenze, k);
-    condivisa().setAvanzamento(88, 88);
-    triplets::ui::scriviListaTerzine(*m_fgt, m_terzineFgt, k);
+    triplets::ui::scriviListaTerzine(*m_fgt, m_esecuzione->terzineElencate(),
+                                     m_esecuzione->conteggioElencato());
     m_sstab1->setCurrentIndex(1);
 }
 
 void Terzine::scegliTerzina(int riga)
 {
-    if (riga < 1 || riga > static_cast<int>(m_terzineFgt.size()))
+    if (riga < 1 || riga > static_cast<int>(m_esecuzione->terzineElencate().size()))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int k = m_lab.scelte();
-    const core::Selezione &selezione = condivisa().selezione();
-    if (m_lab.scegli(core::shared().archivio, m_terzineFgt[static_cast<std::size_t>(riga - 1)],
-                     selezione.EstrazioneFine)) {
-        triplets::ui::scriviScelta(*m_fg1, m_lab, k);
-        visualizzaCompatto();
-        quantificazionePresenze();
+    const int k = laboratorio().scelte();
+    if (m_esecuzione->scegliTerzina(riga)) {
+        triplets::ui::scriviScelta(*m_fg1, laboratorio(), k);
+        triplets::ui::scriviCompatto(*m_fg2, *m_fg1, laboratorio(), m_esecuzione->archivio(),
+                                     m_esecuzione->vista());
+        triplets::ui::scriviRiepilogo(*m_fg3, *m_fgp, m_esecuzione->vista());
+        triplets::ui::scriviIstogramma(*m_fgx, presenze());
+        m_sstab1->setCurrentIndex(0);
     }
-    aggiornaScelte();
+    triplets::ui::scriviTerzineScelte(*m_fgk, *m_fgt5, laboratorio());
     QApplication::restoreOverrideCursor();
-}
-
-void Terzine::aggiornaScelte()
-{
-    triplets::ui::scriviTerzineScelte(*m_fgk, *m_fgt5, m_lab);
 }
 
 void Terzine::visualizzaCompatto()
 {
-    // The range end and colpi as they stand now, not as at the search.
-    const core::Selezione &selezione = condivisa().selezione();
-    const triplets::VistaCompatta vista = triplets::vistaCompatta(
-        m_lab, core::shared().archivio, selezione.EstrazioneFine, selezione.Colpi);
-    triplets::ui::scriviCompatto(*m_fg2, *m_fg1, m_lab, vista);
-    triplets::ui::scriviRiepilogo(*m_fg3, *m_fgp, vista);
+    m_esecuzione->visualizzaCompatto();
+    triplets::ui::scriviCompatto(*m_fg2, *m_fg1, laboratorio(), m_esecuzione->archivio(),
+                                 m_esecuzione->vista());
+    triplets::ui::scriviRiepilogo(*m_fg3, *m_fgp, m_esecuzione->vista());
 }
 
 void Terzine::apriCaso(int riga, int colonna)
 {
-    if (riga < 1 || riga > m_lab.casi())
+    if (riga < 1 || riga > laboratorio().casi())
         return;
-    const triplets::CasoBase &caso = m_lab.caso(riga - 1);
+    const triplets::CasoBase &caso = laboratorio().caso(riga - 1);
     if (colonna >= 0 && colonna <= 2)
         apriEstrazione(caso);
     else if (colonna >= 16 && colonna <= 20)
@@ -439,16 +385,14 @@ void Terzine::apriEstrazione(const triplets::CasoBase &caso)
 
 void Terzine::apriCronologia(const triplets::CasoBase &caso)
 {
-    if (m_lab.terzine()[0].vuota())
+    if (laboratorio().terzine()[0].vuota())
         return;
     core::viewers::ui::FrmEvoluzione *cronologia = qobject_cast<core::viewers::ui::FrmEvoluzione *>(
         m_principale.apriFinestra(QStringLiteral("FrmEvoluzione")));
     if (!cronologia)
         return;
-    const core::Selezione &selezione = condivisa().selezione();
-    triplets::ui::scriviCronologia(*cronologia, caso, core::shared().archivio,
-                                   triplets::cronologiaTerzine(core::shared().archivio, caso,
-                                                               m_lab.terzine(), selezione.Colpi));
+    triplets::ui::scriviCronologia(*cronologia, caso, m_esecuzione->archivio(),
+                                   m_esecuzione->cronologia(caso));
 }
 
 } // namespace triplets::ui

@@ -1,30 +1,19 @@
 #pragma once
 
-#include "triplets/LaboratorioTerzine.h"
-#include "triplets/PresenzeTerzine.h"
-#include "triplets/VistaCompatta.h"
+#include "triplets/ui/EsecuzioneTerzine.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <vector>
+#include <memory>
 
 class QCheckBox;
 class QPushButton;
 class QTabWidget;
 class QLabel;
-namespace core::viewers::ui {
-class Estrazioni_minielenco;
-}
-namespace core::viewers::ui {
-class FrmEvoluzione;
-}
-
 namespace core::ui {
 class Grid;
 class MainWindow;
-class SharedSelection;
 } // namespace core::ui
 
 namespace triplets::ui {
@@ -34,9 +23,10 @@ namespace triplets::ui {
 // five terzine with the compact view and summary after each, and the views of
 // one case in the mini draw list and in the outcome chronology.
 //
-// The window keeps the lab it showed (cases, outcome table, choices, counts)
-// and every later step reads that, never the cells. What it needs of the main
-// window goes through core::ui::MainWindow.
+// The window builds and names the controls and turns their clicks into the
+// runs of EsecuzioneTerzine, which keeps the lab it showed (cases, outcome
+// table, choices, counts); every later step reads that, never the cells. What
+// it needs of the main window goes through core::ui::MainWindow.
 class Terzine : public QWidget
 {
     Q_OBJECT
@@ -57,8 +47,8 @@ public:
     QTabWidget *SSTab1() const { return m_sstab1; }
     QTabWidget *SSTab2() const { return m_sstab2; }
 
-    const triplets::LaboratorioTerzine &laboratorio() const { return m_lab; }
-    const triplets::PresenzeTerzine &presenze() const { return m_presenze; }
+    const triplets::LaboratorioTerzine &laboratorio() const { return m_esecuzione->laboratorio(); }
+    const triplets::PresenzeTerzine &presenze() const { return m_esecuzione->presenze(); }
 
     // "RICAVA SITUAZIONE BASE": the base cases, then the presence count.
     void ricavaSituazioneBase();
@@ -75,7 +65,6 @@ public:
     // the program folder.
     void setCartellaStampa(const QString &cartella) { m_cartellaStampa = cartella; }
 
-protected:
 private:
     void creaGriglie();
     void creaComandi();
@@ -84,14 +73,9 @@ private:
     QWidget *paginaRiepilogo();
     void carica();
     void stampa(core::ui::Grid *grid, bool orizzontale);
-    void svuotaScelte();
-    void svuotaLaboratorio();
-    void mostraPresenze();
     void aggiornaScelte();
     void apriEstrazione(const triplets::CasoBase &caso);
     void apriCronologia(const triplets::CasoBase &caso);
-    core::ui::SharedSelection &condivisa();
-    triplets::Avanzamento avanzamento();
 
     core::ui::MainWindow &m_principale;
     core::ui::Grid *m_fg1 = nullptr;
@@ -111,10 +95,7 @@ private:
     QLabel *m_label2 = nullptr;
     QString m_cartellaStampa;
 
-    triplets::LaboratorioTerzine m_lab;
-    triplets::PresenzeTerzine m_presenze;
-    std::vector<int> m_conteggiFgx;              // the count of each row of fgx
-    std::vector<triplets::Terzina> m_terzineFgt; // the terzina of each row of fgt
+    std::unique_ptr<EsecuzioneTerzine> m_esecuzione;
 };
 
 } // namespace triplets::ui

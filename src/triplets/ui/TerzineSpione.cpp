@@ -1,7 +1,7 @@
 #include "triplets/ui/TerzineSpione.h"
 
+#include "core/ArchivioEstrazioni.h"
 #include "core/Palette.h"
-#include "core/SharedState.h"
 #include "core/SigleRuote.h"
 #include "core/VbColour.h"
 #include "core/ui/Colours.h"
@@ -12,12 +12,11 @@
 #include "core/viewers/RicercaEstrazione.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/DrawChooser.h"
-#include "triplets/TestiTerzine.h"
+#include "triplets/ui/PitturaTerzineSpione.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -81,22 +80,19 @@ QStringList numeri(int da, int a)
     return out;
 }
 
-template <std::size_t N>
-void dipingi(core::ui::Grid &g, const std::array<bool, N> &accesi, int primo)
-{
-    for (int c = 0; c < g.cols(); ++c)
-        g.model().setBackground(0, c, accesi[static_cast<std::size_t>(c + primo)] ? Verde : Bianco);
-}
-
 } // namespace
 
-TerzineSpione::TerzineSpione(core::ui::MainWindow &principale, QWidget *parent) : QWidget(parent)
+TerzineSpione::TerzineSpione(core::ui::MainWindow &principale, QWidget *parent)
+    : QWidget(parent), m_archivio(principale.selezione().archivio())
 {
     core::viewers::ui::rendiFinestraFissa(this, QStringLiteral("TerzineSpione"),
                                           QStringLiteral("La cinquina spiona"), 17760, 8775);
     setFont(core::ui::Fonts::font(SansSerif, 8.25));
     creaControlli();
     creaGriglie();
+    m_esecuzione = std::make_unique<EsecuzioneTerzineSpione>(
+        m_archivio,
+        EsecuzioneTerzineSpione::Controlli{*m_scelta, *m_comboPres, *m_comboColpi, m_tabelloni});
     carica();
     // The store rebuilt elsewhere: the bar reaches its newest draw again.
     connect(&principale.selezione(), &core::ui::SharedSelection::intervalloCambiato, this,
@@ -113,12 +109,11 @@ void TerzineSpione::creaControlli()
     parti.etichetta = QStringLiteral("LabelFine");
     m_scelta = new core::viewers::ui::DrawChooser(parti, this);
     m_scelta->setGeometry(4, 6, 450, 24);
-    m_scelta->setCercaData([](std::string_view testo) {
-        return core::viewers::cercaData(core::shared().archivio, testo,
-                                        core::shared().archivio.numeroEstrazioni());
+    m_scelta->setCercaData([this](std::string_view testo) {
+        return core::viewers::cercaData(m_archivio, testo, m_archivio.numeroEstrazioni());
     });
-    m_scelta->setTestoEtichetta([](int d) {
-        const core::ArchivioEstrazioni &a = core::shared().archivio;
+    m_scelta->setTestoEtichetta([this](int d) {
+        const core::ArchivioEstrazioni &a = m_archivio;
         return QString::number(d) + QLatin1Char(' ') +
                (d >= 1 && d <= a.numeroEstrazioni() ? QString::fromStdString(a.data(d))
                                                     : QString());
@@ -180,18 +175,19 @@ void TerzineSpione::creaGriglie()
     m_fgp = selettore(this, "Fgp", numeri(1, 5), {80, 102, 5 * 32 + 4, 22});
     m_fgp->setFont(core::ui::Fonts::font(SansSerif, 8.25, true));
     connect(m_fgR, &core::ui::Grid::clicked, this, [this](int, int c) {
-        m_rilevazione.fill(false);
-        m_rilevazione[static_cast<std::size_t>(c)] = true;
+        m_tabelloni.rilevazione.fill(false);
+        m_tabelloni.rilevazione[static_cast<std::size_t>(c)] = true;
         dipingiSelezione();
         mostraRiferimento();
     });
     connect(m_fgG, &core::ui::Grid::clicked, this, [this](int, int c) {
-        m_gioco[static_cast<std::size_t>(c)] = !m_gioco[static_cast<std::size_t>(c)];
+        m_tabelloni.gioco[static_cast<std::size_t>(c)] =
+            !m_tabelloni.gioco[static_cast<std::size_t>(c)];
         dipingiSelezione();
     });
     connect(m_fgp, &core::ui::Grid::clicked, this, [this](int, int c) {
-        m_posizioni[static_cast<std::size_t>(c + 1)] =
-            !m_posizioni[static_cast<std::size_t>(c + 1)];
+        m_tabelloni.posizioni[static_cast<std::size_t>(c + 1)] =
+            !m_tabelloni.posizioni[static_cast<std::size_t>(c + 1)];
         dipingiSelezione();
     });
 
@@ -234,10 +230,10 @@ void TerzineSpione::carica()
     m_fgStat2->setColAlignment(1, Qt::AlignCenter);
     m_fgStat2->setColAlignment(2, Qt::AlignCenter);
     m_fg1->setColHidden(6, true);
-    m_rilevazione[0] = true;
-    m_gioco[0] = true;
+    m_tabelloni.rilevazione[0] = true;
+    m_tabelloni.gioco[0] = true;
     for (int q = 1; q <= 5; ++q)
-        m_posizioni[static_cast<std::size_t>(q)] = true;
+        m_tabelloni.posizioni[static_cast<std::size_t>(q)] = true;
     dipingiSelezione();
     m_comboColpi->addItems(numeri(1, 20));
     m_comboColpi->setCurrentIndex(8);
@@ -247,7 +243,7 @@ void TerzineSpione::carica()
                           core::palette::ArancioChiaro};
     for (int r = 1; r <= 4; ++r)
         m_fgStat2->model().setBackground(r, 1, val[r - 1]);
-    const int ultima = core::shared().archivio.ultimaEstrazione();
+    const int ultima = m_archivio.ultimaEstrazione();
     m_scelta->setMassimo(ultima);
     m_scelta->setEstrazione(ultima);
     // The newest draw is shown also when the bar stood there already.
@@ -262,7 +258,7 @@ QScrollBar *TerzineSpione::HsFine() const
 bool TerzineSpione::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && (watched == m_label5 || watched == m_label7)) {
-        m_gioco.fill(watched == m_label5);
+        m_tabelloni.gioco.fill(watched == m_label5);
         dipingiSelezione();
         return true;
     }
@@ -278,139 +274,39 @@ void TerzineSpione::showEvent(QShowEvent *event)
 // The bar follows the archive: after a rebuild its maximum is the newest draw again.
 void TerzineSpione::aggiornaMassimo()
 {
-    m_scelta->setMassimo(core::shared().archivio.ultimaEstrazione());
+    m_scelta->setMassimo(m_archivio.ultimaEstrazione());
 }
 
 void TerzineSpione::dipingiSelezione()
 {
-    dipingi(*m_fgR, m_rilevazione, 0);
-    dipingi(*m_fgG, m_gioco, 0);
-    dipingi(*m_fgp, m_posizioni, 1);
+    triplets::ui::dipingiTabelloni(*m_fgR, *m_fgG, *m_fgp, m_tabelloni);
 }
 
 void TerzineSpione::mostraRiferimento()
 {
-    const core::ArchivioEstrazioni &a = core::shared().archivio;
-    const int v = m_scelta->estrazione();
-    const bool esiste = v >= 1 && v <= a.numeroEstrazioni();
-    const auto w = static_cast<int>(std::find(m_rilevazione.begin(), m_rilevazione.end(), true) -
-                                    m_rilevazione.begin());
-    core::ui::GridModel &m = m_fgRuota->model();
-    m.setText(0, 0, w < 11 ? codice(w) : QString());
-    for (int q = 1; q <= 5; ++q)
-        if (esiste && w < 11)
-            m.setNumber(0, q, a.numero(v, w, q));
-        else
-            m.setText(0, q, QString());
+    triplets::ui::mostraRiferimento(*m_fgRuota, m_archivio, m_scelta->estrazione(),
+                                    m_tabelloni.ruotaRilevazione());
 }
 
 void TerzineSpione::elabora()
 {
     aggiornaMassimo();
-    triplets::ParametriCinquina p;
-    p.riferimento = m_scelta->estrazione();
-    p.ruoteRilevazione = m_rilevazione;
-    p.ruoteGioco = m_gioco;
-    p.posizioni = m_posizioni;
-    p.presenze = m_comboPres->currentIndex() + 1;
-    p.colpi = m_comboColpi->currentIndex() + 1;
-    m_risultato = triplets::ricercaCinquina(core::shared().archivio, p);
-    m_marcature = triplets::MarcatureSpia{};
-    scriviPresenze();
-    scriviNumeri();
-    m_label3->setText(m_risultato.span ? QString::number(*m_risultato.span) : QString());
-}
-
-void TerzineSpione::scriviPresenze()
-{
-    const core::ArchivioEstrazioni &a = core::shared().archivio;
-    core::ui::GridModel &m = m_fg1->model();
-    core::ui::GridModel::Bulk bulk(m);
-    m_fg1->setRows(1);
-    for (const triplets::PresenzaSpia &s : m_risultato.presenze) {
-        const int r = m_fg1->addRow();
-        m.setNumber(r, 1, s.estrazione);
-        m.setText(r, 2, QString::fromStdString(a.data(s.estrazione)));
-        m.setNumber(r, 3, s.estrazione + 1);
-        m.setNumber(r, 4, s.estrazione + m_risultato.params.colpi);
-        m.setText(r, 5, codice(s.ruota));
-        m.setNumber(r, 6, s.ruota);
-        for (int q = 0; q < 5; ++q) {
-            m.setNumber(r, 7 + q, s.numeri[static_cast<std::size_t>(q)]);
-            if (s.spia[static_cast<std::size_t>(q)])
-                m.setBackground(r, 7 + q, Verde);
-        }
-    }
-    const int ultima = m_fg1->rows() - 1;
-    if (ultima >= 1) {
-        m.setBackground(core::ui::CellRange{1, 3, ultima, 4}, core::palette::GialloChiaro);
-        m.setBackground(core::ui::CellRange{1, 12, ultima, 12}, core::palette::GialloMedio);
-        m.setBackground(core::ui::CellRange{1, 5, ultima, 5}, Ciano);
-        m.setBold(core::ui::CellRange{1, 5, ultima, 5}, true);
-    }
-}
-
-void TerzineSpione::scriviNumeri()
-{
-    core::ui::GridModel &m = m_fgE->model();
-    core::ui::GridModel::Bulk bulk(m);
-    m_fgE->setRows(1);
-    m_fgE->setRows(91);
-    const char separatore = QLocale().decimalPoint().at(0).toLatin1();
-    int r = 1;
-    for (const int n : m_risultato.ordine) {
-        const triplets::StatisticaNumero &s = m_risultato.numeri[static_cast<std::size_t>(n)];
-        m.setNumber(r, 0, n);
-        m.setNumber(r, 1, s.cc);
-        m.setNumber(r, 2, s.pres);
-        if (s.delta)
-            m.setNumber(r, 3, *s.delta,
-                        QString::fromStdString(triplets::testoUnDecimale(*s.delta, separatore)));
-        m.setFloodPercent(r, 3, s.barra.value_or(0));
-        m.setBackground(
-            r, 0,
-            s.colore == triplets::ColoreNumero::QuintettoUscito   ? core::palette::VerdeMedio
-            : s.colore == triplets::ColoreNumero::UscitoDopoPrima ? core::palette::ArancioMedio
-                                                                  : Giallo);
-        m.setForeground(r, 0, Rosso);
-        ++r;
-    }
-    m.setBold(core::ui::CellRange{1, 0, 90, 3}, true);
+    m_esecuzione->elabora();
+    const triplets::RisultatoCinquina &r = m_esecuzione->risultato();
+    triplets::ui::scriviPresenze(*m_fg1, r, m_archivio);
+    triplets::ui::scriviNumeri(*m_fgE, r);
+    m_label3->setText(r.span ? QString::number(*r.span) : QString());
 }
 
 void TerzineSpione::marcaNumero(int riga)
 {
-    if (riga < 1 || riga > static_cast<int>(m_risultato.ordine.size()))
-        return;
-    const int n = m_risultato.ordine[static_cast<std::size_t>(riga - 1)];
-    m_marcature = triplets::primiColpi(core::shared().archivio, m_risultato, n);
-    core::ui::GridModel &m = m_fg1->model();
-    m.clearText(core::ui::CellRange{1, 12, m_fg1->rows() - 1, 14});
-    for (std::size_t i = 0; i < m_marcature.colpi.size(); ++i) {
-        const triplets::ColpoSpia &c = m_marcature.colpi[i];
-        if (c.colpo <= 0)
-            continue;
-        m.setNumber(static_cast<int>(i) + 1, 12, c.colpo);
-        m.setText(static_cast<int>(i) + 1, 13, QString::fromStdString(c.ruote));
-    }
+    if (m_esecuzione->marcaNumero(riga))
+        triplets::ui::scriviMarcature(*m_fg1, m_esecuzione->marcature());
 }
 
 void TerzineSpione::CercaAmbi()
 {
-    // The hit draws are those of the number last double-clicked, and that is
-    // the number left out, whatever row is selected since.
-    const std::array<int, 91> k =
-        triplets::CercaAmbi(core::shared().archivio, m_risultato, m_marcature);
-    core::ui::GridModel &m = m_fgSort->model();
-    core::ui::GridModel::Bulk bulk(m);
-    m_fgSort->setRows(1);
-    m_fgSort->setRows(91);
-    int r = 1;
-    for (const int n : triplets::ordinePerConteggio(k)) {
-        m.setNumber(r, 0, n);
-        m.setNumber(r, 1, k[static_cast<std::size_t>(n)]);
-        ++r;
-    }
+    triplets::ui::scriviCompagni(*m_fgSort, m_esecuzione->cercaAmbi());
 }
 
 } // namespace triplets::ui

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "triplets/CinquinaSpiona.h"
+#include "triplets/ui/EsecuzioneTerzineSpione.h"
 
 #include <QWidget>
 
-#include <array>
-#include <vector>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
 
+namespace core {
+class ArchivioEstrazioni;
+}
 namespace core::ui {
 class Grid;
 class MainWindow;
@@ -25,16 +27,16 @@ namespace triplets::ui {
 
 // "La cinquina spiona": a reference draw, one detection wheel with the
 // positions watched on it, the play wheels, and how many presences of how
-// many colpi to collect. The window keeps its own selection, shown in the
-// colours of its three selection grids, and reads nothing of the main
-// window's. It keeps the result of its last run and the marks of the last
-// double-clicked number, which the later steps read.
+// many colpi to collect. The window keeps its own selection as data, painted
+// into the colours of its three selection grids, and reads nothing of the
+// main window's. EsecuzioneTerzineSpione keeps the result of its last run and
+// the marks of the last double-clicked number, which the later steps read.
 class TerzineSpione : public QWidget
 {
     Q_OBJECT
 
 public:
-    // principale: only to follow the store when it is rebuilt; the window reads
+    // principale: the draw store, and its rebuilds to follow; the window reads
     // nothing of the main window's selection.
     explicit TerzineSpione(core::ui::MainWindow &principale, QWidget *parent = nullptr);
 
@@ -48,7 +50,7 @@ public:
     core::ui::Grid *Fgp() const { return m_fgp; }
     core::ui::Grid *FgRuota() const { return m_fgRuota; }
 
-    const triplets::RisultatoCinquina &risultato() const { return m_risultato; }
+    const triplets::RisultatoCinquina &risultato() const { return m_esecuzione->risultato(); }
 
     // "ELABORA": the presence search over the selection the grids show.
     void elabora();
@@ -69,8 +71,6 @@ private:
     void mostraRiferimento();
     void aggiornaMassimo();
     void dipingiSelezione();
-    void scriviPresenze();
-    void scriviNumeri();
 
     core::viewers::ui::DrawChooser *m_scelta = nullptr;
     QLabel *m_label3 = nullptr;
@@ -89,11 +89,9 @@ private:
     core::ui::Grid *m_fgSort = nullptr;
     core::ui::Grid *m_fgStat2 = nullptr;
 
-    std::array<bool, 11> m_rilevazione{};
-    std::array<bool, 11> m_gioco{};
-    std::array<bool, 6> m_posizioni{};
-    triplets::RisultatoCinquina m_risultato;
-    triplets::MarcatureSpia m_marcature;
+    const core::ArchivioEstrazioni &m_archivio;
+    TabelloniCinquina m_tabelloni;
+    std::unique_ptr<EsecuzioneTerzineSpione> m_esecuzione;
 };
 
 } // namespace triplets::ui

@@ -82,6 +82,18 @@ void TestGridModel::clipText()
     for (int c : hidden)
         model.setColHidden(c, true);
     QCOMPARE(model.clipText(), expected);
+
+    // A copy that keeps hidden columns holds every cell, whatever is hidden;
+    // a range keeps its own columns only.
+    using Hidden = core::ui::GridModel::HiddenColumns;
+    QCOMPARE(model.clipText(Hidden::Include),
+             QStringLiteral("N°\tData\tBA\r\n1\t03/01/1939\t\r\n2\t\t90"));
+    QCOMPARE(model.clipText(core::ui::CellRange{2, 1, 1, 2}, Hidden::Include),
+             QStringLiteral("03/01/1939\t\r\n\t90"));
+    QCOMPARE(model.clipText(core::ui::CellRange{1, 0, 1, 1}, Hidden::Skip),
+             hidden.isEmpty()     ? QStringLiteral("1\t03/01/1939")
+             : hidden.contains(0) ? QStringLiteral("03/01/1939")
+                                  : QStringLiteral("1"));
 }
 
 void TestGridModel::sort_data()

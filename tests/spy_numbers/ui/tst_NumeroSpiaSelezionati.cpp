@@ -33,9 +33,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <chrono>
-#include <thread>
-
 using fixture::child;
 using fixture::colore;
 using namespace spy_numbers;
@@ -45,19 +42,17 @@ namespace {
 constexpr std::uint32_t Verde = 0xFF00;
 constexpr std::uint32_t Arancio = 0x80FF;
 
-// An engine that waits after 400 pairs until the search is stopped, so that
+// An engine that holds after 400 pairs until the search is stopped, so that
 // a test can act while a search is surely under way.
 RisultatoRicerca lenta(const core::ArchivioEstrazioni &a, const ParametriSpia &p,
                        const std::vector<CasoSpia> &casi, Ricerca r, const ControlloRicerca &c)
 {
-    ControlloRicerca trattenuta{
-        c.stop, [&c](int coppie) {
-            if (c.avanzamento)
-                c.avanzamento(coppie);
-            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (coppie == 400 && !c.stop->load() && std::chrono::steady_clock::now() < limite)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }};
+    ControlloRicerca trattenuta{c.stop, [&c](int coppie) {
+                                    if (c.avanzamento)
+                                        c.avanzamento(coppie);
+                                    if (coppie == 400)
+                                        c.stop->wait(false);
+                                }};
     return ricercaMigliori(a, p, casi, r, trattenuta);
 }
 
@@ -333,7 +328,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_registro.ultimoAvanzamento, 400, 10000);
         w->parentWidget()->close();
         QTRY_VERIFY(w.isNull());
-        QTest::qWait(50);
+        // The search was joined as the window went: nothing it sent is left to arrive.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(m_registro.ultimoAvanzamento, 400);
         QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Message), 0);
     }
@@ -447,7 +444,7 @@ private slots:
         QCOMPARE(bar->value(), 900);
     }
 
-    void theMainWindowStartBarFollowsAndTheDialogNeverReopensAClosedWindow()
+    void theMainWindowStartBarFollowsAndTheDialogCopiesOntoTheSpyWindow()
     {
         core::windows::Container &main = *m_main;
         main.selezione().setInizio(600);
@@ -467,17 +464,39 @@ private slots:
         QTRY_VERIFY(!main.finestra(QStringLiteral("FormSelezione")));
         ParametriSpia p = spia->ConfiguraParametri();
         QVERIFY(p.numeriSpia[1] && p.numeriSpia[19] && !p.numeriSpia[2]);
+        QCOMPARE(griglia(*spia, "FgMS").background(1, 8), colore(Arancio)); // 19
+    }
 
+    // The spy-numbers window closed while the dialog stays open: a copy opens
+    // it again as it opens, then marks its board.
+    void aCopyReopensAClosedSpyWindowInItsOpeningStateAndMarksItsBoard()
+    {
+        core::windows::Container &main = *m_main;
+        spy_numbers::ui::NumeroSpiaSelezionati *spia = &apri();
+        marca(*spia, "FgMS", {5});
+        child<QComboBox>(*spia, "ComboPresenze")->setCurrentText(QStringLiteral("30"));
         clic(*spia, "Command16");
-        dialogo = qobject_cast<spy_numbers::ui::FormSelezione *>(
+        auto *dialogo = qobject_cast<spy_numbers::ui::FormSelezione *>(
             main.finestra(QStringLiteral("FormSelezione")));
         QVERIFY(dialogo);
-        emit child<core::ui::Grid>(*dialogo, "Fg2")->clicked(0, 3);
+        emit child<core::ui::Grid>(*dialogo, "Fg2")->clicked(0, 3); // Decine 3
         spia->parentWidget()->close();
         QTRY_VERIFY(!main.finestra(QStringLiteral("NumeroSpiaSelezionati")));
         clic(*dialogo, "Command2");
         QTRY_VERIFY(!main.finestra(QStringLiteral("FormSelezione")));
-        QVERIFY(!main.finestra(QStringLiteral("NumeroSpiaSelezionati")));
+        spia = qobject_cast<spy_numbers::ui::NumeroSpiaSelezionati *>(
+            main.finestra(QStringLiteral("NumeroSpiaSelezionati")));
+        QVERIFY(spia);
+        const ParametriSpia p = spia->ConfiguraParametri();
+        QCOMPARE(p.presenze, 12);
+        QVERIFY(!p.spia(5));
+        std::vector<int> verifica;
+        for (int n = 1; n <= 90; ++n)
+            if (p.verifica(n))
+                verifica.push_back(n);
+        QCOMPARE(verifica, (std::vector<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39}));
+        QCOMPARE(griglia(*spia, "Fg90").background(2, 9), colore(Verde));    // 30
+        QCOMPARE(griglia(*spia, "Fg90").background(3, 9), colore(0xFFFFFF)); // 40
     }
 
     void searchesShowTheirColumnsAndRows_data()
@@ -607,8 +626,7 @@ private slots:
     void formationDialogMarksAClassAndCopies()
     {
         spy_numbers::ui::NumeroSpiaSelezionati &spia = apri();
-        spy_numbers::ui::FormSelezione d(core::shared().tabelle);
-        d.setDestinazione(&spia);
+        spy_numbers::ui::FormSelezione d(*m_main, m_main->stato().tabelle);
         core::CaricaFormazioniNumeri(core::shared().tabelle);
         QCOMPARE(child<QListWidget>(d, "List1")->count(), 8);
         QCOMPARE(child<QListWidget>(d, "List1")->currentRow(), 0);

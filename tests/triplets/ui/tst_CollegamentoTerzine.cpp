@@ -25,11 +25,13 @@ private:
     }
 
 private slots:
-    void ilPulsanteT3ApreIlLaboratorioENullaLaCinquina()
+    void ilPulsanteT3ApreIlLaboratorioE3LaCinquina()
     {
         FinestraDiProva f(treCasi());
-        for (const char *nascosto : {"Command6", "Command16"})
-            f.main->pannello()->findChild<QToolButton *>(QLatin1String(nascosto))->click();
+        // The picture twin of "3" stays hidden and opens nothing.
+        auto *nascosto = f.main->pannello()->findChild<QToolButton *>(QStringLiteral("Command6"));
+        QVERIFY(nascosto->isHidden());
+        nascosto->click();
         QVERIFY(!f.main->finestra(QStringLiteral("TerzineSpione")));
         f.finestra->parentWidget()->close();
         f.main->pannello()->findChild<QToolButton *>(QStringLiteral("Command5"))->click();
@@ -37,8 +39,12 @@ private slots:
             qobject_cast<triplets::ui::Terzine *>(f.main->finestra(QStringLiteral("Terzine")));
         QVERIFY(lab);
         QCOMPARE(lab->windowTitle(), QStringLiteral("Laboratorio delle terzine"));
+        auto *tre = f.main->pannello()->findChild<QToolButton *>(QStringLiteral("Command16"));
+        QCOMPARE(tre->text(), QStringLiteral("3"));
+        QCOMPARE(tre->toolTip(), QStringLiteral("La cinquina spiona"));
+        tre->click();
         auto *spia = qobject_cast<triplets::ui::TerzineSpione *>(
-            f.main->apriFinestra(QStringLiteral("TerzineSpione")));
+            f.main->finestra(QStringLiteral("TerzineSpione")));
         QVERIFY(spia);
         QCOMPARE(spia->windowTitle(), QStringLiteral("La cinquina spiona"));
     }

@@ -149,6 +149,9 @@ private slots:
         // The compact view and the summary.
         QCOMPARE(f.testo(w.fg2(), 1, 11), QStringLiteral("7-8"));
         QCOMPARE(f.testo(w.fg2(), 1, 12), QStringLiteral("1"));
+        // Counters that never grew stay empty: no ambo on Bari, no terno at all.
+        QCOMPARE(f.testo(w.fg2(), 1, 9) + f.testo(w.fg2(), 1, 10) + f.testo(w.fg2(), 1, 13),
+                 QString());
         QCOMPARE(f.testo(w.fg2(), 1, 14), QStringLiteral("1"));
         QCOMPARE(f.testo(w.fg2(), 4, 11), QString());
         QCOMPARE(f.sfondo(w.fg2(), 1, 0), core::vbcolour::Blu);
@@ -256,8 +259,9 @@ private slots:
         QCOMPARE(core::ui::Colours::fromQColor(g->model().background(2, 9)), Colour{0x00FFFF});
     }
 
-    // The whole real archive at distance 15: a search, then two choices of
-    // the terzina with the highest count.
+    // The whole real archive, everything selected, the window's defaults,
+    // distance 15 and colpi 10: a search, then two choices of the terzina with
+    // the highest count.
     void archivioReale()
     {
         auto reale = ::archivioReale();
@@ -268,17 +272,33 @@ private slots:
         core::shared().archivio = *reale;
         f.sel().archivioCambiato();
         f.sel().setInizio(1);
+        f.sel().setTuttiNumeri(true);
+        f.sel().setTutteRuote(true);
+        f.sel().setTuttePosizioni(1);
+        f.sel().setTuttePosizioni(2);
+        f.sel().setModoSomma(false);
+        f.sel().setValoreSommaDistanza(15);
         triplets::ui::Terzine &w = *f.finestra;
         w.ricavaSituazioneBase();
         const int casi = w.laboratorio().casi();
-        QVERIFY(casi > 100);
-        QCOMPARE(f.conteggio(), QString::number(casi));
+        QCOMPARE(casi, 564);
+        QCOMPARE(f.conteggio(), QStringLiteral("564"));
+        QCOMPARE(w.FG1()->rows(), 565);
+        // The highest count, and the first terzina that reaches it.
+        QCOMPARE(f.testo(w.fgx(), 1, 0), QStringLiteral("114"));
+        emit w.fgx()->doubleClicked(1, 0);
+        QCOMPARE(f.testo(w.fgt(), 1, 1), QStringLiteral("114"));
+        QCOMPARE(f.testo(w.fgt(), 1, 2) + '-' + f.testo(w.fgt(), 1, 3) + '-' +
+                     f.testo(w.fgt(), 1, 4),
+                 QStringLiteral("20-81-89"));
         const int massimo = w.presenze().massimo;
         for (int scelta = 0; scelta < 2; ++scelta) {
             emit w.fgx()->doubleClicked(1, 0);
             emit w.fgt()->doubleClicked(1, 2);
         }
         QCOMPARE(w.laboratorio().scelte(), 2);
+        QCOMPARE(f.testo(w.FgK(), 0, 1), QStringLiteral("20-81-89"));
+        QCOMPARE(f.testo(w.FgK(), 0, 0), QStringLiteral("114"));
         QCOMPARE(f.testo(w.FgK(), 0, 0).toInt(), w.laboratorio().vinte(0));
         QVERIFY(w.laboratorio().vinte(0) <= massimo);
         QVERIFY(w.presenze().massimo <= massimo);
