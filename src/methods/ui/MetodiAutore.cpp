@@ -5,9 +5,8 @@
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
-#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
-#include "core/ui/Prompts.h"
+#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "methods/PresentazioneMetodi.h"
 
@@ -106,7 +105,7 @@ QWidget *paginaConPopup(QWidget *sopra, core::ui::Grid *popup)
     popup->setVisible(false);
     sopra->setMaximumHeight(core::ui::GridModel::twipsToPixels(AltezzaPiena));
     auto *layout = new QVBoxLayout(pagina);
-    layout->addWidget(sopra, 1);
+    layout->addWidget(sopra, 3);
     layout->addWidget(popup, 1);
     layout->addStretch(0);
     return pagina;
@@ -437,23 +436,17 @@ core::ui::Grid *MetodiAutore::griglia(const QString &nome) const
 
 void MetodiAutore::stampa(core::ui::Grid *grid, bool conferma, bool orizzontale)
 {
-    if (conferma) {
-        const QString domanda =
-            QStringLiteral("Attenzione ! verrano stampate %1 righe. Confermi la stampa ?")
-                .arg(grid->rows() - 1);
-        if (!core::ui::Prompts::current().confirm(this, domanda, QStringLiteral("Avviso"),
-                                                  core::ui::Prompts::Icon::None))
-            return;
-    }
-    core::ui::GridPrinter::Options options;
-    options.orientation = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
-    core::ui::GridPrinter::print(*grid, options,
-                                 core::viewers::ui::cartellaStampa(m_cartellaStampa), this);
+    // The methods' prints carry no title.
+    core::ui::StampaGriglia richiesta;
+    richiesta.orientamento = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+    richiesta.conferma = conferma;
+    richiesta.cartella = m_cartellaStampa;
+    core::ui::stampaGriglia(*grid, richiesta, this);
 }
 
 void MetodiAutore::copia(const core::ui::Grid *grid)
 {
-    core::ui::Clipboard::copyGrid(*grid);
+    core::ui::Clipboard::copyGrid(*grid, core::ui::GridModel::HiddenColumns::Include);
 }
 
 void MetodiAutore::aiuto(int contesto)

@@ -41,31 +41,35 @@ void scriviCasi(core::ui::Grid &grid, const std::vector<CasoMetodo> &casi,
     grid.setRows(1);
     if (casi.empty())
         return;
-    grid.setRows(1 + static_cast<int>(casi.size()));
-    for (std::size_t i = 0; i < casi.size(); ++i) {
-        const auto testi = pr::testiCaso(casi[i], pr::testoColonna0(casi[i], griglia));
-        QStringList riga;
-        riga.reserve(pr::ColonneCaso);
-        for (const std::string &t : testi)
-            riga << q(t);
-        m.setRowTexts(static_cast<int>(i) + 1, riga);
-    }
-    // What every row shares goes in by columns; a case's own marks after it.
-    const int ultima = static_cast<int>(casi.size());
-    for (int c = 0; c < pr::ColonneCaso; ++c) {
-        if (const auto sfondo = pr::sfondoColonna(c))
-            m.setBackground(CellRange{1, c, ultima, c}, *sfondo);
-        if (pr::colonnaInGrassetto(c))
-            m.setBold(CellRange{1, c, ultima, c}, true);
-    }
-    m.setForeground(CellRange{1, 11, ultima, 11}, pr::Bianco);
-    for (std::size_t i = 0; i < casi.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        for (int c : {0, 1})
-            aspetto(m, r, c, pr::aspettoCaso(casi[i], c, primoEsito));
-        if (primoEsito)
-            for (int c : pr::ColonnePrimoColpo)
-                aspetto(m, r, c, pr::aspettoCaso(casi[i], c, true));
+    {
+        // The view hears of the rows once, when they are all in.
+        const core::ui::GridModel::Bulk bulk(m);
+        grid.setRows(1 + static_cast<int>(casi.size()));
+        for (std::size_t i = 0; i < casi.size(); ++i) {
+            const auto testi = pr::testiCaso(casi[i], pr::testoColonna0(casi[i], griglia));
+            QStringList riga;
+            riga.reserve(pr::ColonneCaso);
+            for (const std::string &t : testi)
+                riga << q(t);
+            m.setRowTexts(static_cast<int>(i) + 1, riga);
+        }
+        // What every row shares goes in by columns; a case's own marks after it.
+        const int ultima = static_cast<int>(casi.size());
+        for (int c = 0; c < pr::ColonneCaso; ++c) {
+            if (const auto sfondo = pr::sfondoColonna(c))
+                m.setBackground(CellRange{1, c, ultima, c}, *sfondo);
+            if (pr::colonnaInGrassetto(c))
+                m.setBold(CellRange{1, c, ultima, c}, true);
+        }
+        m.setForeground(CellRange{1, 11, ultima, 11}, pr::Bianco);
+        for (std::size_t i = 0; i < casi.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            for (int c : {0, 1})
+                aspetto(m, r, c, pr::aspettoCaso(casi[i], c, primoEsito));
+            if (primoEsito)
+                for (int c : pr::ColonnePrimoColpo)
+                    aspetto(m, r, c, pr::aspettoCaso(casi[i], c, true));
+        }
     }
     grid.autoSize(0, grid.cols() - 1);
 }
