@@ -195,16 +195,21 @@ void TestGrid::clicksReportTheCell()
 void TestGrid::topRow_data()
 {
     QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("evenAtEnd");
     QTest::addColumn<int>("expected");
-    QTest::newRow("middle") << 150 << 150;
-    QTest::newRow("first data row") << 1 << 1;
-    QTest::newRow("header row gives the first data row") << 0 << 1;
-    QTest::newRow("past the end as far as the grid allows") << 500 << -1;
+    QTest::newRow("middle") << 150 << false << 150;
+    QTest::newRow("first data row") << 1 << false << 1;
+    QTest::newRow("header row gives the first data row") << 0 << false << 1;
+    QTest::newRow("past the end as far as the grid allows") << 500 << false << -1;
+    QTest::newRow("last row on top, room below") << 299 << true << 299;
+    QTest::newRow("past the end gives the last row on top") << 500 << true << 299;
+    QTest::newRow("on top away from the end as always") << 150 << true << 150;
 }
 
 void TestGrid::topRow()
 {
     QFETCH(int, asked);
+    QFETCH(bool, evenAtEnd);
     QFETCH(int, expected);
     core::ui::Grid grid;
     grid.resize(300, 200);
@@ -218,9 +223,15 @@ void TestGrid::topRow()
         for (int r = 1; r < 300; ++r)
             grid.model().setNumber(r, 1, r);
     }
-    grid.setTopRow(asked);
+    if (evenAtEnd)
+        grid.setTopRowEvenAtEnd(asked);
+    else
+        grid.setTopRow(asked);
     if (expected > 0) {
         QCOMPARE(grid.topRow(), expected);
+        // A resize lays the view out again; the row stays on top.
+        grid.resize(300, 180);
+        QTRY_COMPARE(grid.topRow(), expected);
     } else {
         // The last row shows at the bottom of the last page.
         QVERIFY(grid.topRow() > 250);
