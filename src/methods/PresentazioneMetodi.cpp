@@ -4,6 +4,8 @@
 #include "core/VbText.h"
 #include "methods/Metodo.h"
 
+#include <algorithm>
+
 namespace methods {
 
 namespace presentazione {
@@ -91,20 +93,20 @@ AspettoCella aspettoCaso(const CasoMetodo &caso, int colonna, bool primoEsito)
 {
     AspettoCella a;
     a.sfondo = sfondoColonna(colonna);
+    a.testo = testoColonna(colonna);
     a.grassetto = colonnaInGrassetto(colonna);
-    if (colonna == 11)
-        a.testo = Bianco;
     if (colonna == 0 && caso.esito.positivo) {
         a.sfondo = SegnoPositivo;
         a.testo = Bianco;
     }
     if (colonna == 1 && caso.inGioco)
         a.sfondo = SegnoInGioco;
-    if (primoEsito) {
+    const auto &primi = ColonnePrimoColpo;
+    if (primoEsito && std::find(primi.begin(), primi.end(), colonna) != primi.end()) {
         const PrimoEsito p = methods::primoEsito(caso.esito);
-        const std::array<bool, 4> primi{p.ambata, p.ambi, p.quartina, p.tutte};
-        for (std::size_t k = 0; k < primi.size(); ++k)
-            if (primi[k] && ColonnePrimoColpo[k] == colonna)
+        const std::array<bool, 4> primo{p.ambata, p.ambi, p.quartina, p.tutte};
+        for (std::size_t k = 0; k < primo.size(); ++k)
+            if (primo[k] && primi[k] == colonna)
                 a.sfondo = PrimoColpo;
     }
     return a;

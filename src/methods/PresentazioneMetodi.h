@@ -52,6 +52,11 @@ inline constexpr core::vbcolour::Colour Bianco{0xFFFFFF};
 // The background every case row has in a column whatever its case, none for
 // columns 0 to 2, 23 and 24.
 std::optional<core::vbcolour::Colour> sfondoColonna(int colonna);
+// The text colour every case row has in a column: white on the ambata.
+inline constexpr std::optional<core::vbcolour::Colour> testoColonna(int colonna)
+{
+    return colonna == 11 ? std::optional<core::vbcolour::Colour>(Bianco) : std::nullopt;
+}
 // Cols 7 to 11, the case's numbers and its ambata, are bold.
 inline constexpr bool colonnaInGrassetto(int colonna)
 {
@@ -68,6 +73,9 @@ struct AspettoCella
     bool grassetto = false;
 };
 AspettoCella aspettoCaso(const CasoMetodo &caso, int colonna, bool primoEsito);
+// The columns where a case's look can differ from its column's: the marks of
+// columns 0 and 1 and the earliest outcome.
+inline constexpr std::array<int, 6> ColonneConSegni{0, 1, 15, 16, 17, 25};
 
 // The flood bars of the statistics page: the rows with a percentage and the
 // colour of their bar.

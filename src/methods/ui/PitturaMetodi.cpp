@@ -61,14 +61,16 @@ void scriviCasi(core::ui::Grid &grid, const std::vector<CasoMetodo> &casi,
             if (pr::colonnaInGrassetto(c))
                 m.setBold(CellRange{1, c, ultima, c}, true);
         }
-        m.setForeground(CellRange{1, 11, ultima, 11}, pr::Bianco);
+        for (int c = 0; c < pr::ColonneCaso; ++c)
+            if (const auto testo = pr::testoColonna(c))
+                m.setForeground(CellRange{1, c, ultima, c}, *testo);
         for (std::size_t i = 0; i < casi.size(); ++i) {
             const int r = static_cast<int>(i) + 1;
-            for (int c : {0, 1})
-                aspetto(m, r, c, pr::aspettoCaso(casi[i], c, primoEsito));
-            if (primoEsito)
-                for (int c : pr::ColonnePrimoColpo)
-                    aspetto(m, r, c, pr::aspettoCaso(casi[i], c, true));
+            for (int c : pr::ColonneConSegni) {
+                const pr::AspettoCella a = pr::aspettoCaso(casi[i], c, primoEsito);
+                if (a.sfondo != pr::sfondoColonna(c) || a.testo != pr::testoColonna(c))
+                    aspetto(m, r, c, a);
+            }
         }
     }
     grid.autoSize(0, grid.cols() - 1);
