@@ -351,6 +351,32 @@ private slots:
         QCOMPARE(b.g("fgkk").rows(), 2);
     }
 
+    // The colours of the convergences after "IN GIOCO": the top counts yellow,
+    // every other wheel column of the ambata counts grey, an ambo counted
+    // twice or more green, as the player knows them.
+    void inGioco_ColoriDelleConvergenze_data()
+    {
+        QTest::addColumn<QString>("griglia");
+        QTest::addColumn<QPoint>("cella"); // row, column
+        QTest::addColumn<QColor>("sfondo");
+        QTest::newRow("fgc1Max top BA") << "fgc1Max" << QPoint(1, 0) << QColor(255, 255, 0);
+        QTest::newRow("fgc1Max top Tutte") << "fgc1Max" << QPoint(1, 11) << QColor(255, 255, 0);
+        for (int c : {2, 4, 6, 8, 10, 12})
+            QTest::addRow("FgC1 col %d", c) << "FgC1" << QPoint(45, c) << QColor(230, 230, 230);
+        QTest::newRow("fg10 TU") << "fg10" << QPoint(1, 22) << QColor(0, 255, 0);
+    }
+    void inGioco_ColoriDelleConvergenze()
+    {
+        QFETCH(QString, griglia);
+        QFETCH(QPoint, cella);
+        QFETCH(QColor, sfondo);
+        Banco b(30);
+        b.ruota(25, FI, {10, 12, 0, 0, 0});
+        b.ruota(25, GE, {12, 10, 0, 0, 0});
+        b.finestra().inGioco();
+        QCOMPARE(b.finestra().griglia(griglia)->model().background(cella.x(), cella.y()), sfondo);
+    }
+
     // A pop-up shrinks the grids above it to 4125 twips; closing it gives them
     // back 6765 twips and the place they had, however often it opens.
     void popup_RestituisceAltezzaEPosto_data()
