@@ -17,7 +17,7 @@
 #include "equal_pair/ui/Modulouguale.h"
 #include "methods/ui/MetodiAutore.h"
 #include "spy_numbers/ui/RegistraSpia.h"
-#include "sums_distances/ui/CollegamentoStatistiche.h"
+#include "sums_distances/ui/Statistiche.h"
 #include "triplets/ui/FinestreTerzine.h"
 
 namespace app {

@@ -227,7 +227,8 @@ fs::path ArchiveDatabase::keepCopy(const fs::path &path)
     for (int n = 1;; ++n) {
         copy = path.parent_path() /
                (base + (n > 1 ? "-" + std::to_string(n) : "") + path.extension().string());
-        if (!fs::exists(copy, error) && !fs::exists(copy.string() + std::string(JournalSuffix)))
+        if (!fs::exists(copy, error) &&
+            !fs::exists(copy.string() + std::string(JournalSuffix), error))
             break;
     }
     // A journal left by an interrupted write belongs to the file: without it

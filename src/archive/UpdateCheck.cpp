@@ -9,6 +9,7 @@
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -140,11 +141,18 @@ EsitoAggiornamento applicaAggiornamento(core::db::Database &archive,
 
         // The program loads at most MaxEstrazioni draws: an archive past that
         // would be refused at the next start, so such an update writes nothing.
-        int additions = 0;
-        for (const RigaControllo &row : righe)
-            if (row.stato == StatoRiga::Mancante && !heldWheels(isoOf(row)))
-                ++additions;
+        // The rows found missing at the check are an upper bound; only when
+        // they would not fit are those entered since then left out of the count.
         const int count = ArchiveDatabase::contenuto(archive).estrazioni;
+        int additions =
+            static_cast<int>(std::count_if(righe.begin(), righe.end(), [](const auto &row) {
+                return row.stato == StatoRiga::Mancante;
+            }));
+        if (count + additions > core::ArchivioEstrazioni::MaxEstrazioni)
+            additions =
+                static_cast<int>(std::count_if(righe.begin(), righe.end(), [&](const auto &row) {
+                    return row.stato == StatoRiga::Mancante && !heldWheels(isoOf(row));
+                }));
         if (count + additions > core::ArchivioEstrazioni::MaxEstrazioni)
             return EsitoAggiornamento{
                 false,

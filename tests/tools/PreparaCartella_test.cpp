@@ -100,6 +100,13 @@ TEST_F(PreparaCartella, AStartKeepsTheArchiveInUseAndOnlyTheExplicitRebuildRepla
     EXPECT_EQ(date(archivio()), std::vector<std::string>(m_tutte.begin(), m_tutte.begin() + 2))
         << "the deleted draw came back";
     EXPECT_TRUE(copie().empty());
+    {
+        // With the program open, keeping its archive is still a sound start.
+        const core::BloccoCartella open = core::BloccoCartella::prendi(programma());
+        run = prepara(m_testo);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("mantenuto"), std::string::npos) << run.out;
+    }
 
     run = prepara("--ricrea " + m_testo);
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -16,6 +16,7 @@
 #include "core/db/DbError.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -120,7 +121,7 @@ std::optional<fs::path> archivioInUso(const fs::path &programDb, const std::stri
 // The archive from the text, under the rule that no archive holding draws is
 // replaced unless the user asked for it with --ricrea, and then a copy stays.
 int archivioDaTesto(const Richiesta &request, const core::Installazione &installation,
-                    const fs::path &programDb)
+                    const fs::path &programDb, const std::function<bool()> &refuseIfOpen)
 {
     const std::string &password = installation.password;
     const std::string rebuild = "Per ricostruirlo da " + request.testo->string() +
@@ -137,6 +138,8 @@ int archivioDaTesto(const Richiesta &request, const core::Installazione &install
         // An archive of the folder that nothing points at any more: its draws
         // are still the user's, so it is put back in use rather than rebuilt.
         if (contieneEstrazioni(target, password)) {
+            if (refuseIfOpen())
+                return 1;
             registraArchivio(programDb, password, target);
             std::cout << "Archivio rimesso in uso: " << target.string() << " ("
                       << descrizione(target, password) << "). " << rebuild << "\n";
@@ -149,6 +152,8 @@ int archivioDaTesto(const Richiesta &request, const core::Installazione &install
         }
     }
 
+    if (refuseIfOpen())
+        return 1;
     const archive::ArchiveTextFile::Result parsed =
         archive::ArchiveDatabase::leggiTesto(*request.testo);
     if (!parsed.ok()) {
@@ -172,14 +177,19 @@ int prepare(const Richiesta &request, const fs::path &here)
 {
     const fs::path &folder = request.cartella;
     fs::create_directories(folder);
-    // A program open on the folder would go on saving into what is replaced here.
+    // A program open on the folder would go on saving into what is replaced
+    // here: nothing is written while it is open. Keeping the archive in use
+    // writes nothing, so that still goes ahead.
     const core::BloccoCartella hold = core::BloccoCartella::prendi(folder);
-    if (hold.esito() == core::BloccoCartella::Esito::GiaAperto &&
-        (request.archivio || request.testo)) {
+    const auto refuseIfOpen = [&] {
+        if (hold.esito() != core::BloccoCartella::Esito::GiaAperto)
+            return false;
         std::cerr << core::testoCartellaGiaAperta(folder)
                   << " Chiuderlo prima di cambiarne l'archivio: nessun file è stato toccato.\n";
+        return true;
+    };
+    if (request.archivio && refuseIfOpen())
         return 1;
-    }
     const core::Installazione installation = core::Installazione::diCartella(folder);
 
     const fs::path help = here / core::NomeFileHelp;
@@ -201,7 +211,7 @@ int prepare(const Richiesta &request, const fs::path &here)
     if (request.archivio)
         registraArchivio(programDb, installation.password, *request.archivio);
     if (request.testo)
-        return archivioDaTesto(request, installation, programDb);
+        return archivioDaTesto(request, installation, programDb, refuseIfOpen);
     return 0;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,9 +41,7 @@ PaginaElenco::PaginaElenco(QWidget *parent) : QWidget(parent)
             QStringLiteral("|") + QString::fromLatin1(name.data(), static_cast<int>(name.size()));
     m_fgDB->setFormatString(format);
     m_fgDB->setFixedCols(1);
-    m_fgDB->setColWidth(0, 200);
-    for (int c = 1; c <= 12; ++c)
-        m_fgDB->setColWidth(c, 1500);
+    dimensionaColonne();
     column->addLayout(row);
     column->addWidget(m_fgDB, 1);
 
@@ -52,6 +52,26 @@ PaginaElenco::PaginaElenco(QWidget *parent) : QWidget(parent)
     connect(ultima, &QToolButton::clicked, this, [this] { m_fgDB->setTopRow(m_fgDB->rows() - 1); });
     connect(help, &QToolButton::clicked, this, [this] { emit aiuto(590); });
     connect(m_fgDB, &core::ui::Grid::clicked, this, [this](int r, int) { cliccato(r); });
+}
+
+// Every column is as wide as the widest text it can hold, a date or five
+// two-digit numbers, measured once on a sample row; the grid is as wide as
+// its thirteen columns and the vertical scroll bar, so none is cut.
+void PaginaElenco::dimensionaColonne()
+{
+    m_fgDB->setRows(2);
+    QStringList sample{QString(), QStringLiteral("00/00/0000")};
+    for (int w = 0; w < ArchiveTextFile::Wheels; ++w)
+        sample << QStringLiteral("00-00-00-00-00");
+    m_fgDB->model().setRowTexts(1, sample);
+    m_fgDB->autoSize(1, m_fgDB->cols() - 1);
+    m_fgDB->setRows(1);
+    m_fgDB->setColWidth(0, 200);
+    QTableView *view = m_fgDB->view();
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_fgDB->cols(); ++c)
+        width += core::ui::GridModel::twipsToPixels(m_fgDB->colWidth(c));
+    m_fgDB->setMinimumWidth(width);
 }
 
 void PaginaElenco::mostraEstrazioni(const std::vector<ArchiveTextFile::Draw> &draws)

@@ -35,6 +35,7 @@ signals:
     void aiuto(int context);
 
 private:
+    void dimensionaColonne();
     void cliccato(int row);
 
     core::ui::Grid *m_fgDB = nullptr;

@@ -73,6 +73,15 @@ std::optional<QDate> dataDaTesto(const QString &text)
     return QDate(parsed->anno, parsed->mese, parsed->giorno);
 }
 
+// Drops what a layout and every layout inside it measured.
+void rimisura(QLayout &layout)
+{
+    layout.invalidate();
+    for (int i = 0; i < layout.count(); ++i)
+        if (QLayout *inner = layout.itemAt(i)->layout())
+            rimisura(*inner);
+}
+
 } // namespace
 
 archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
@@ -107,6 +116,15 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
     // A window of fixed size: only the close button on its frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // The load wrote texts after the layouts of the hidden pages measured
+    // them, and a hidden window's layouts keep what they measured: forget it,
+    // or the widest page (the calendar's) would be cut.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        child->updateGeometry();
+        if (child->layout())
+            rimisura(*child->layout());
+    }
+    rimisura(*layout);
     setFixedSize(sizeHint());
 }
 
@@ -131,15 +149,15 @@ QWidget *archivio::buildGestione()
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->addWidget(buildHeader());
+    column->addWidget(buildHeader(page));
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    left->addWidget(buildBrowsing());
-    left->addWidget(buildBoxes());
+    left->addWidget(buildBrowsing(page));
+    left->addWidget(buildBoxes(page));
     left->addStretch();
     auto *middle = new QVBoxLayout;
-    middle->addWidget(buildDate());
-    middle->addWidget(buildCommands());
+    middle->addWidget(buildDate(page));
+    middle->addWidget(buildCommands(page));
     middle->addStretch();
     m_calendario = new CalendarioArchivio(m_principale, page);
     row->addLayout(left);
@@ -149,9 +167,9 @@ QWidget *archivio::buildGestione()
     return page;
 }
 
-QWidget *archivio::buildHeader()
+QWidget *archivio::buildHeader(QWidget *page)
 {
-    auto *box = new QWidget;
+    auto *box = new QWidget(page);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     m_lblAggiornato = controlli::riquadro(QStringLiteral("LBLAGGIORNATO"), box);
@@ -168,9 +186,9 @@ QWidget *archivio::buildHeader()
     return box;
 }
 
-QWidget *archivio::buildBrowsing()
+QWidget *archivio::buildBrowsing(QWidget *page)
 {
-    auto *box = new QWidget;
+    auto *box = new QWidget(page);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     core::viewers::ui::DrawChooser::Parti parti;
@@ -201,6 +219,7 @@ QWidget *archivio::buildBrowsing()
     m_lblEstrazione = controlli::riquadro(QStringLiteral("LBLESTRAZIONE"), box);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_scelta->pulsanti());
+
     auto *imposta = controlli::strumento(QStringLiteral("Command6"), QStringLiteral("Cal"),
                                          QStringLiteral("Imposta data"), box);
     buttons->addWidget(imposta);
@@ -216,9 +235,9 @@ QWidget *archivio::buildBrowsing()
     return box;
 }
 
-QWidget *archivio::buildBoxes()
+QWidget *archivio::buildBoxes(QWidget *page)
 {
-    auto *box = new QWidget;
+    auto *box = new QWidget(page);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(1);
@@ -249,9 +268,9 @@ QWidget *archivio::buildBoxes()
     return box;
 }
 
-QWidget *archivio::buildDate()
+QWidget *archivio::buildDate(QWidget *page)
 {
-    auto *box = new QWidget;
+    auto *box = new QWidget(page);
     auto *column = controlli::colonna(box);
     auto *row = new QHBoxLayout;
     m_text1 = new QLineEdit(box);
@@ -284,9 +303,9 @@ QWidget *archivio::buildDate()
     return box;
 }
 
-QWidget *archivio::buildCommands()
+QWidget *archivio::buildCommands(QWidget *page)
 {
-    auto *box = new QWidget;
+    auto *box = new QWidget(page);
     auto *column = controlli::colonna(box);
     const auto add = [&](const char *name, const char *caption, auto slot) {
         auto *b = controlli::pulsante(name, caption, box);

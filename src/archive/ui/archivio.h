@@ -72,11 +72,11 @@ public:
 
 private:
     QWidget *buildGestione();
-    QWidget *buildHeader();
-    QWidget *buildBrowsing();
-    QWidget *buildBoxes();
-    QWidget *buildDate();
-    QWidget *buildCommands();
+    QWidget *buildHeader(QWidget *page);
+    QWidget *buildBrowsing(QWidget *page);
+    QWidget *buildBoxes(QWidget *page);
+    QWidget *buildDate(QWidget *page);
+    QWidget *buildCommands(QWidget *page);
 
     void browse(int value);
     void cercaIndiceDaEtichetta();

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace core::ui {
 
@@ -202,16 +203,22 @@ void Grid::autoSize(int firstCol, int lastCol)
             it = known.insert(text, (isBold ? bold : normal).horizontalAdvance(text));
         return it.value();
     };
-    for (int c = firstCol; c <= lastCol; ++c) {
-        int widest = 0;
-        for (int r = 0; r < m_model->rows(); ++r) {
+    if (lastCol < firstCol)
+        return;
+    // Row by row, the way the cells lie in memory.
+    std::vector<int> widest(static_cast<std::size_t>(lastCol - firstCol + 1), 0);
+    for (int r = 0; r < m_model->rows(); ++r)
+        for (int c = firstCol; c <= lastCol; ++c) {
             const QString text = m_model->text(r, c);
-            if (!text.isEmpty())
-                widest = std::max(widest, widthOf(text, m_model->bold(r, c)));
+            if (!text.isEmpty()) {
+                int &w = widest[static_cast<std::size_t>(c - firstCol)];
+                w = std::max(w, widthOf(text, m_model->bold(r, c)));
+            }
         }
-        m_model->setColWidth(c, (widest + 2 * GridCellPainter::Padding + 2) *
-                                    GridModel::TwipsPerPixel);
-    }
+    for (int c = firstCol; c <= lastCol; ++c)
+        m_model->setColWidth(
+            c, (widest[static_cast<std::size_t>(c - firstCol)] + 2 * GridCellPainter::Padding + 2) *
+                   GridModel::TwipsPerPixel);
 }
 
 void Grid::setExtendLastCol(bool extend)

@@ -3,11 +3,10 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Grid.h"
-#include "core/ui/GridPrinter.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/Prompts.h"
 #include "core/ui/SharedSelection.h"
-#include "core/viewers/ui/AspettoFinestre.h"
+#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/DrawChooser.h"
 #include "core/viewers/ui/Estrazioni_minielenco.h"
 #include "spy_numbers/VerificaCasistiche.h"
@@ -178,9 +177,15 @@ void EsecuzioneNumeroSpiaSelezionati::coloraFgZ()
 {
     if (m_c.fgZ->rows() <= 1)
         return;
-    std::stable_sort(m_migliori.begin(), m_migliori.end(),
-                     [](const RigaMigliore &a, const RigaMigliore &b) { return a.cc > b.cc; });
-    migliori(*m_c.fgZ, m_migliori, m_ultimaRicerca);
+    const auto primaMaggiore = [](const RigaMigliore &a, const RigaMigliore &b) {
+        return a.cc > b.cc;
+    };
+    // The searches give their rows in order already; repainted only when not.
+    if (!std::is_sorted(m_migliori.begin(), m_migliori.end(), primaMaggiore)) {
+        std::stable_sort(m_migliori.begin(), m_migliori.end(), primaMaggiore);
+        migliori(*m_c.fgZ, m_migliori, m_ultimaRicerca);
+    }
+    coloraMigliori(*m_c.fgZ);
     // The case draws in order as numbers, not as texts (999 before 1000).
     ordinaPerEstrazione(m_righeCasi);
     mostraTabellaCasi(m_ruotaCasi);
@@ -312,20 +317,14 @@ void EsecuzioneNumeroSpiaSelezionati::doppioClicCaso(int r)
 
 void EsecuzioneNumeroSpiaSelezionati::stampa()
 {
-    const QString domanda =
-        QStringLiteral("Attenzione ! verrano stampate %1 righe. Confermi la stampa ?")
-            .arg(m_c.fgK->rows() - 1);
-    if (!core::ui::Prompts::current().confirm(m_finestra, domanda, QStringLiteral("Avviso"),
-                                              core::ui::Prompts::Icon::None))
-        return;
-    core::ui::GridPrinter::Options options;
-    options.orientation = QPageLayout::Portrait;
-    options.marginLeftRight = 450;
-    options.marginTopBottom = 450;
-    options.title = qs(titoloStampa(m_gioco));
-    options.showDialog = true;
-    core::ui::GridPrinter::print(*m_c.fgK, options,
-                                 core::viewers::ui::cartellaStampa(m_cartellaStampa), m_finestra);
+    core::ui::StampaGriglia richiesta;
+    richiesta.titolo = qs(titoloStampa(m_gioco));
+    richiesta.orientamento = QPageLayout::Portrait;
+    richiesta.dialogo = true;
+    richiesta.margineLati = 450;
+    richiesta.margineAltoBasso = 450;
+    richiesta.cartella = m_cartellaStampa;
+    core::ui::stampaGriglia(*m_c.fgK, richiesta, m_finestra);
 }
 
 void EsecuzioneNumeroSpiaSelezionati::copia()

@@ -1,5 +1,7 @@
 #include "spy_numbers/ui/FormSelezione.h"
 
+#include "spy_numbers/ui/CorniceFissa.h"
+
 #include "core/Palette.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
@@ -121,6 +123,12 @@ void FormSelezione::chiudi()
         sub->close();
     else
         close();
+}
+
+void FormSelezione::showEvent(QShowEvent *event)
+{
+    fissaCornice(*this);
+    QWidget::showEvent(event);
 }
 
 } // namespace spy_numbers::ui

@@ -1,5 +1,7 @@
 #include "spy_numbers/ui/NumeroSpiaSelezionati.h"
 
+#include "spy_numbers/ui/CorniceFissa.h"
+
 #include "core/ArchivioEstrazioni.h"
 #include "core/Palette.h"
 #include "core/ui/Colours.h"
@@ -563,6 +565,12 @@ int NumeroSpiaSelezionati::inizioFinestra() const
 const std::vector<CasoSpia> &NumeroSpiaSelezionati::casi() const
 {
     return m_esecuzione->casi();
+}
+
+void NumeroSpiaSelezionati::showEvent(QShowEvent *event)
+{
+    fissaCornice(*this);
+    QWidget::showEvent(event);
 }
 
 } // namespace spy_numbers::ui

@@ -55,6 +55,9 @@ public:
 signals:
     void ricercaTerminata();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *costruisciStriscia();
     QWidget *costruisciSinistra();

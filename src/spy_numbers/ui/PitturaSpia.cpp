@@ -208,9 +208,14 @@ void migliori(core::ui::Grid &fgZ, const std::vector<RigaMigliore> &righe, Ricer
     core::ui::GridModel &m = fgZ.model();
     for (std::size_t i = 0; i < righe.size(); ++i)
         scriviRiga(m, static_cast<int>(i) + 1, testiMigliori(righe[i], ricerca));
+}
+
+void coloraMigliori(core::ui::Grid &fgZ)
+{
     const int ultima = fgZ.rows() - 1;
     if (ultima < 1)
         return;
+    core::ui::GridModel &m = fgZ.model();
     // The empty places of the best list are coloured too.
     for (int c = 1; c < ColonneMigliori; ++c) {
         const AspettoCella a = aspettoMigliori(c);

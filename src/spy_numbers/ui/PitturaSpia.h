@@ -53,9 +53,10 @@ void classificaScelta(core::ui::Grid &fg3R, int riga);
 
 // A search's grid before it runs: its places and the columns it uses.
 void preparaMigliori(core::ui::Grid &fgZ, spy_numbers::Ricerca ricerca);
-// Its rows, sorted and coloured (ColoraFgZ); nothing is coloured without rows.
+// Its rows, and their colours (ColoraFgZ), empty places included.
 void migliori(core::ui::Grid &fgZ, const std::vector<spy_numbers::RigaMigliore> &righe,
               spy_numbers::Ricerca ricerca);
+void coloraMigliori(core::ui::Grid &fgZ);
 void miglioreScelto(core::ui::Grid &fgZ, int riga);
 
 void abbinamenti(core::ui::Grid &fg1, const std::array<int, 91> &conteggi,

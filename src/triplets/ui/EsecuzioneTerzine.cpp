@@ -23,10 +23,21 @@ const core::ArchivioEstrazioni &EsecuzioneTerzine::archivio() const
     return m_principale.selezione().archivio();
 }
 
+// The bar on the panel repaints at once at every step it is given; a step
+// that moves it by less than a hundredth is not shown, so a search over the
+// whole archive does not spend its time painting the bar. Its first and last
+// steps always show.
 triplets::Avanzamento EsecuzioneTerzine::avanzamento()
 {
     core::ui::SharedSelection &selezione = m_principale.selezione();
-    return [&selezione](int valore, int massimo) { selezione.setAvanzamento(valore, massimo); };
+    return [&selezione, ultimo = -1, massimoUltimo = -1](int valore, int massimo) mutable {
+        const int centesimi = massimo > 0 ? static_cast<int>(valore * 100LL / massimo) : 0;
+        if (massimo == massimoUltimo && centesimi == ultimo && valore != massimo)
+            return;
+        ultimo = centesimi;
+        massimoUltimo = massimo;
+        selezione.setAvanzamento(valore, massimo);
+    };
 }
 
 bool EsecuzioneTerzine::ricavaSituazioneBase()

@@ -12,6 +12,7 @@
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/Estrazioni_minielenco.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
+#include "triplets/ui/MisuraGriglie.h"
 #include "triplets/ui/PitturaTerzine.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ void Terzine::creaGriglie()
          QStringLiteral("DS"),        QStringLiteral("Terzina 1"), QStringLiteral("Terzina 2"),
          QStringLiteral("Terzina 3"), QStringLiteral("Terzina 4"), QStringLiteral("Terzina 5"),
          QStringLiteral("Cs")});
+    scorreFinoAllUltima(*m_fg1);
     m_fg2 = griglia(this, "fg2", 15, 1, 1, 9.75);
     intestazioni(*m_fg2, {QStringLiteral("   "), QStringLiteral("N° Est"), QStringLiteral("Data"),
                           QStringLiteral("CR1"), QStringLiteral("R1"), QStringLiteral("CR2"),
@@ -168,6 +170,8 @@ QWidget *Terzine::paginaRiepilogo()
     m_fgt5->setParent(pagina);
     m_fgt5->setGeometry(core::viewers::ui::px(8910), core::viewers::ui::px(4110),
                         core::viewers::ui::px(3705), core::viewers::ui::px(2355));
+    mostraIntera(*m_fg3);
+    mostraIntera(*m_fgt5);
     return pagina;
 }
 
@@ -224,6 +228,9 @@ void Terzine::creaComandi()
     m_fgp->setGeometry(x, core::viewers::ui::px(6450), w, core::viewers::ui::px(255));
     m_fgk->setParent(this);
     m_fgk->setGeometry(x, core::viewers::ui::px(6750), w, core::viewers::ui::px(1215));
+    // The five chosen terzine and the one cell whole at their bold font.
+    mostraIntera(*m_fgp);
+    mostraIntera(*m_fgk);
 
     // Never shown: other steps run their handlers.
     m_command2 =

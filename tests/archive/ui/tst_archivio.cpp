@@ -422,6 +422,50 @@ private slots:
         QCOMPARE(fg1.rows(), 1);
     }
 
+    // A year with a draw on every day number and in every month: the
+    // calendar's twelve rows and 31 day columns show whole, with nothing to
+    // scroll, and so do the list's thirteen columns; no page cuts a grid.
+    void gridsShowTheirRowsAndColumnsWhole()
+    {
+        // A thousand draws before, so that the index shows four digits.
+        auto draws = archivioSintetico(1000);
+        const auto data = [](int day, int month) {
+            return QDate(2023, month, day).toString("dd/MM/yyyy").toStdString();
+        };
+        for (int day = 1; day <= 31; ++day)
+            draws.push_back(estrazioneProva(data(day, 1), day));
+        for (int month = 2; month <= 12; ++month)
+            draws.push_back(estrazioneProva(data(1, month), month));
+        FinestraDiProva f("whole", draws);
+        f.main()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.main()));
+        f.child<QComboBox>("Combo1")->setCurrentText(QStringLiteral("2023"));
+        archive::ui::archivio *w = f.window();
+        QCOMPARE(w->Fg1()->rows(), 13);
+        QCOMPARE(w->Fg1()->cols(), 34);
+        struct Case
+        {
+            core::ui::Grid *grid;
+            int page;
+            bool rowsWhole;
+        };
+        for (const Case &c : {Case{w->Fg1(), 0, true}, Case{w->FgDB(), 1, false}}) {
+            w->SSTab1()->setCurrentIndex(c.page);
+            QTRY_VERIFY(c.grid->isVisible());
+            QWidget *page = w->SSTab1()->currentWidget();
+            const QRect inPage(c.grid->mapTo(page, QPoint(0, 0)), c.grid->size());
+            QVERIFY2(page->rect().contains(inPage),
+                     qPrintable(QStringLiteral("%1: %2 wide at %3 in %4")
+                                    .arg(c.grid->objectName())
+                                    .arg(inPage.width())
+                                    .arg(inPage.x())
+                                    .arg(page->width())));
+            QCOMPARE(c.grid->view()->horizontalScrollBar()->maximum(), 0);
+            if (c.rowsWhole)
+                QCOMPARE(c.grid->view()->verticalScrollBar()->maximum(), 0);
+        }
+    }
+
     void wednesdayShowsASmallM()
     {
         auto draws = archivioFinestra();

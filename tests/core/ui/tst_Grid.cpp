@@ -1,3 +1,4 @@
+#include "RigheServite.h"
 #include "core/Palette.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
@@ -102,6 +103,7 @@ private slots:
     void doubleClickedCellShowsItsOwnColour();
     void autoSizeMeasuresEveryDistinctText();
     void bulkFillAndPaint();
+    void servedRowsShowAsStoredOnes();
 };
 
 void TestGrid::fixedCellsAreFrozenAndNeverSelected()
@@ -525,6 +527,35 @@ void TestGrid::bulkFillAndPaint()
     QVERIFY(grid.view()->viewport()->rect().contains(last));
     QCOMPARE(image.pixelColor(cellPoint(grid, 30000, 1, 0.1)),
              core::ui::Colours::toQColor(core::palette::CianoChiaro));
+}
+
+// A grid whose rows are served paints, sizes its columns and sorts on a
+// header click exactly as one whose rows are stored.
+void TestGrid::servedRowsShowAsStoredOnes()
+{
+    core::ui::Grid stored;
+    core::ui::Grid served;
+    scriviRigheServite(stored.model(), righeServite());
+    serviRighe(served.model(), righeServite());
+    for (core::ui::Grid *g : {&stored, &served}) {
+        g->setSortOnHeaderClick(true);
+        g->autoSize(0, 3);
+        g->resize(320, 200);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+    }
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(served.colWidth(c), stored.colWidth(c));
+    QCOMPARE(served.grab().toImage(), stored.grab().toImage());
+
+    for (core::ui::Grid *g : {&stored, &served}) {
+        clickHeader(*g, 1);
+        clickHeader(*g, 1);
+        g->select(CellRange{2, 1, 3, 2});
+    }
+    QCOMPARE(labels(served), labels(stored));
+    QCOMPARE(served.grab().toImage(), stored.grab().toImage());
+    QCOMPARE(served.copyText(), stored.copyText());
 }
 
 QTEST_MAIN(TestGrid)

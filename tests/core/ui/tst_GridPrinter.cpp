@@ -1,3 +1,4 @@
+#include "RigheServite.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
 #include "core/ui/ScriptedPrompts.h"
@@ -105,6 +106,7 @@ private slots:
     void titleOnThePageAboveTheGrid();
     void printWithQuestion_data();
     void printWithQuestion();
+    void servedRowsPrintAsStoredOnes();
 
 private:
     QTemporaryDir m_dir;
@@ -350,6 +352,28 @@ void TestGridPrinter::printWithQuestion()
     QCOMPARE(info.title, richiesta.titolo);
     QVERIFY(info.width > info.height);
     QCOMPARE(firstLine(path, 1), richiesta.titolo.simplified());
+}
+
+void TestGridPrinter::servedRowsPrintAsStoredOnes()
+{
+    core::ui::Grid stored;
+    core::ui::Grid served;
+    scriviRigheServite(stored.model(), righeServite());
+    serviRighe(served.model(), righeServite());
+    QString texts[2];
+    int i = 0;
+    for (core::ui::Grid *g : {&stored, &served}) {
+        g->autoSize(0, 3);
+        g->sort(2, Qt::DescendingOrder);
+        core::ui::GridPrinter::Options options;
+        options.title = QStringLiteral("Righe");
+        options.titleOnPage = true;
+        const QString path = m_dir.filePath(QStringLiteral("servite-%1.pdf").arg(i));
+        QVERIFY(core::ui::GridPrinter::printToPdf(*g, options, path));
+        texts[i++] = pageText(path, 1);
+    }
+    QVERIFY(texts[0].contains(QLatin1String("31/12/2019")));
+    QCOMPARE(texts[1], texts[0]);
 }
 
 QTEST_MAIN(TestGridPrinter)

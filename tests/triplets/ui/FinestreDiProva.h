@@ -12,7 +12,22 @@
 #include "core/windows/Container.h"
 #include "triplets/ui/Terzine.h"
 
+#include <QTableView>
+
 #include <memory>
+
+// Whether the last row of the grid (and its last column) lies whole inside
+// its view, as the screen shows it.
+inline bool mostraTutto(const core::ui::Grid &g)
+{
+    QTableView *v = g.view();
+    int ultimaColonna = g.cols() - 1;
+    while (ultimaColonna > 0 && v->isColumnHidden(ultimaColonna))
+        --ultimaColonna;
+    const QRect cella = v->visualRect(g.model().index(g.rows() - 1, ultimaColonna));
+    return cella.isValid() && cella.bottom() < v->viewport()->height() &&
+           (g.extendLastCol() || cella.right() < v->viewport()->width());
+}
 
 // What the lab's window tests share: the shared store filled from a small
 // history, the main window with the program's table of windows, its range

@@ -3,6 +3,7 @@
 #include "core/windows/SelectionPanel.h"
 #include "triplets/ui/TerzineSpione.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -55,6 +56,10 @@ private slots:
         triplets::ui::Terzine &lab = *f.finestra;
         lab.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         QCOMPARE(f.conteggio(), QStringLiteral("3"));
+        // The bar ends on the last step of the run, the presence count's 88.
+        auto *pb1 = f.main->pannello()->findChild<QProgressBar *>(QStringLiteral("Pb1"));
+        QVERIFY(pb1);
+        QCOMPARE((QList<int>{pb1->value(), pb1->maximum()}), (QList<int>{88, 88}));
         // Cagliari off in the shared selection: the cases need it.
         f.sel().setRuota(1, false);
         lab.ricavaSituazioneBase();

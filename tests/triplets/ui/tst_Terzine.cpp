@@ -5,9 +5,11 @@
 #include "core/ui/HelpSystem.h"
 #include "core/ui/ScriptedPrompts.h"
 
+#include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -55,6 +57,29 @@ private slots:
         auto *g = f.finestra->findChild<core::ui::Grid *>(nome);
         QVERIFY(g);
         QCOMPARE((QList<int>{g->rows(), g->cols(), g->fixedRows(), g->fixedCols()}), forma);
+    }
+
+    // The grids of a set number of rows show them all whole at their font.
+    void righeIntere_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("pagina"); // of SSTab2
+        QTest::newRow("FgK") << "FgK" << 0;
+        QTest::newRow("FgP") << "FgP" << 0;
+        QTest::newRow("FG3") << "FG3" << 2;
+        QTest::newRow("FgT5") << "FgT5" << 2;
+    }
+    void righeIntere()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, pagina);
+        FinestraDiProva f(dodiciCasi());
+        f.main->show();
+        f.finestra->SSTab2()->setCurrentIndex(pagina);
+        auto *g = f.finestra->findChild<core::ui::Grid *>(nome);
+        QVERIFY(g);
+        QTRY_VERIFY(g->isVisible());
+        QTRY_VERIFY(mostraTutto(*g));
     }
 
     void intestazioniEPagine()
@@ -168,6 +193,24 @@ private slots:
         // Every case that 7-8 could win is covered: nothing is left to count.
         QCOMPARE(w.fgx()->rows(), 1);
         QCOMPARE(w.laboratorio().scelte(), 1);
+    }
+
+    // After a search the last case is the top row of the detail grid, and the
+    // header still names the columns above it.
+    void dopoLaRicercaLUltimoCasoStaInCima()
+    {
+        FinestraDiProva f(dodiciCasi(), 9);
+        f.main->show();
+        triplets::ui::Terzine &w = *f.finestra;
+        QTRY_VERIFY(w.FG1()->isVisible());
+        for (int volte = 0; volte < 2; ++volte) {
+            w.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            QTRY_COMPARE(w.FG1()->topRow(), 12);
+            QTableView *v = w.FG1()->view();
+            QCOMPARE(v->visualRect(w.FG1()->model().index(12, 1)).top(), 0);
+            QVERIFY(v->horizontalHeader()->isVisible());
+            QVERIFY(v->horizontalHeader()->height() > 0);
+        }
     }
 
     void inGiocoInRossoConIlBordo()

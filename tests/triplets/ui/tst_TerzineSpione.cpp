@@ -67,6 +67,24 @@ class TestTerzineSpione : public QObject
     Q_OBJECT
 
 private slots:
+    // The boards and the summary show every row and column whole at their font.
+    void griglieIntere_data()
+    {
+        QTest::addColumn<QString>("nome");
+        for (const char *nome : {"FgR", "FgG", "Fgp", "FgRuota", "FgStat2"})
+            QTest::newRow(nome) << QString::fromLatin1(nome);
+    }
+    void griglieIntere()
+    {
+        QFETCH(QString, nome);
+        Spia s(cinquina());
+        s.main->show();
+        auto *g = s.finestra->findChild<core::ui::Grid *>(nome);
+        QVERIFY(g);
+        QTRY_VERIFY(g->isVisible());
+        QTRY_VERIFY(mostraTutto(*g));
+    }
+
     void apertura()
     {
         Spia s(cinquina());
