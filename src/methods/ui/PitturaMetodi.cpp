@@ -92,7 +92,16 @@ void scriviCasi(core::ui::Grid &grid, std::shared_ptr<const std::vector<CasoMeto
     if (!casi || casi->empty())
         return;
     grid.model().setSource(std::make_shared<SorgenteCasi>(std::move(casi), griglia, primoEsito));
-    grid.autoSize(0, grid.cols() - 1);
+    // A hidden column is never seen: only the shown ones are measured.
+    for (int c = 0; c < grid.cols(); ++c) {
+        if (grid.colHidden(c))
+            continue;
+        int ultima = c;
+        while (ultima + 1 < grid.cols() && !grid.colHidden(ultima + 1))
+            ++ultima;
+        grid.autoSize(c, ultima);
+        c = ultima;
+    }
 }
 
 void scriviCasiScelti(core::ui::Grid &popup, const std::vector<CasoMetodo> &casi,
