@@ -78,6 +78,12 @@ struct Banco
         }
         return *m_finestra;
     }
+    // The pattern of method 01 between Firenze and Genova in draw d: ambata 89.
+    void casoDiQuorvale(int d)
+    {
+        ruota(d, FI, {10, 12, 0, 0, 0});
+        ruota(d, GE, {12, 10, 0, 0, 0});
+    }
     // The main window on the screen, with the methods window in it.
     void mostra()
     {
@@ -311,8 +317,7 @@ private slots:
     void inGioco_RaccoltaEtichetteConvergenze()
     {
         Banco b(30);
-        b.ruota(25, FI, {10, 12, 0, 0, 0});
-        b.ruota(25, GE, {12, 10, 0, 0, 0});
+        b.casoDiQuorvale(25);
         b.ruota(27, MI, {10, 12, 0, 0, 0});
         b.ruota(27, NA, {22, 0, 0, 0, 0});
         b.finestra().inGioco();
@@ -371,8 +376,7 @@ private slots:
         QFETCH(QPoint, cella);
         QFETCH(QColor, sfondo);
         Banco b(30);
-        b.ruota(25, FI, {10, 12, 0, 0, 0});
-        b.ruota(25, GE, {12, 10, 0, 0, 0});
+        b.casoDiQuorvale(25);
         b.finestra().inGioco();
         QCOMPARE(b.finestra().griglia(griglia)->model().background(cella.x(), cella.y()), sfondo);
     }
@@ -400,8 +404,7 @@ private slots:
         QFETCH(QString, cliccata);
         QFETCH(QPoint, cella);
         Banco b(30);
-        b.ruota(25, FI, {10, 12, 0, 0, 0});
-        b.ruota(25, GE, {12, 10, 0, 0, 0});
+        b.casoDiQuorvale(25);
         b.mostra();
         b.finestra().inGioco();
         b.finestra().findChild<QTabWidget *>("SSTab2")->setCurrentIndex(pagina);
@@ -482,8 +485,7 @@ private slots:
     void vediPrevisioni_RigheDelReport()
     {
         Banco b(30);
-        b.ruota(25, FI, {10, 12, 0, 0, 0});
-        b.ruota(25, GE, {12, 10, 0, 0, 0});
+        b.casoDiQuorvale(25);
         b.finestra().inGioco();
         b.finestra().vediPrevisioni();
         const QStringList righe = b.report().righe();
