@@ -61,7 +61,9 @@ public:
             return c.metodo >= 1 && c.metodo <= methods::NumeroMetodi
                        ? m_colonna0[static_cast<std::size_t>(c.metodo)]
                        : QString();
-        return q(pr::testoCaso(c, col));
+        // Draws, dates, wheel codes and counts are plain ASCII.
+        const std::string t = pr::testoCaso(c, col);
+        return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size()));
     }
     Look look(int row, int col) const override
     {
