@@ -22,9 +22,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLocale>
+#include <QPageLayout>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -554,6 +560,69 @@ private slots:
         QCOMPARE(caso[3], QString::number(FI));
         QCOMPARE(caso[5], QString::number(GE));
         QCOMPARE(caso[6], QStringLiteral("GE"));
+    }
+
+    // Every print button: the question where its grid asks one, the page's
+    // orientation, no title, and the grid's header at the top of the page.
+    void stampa_OgniPulsante_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<bool>("conferma");
+        QTest::addColumn<int>("orientamento");
+        QTest::addColumn<QString>("intestazione"); // the page's first words
+        QTest::newRow("fg1") << "Command9" << true << int(QPageLayout::Landscape) << "N° est";
+        QTest::newRow("fg2") << "Command1" << true << int(QPageLayout::Landscape) << "N° est";
+        QTest::newRow("FgC1") << "Command6" << false << int(QPageLayout::Portrait) << "Num BA";
+        QTest::newRow("fgc1Max") << "Command4" << false << int(QPageLayout::Portrait) << "BA CA";
+        QTest::newRow("fg10") << "Command8" << true << int(QPageLayout::Landscape) << "BA BA";
+    }
+    void stampa_OgniPulsante()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(bool, conferma);
+        QFETCH(int, orientamento);
+        QFETCH(QString, intestazione);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler-utils not installed");
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed: the print would not go to a PDF");
+        QTemporaryDir cartella;
+        Banco b(30);
+        b.casoDiQuorvale(25);
+        b.finestra().inGioco();
+        b.finestra().setCartellaStampa(cartella.path());
+        core::ui::ScriptedPrompts prompts;
+        if (conferma)
+            prompts.queueConfirm(true);
+        b.finestra().findChild<QToolButton *>(pulsante)->click();
+        QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Confirm), conferma ? 1 : 0);
+        const QStringList pdf = QDir(cartella.path()).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdf.size(), 1);
+        auto esegui = [&](const QString &programma, const QStringList &argomenti) {
+            QProcess p;
+            p.start(programma, argomenti);
+            p.waitForFinished(30000);
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        const QString file = cartella.filePath(pdf.first());
+        const QString info = esegui(QStringLiteral("pdfinfo"), {file});
+        const QRegularExpressionMatch misure =
+            QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
+        QVERIFY(misure.hasMatch());
+        const bool orizzontale = misure.captured(1).toDouble() > misure.captured(2).toDouble();
+        QCOMPARE(orizzontale ? int(QPageLayout::Landscape) : int(QPageLayout::Portrait),
+                 orientamento);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^Title:\\s*$"), QRegularExpression::MultilineOption)
+                    .match(info)
+                    .hasMatch() ||
+                !info.contains(QStringLiteral("Title:")),
+            qPrintable(info));
+        const QString prima = esegui(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), file, QStringLiteral("-")})
+                                  .section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(prima.simplified().startsWith(intestazione), qPrintable(prima));
     }
 
     void copia_IntestazioneDiUnaGrigliaVuota()
