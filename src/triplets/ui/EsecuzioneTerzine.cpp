@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QString>
 
+#include <cstdint>
+
 namespace triplets::ui {
 
 EsecuzioneTerzine::EsecuzioneTerzine(core::ui::MainWindow &principale,
@@ -23,18 +25,21 @@ const core::ArchivioEstrazioni &EsecuzioneTerzine::archivio() const
     return m_principale.selezione().archivio();
 }
 
-// The bar on the panel repaints at once at every step it is given; a step
-// that moves it by less than a hundredth is not shown, so a search over the
-// whole archive does not spend its time painting the bar. Its first and last
-// steps always show.
+// The bar on the panel repaints at once at every step it is given, and a
+// whole-archive search gives it about 1,400 steps in a few milliseconds: it
+// is moved in twentieths, which is all an eye can follow, so that the search
+// does not spend its time painting the bar. The first and last steps of every
+// stage always show.
 triplets::Avanzamento EsecuzioneTerzine::avanzamento()
 {
+    constexpr int Passi = 20;
     core::ui::SharedSelection &selezione = m_principale.selezione();
     return [&selezione, ultimo = -1, massimoUltimo = -1](int valore, int massimo) mutable {
-        const int centesimi = massimo > 0 ? static_cast<int>(valore * 100LL / massimo) : 0;
-        if (massimo == massimoUltimo && centesimi == ultimo && valore != massimo)
+        const int passo =
+            massimo > 0 ? static_cast<int>(valore * std::int64_t{Passi} / massimo) : 0;
+        if (massimo == massimoUltimo && passo == ultimo && valore != massimo)
             return;
-        ultimo = centesimi;
+        ultimo = passo;
         massimoUltimo = massimo;
         selezione.setAvanzamento(valore, massimo);
     };
