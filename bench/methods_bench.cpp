@@ -9,6 +9,7 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/NumberTables.h"
 #include "methods/Scansione.h"
+#include "methods/ScansioneRiferimento.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,6 +9,7 @@
 #include "core/ArchivioEstrazioni.h"
 #include "spy_numbers/CasiSpia.h"
 #include "spy_numbers/ClassificaRuote.h"
+#include "spy_numbers/ClassificaRuoteRiferimento.h"
 #include "spy_numbers/RicercaMigliori.h"
 
 #include <benchmark/benchmark.h>

@@ -14,10 +14,10 @@
 #include "core/viewers/ui/Storia.h"
 #include "core/viewers/ui/VerificaPrevisione.h"
 #include "core/windows/Container.h"
-#include "equal_pair/ui/CollegamentoModulouguale.h"
+#include "equal_pair/ui/Modulouguale.h"
 #include "methods/ui/MetodiAutore.h"
 #include "spy_numbers/ui/RegistraSpia.h"
-#include "sums_distances/ui/CollegamentoStatistiche.h"
+#include "sums_distances/ui/Statistiche.h"
 #include "triplets/ui/FinestreTerzine.h"
 
 namespace app {

@@ -1,6 +1,8 @@
 #include "FinestreApplicazione.h"
+#include "core/BloccoCartella.h"
 #include "core/Installazione.h"
 #include "core/ui/Localizzazione.h"
+#include "core/ui/Prompts.h"
 #include "core/windows/Container.h"
 #include "core/windows/Inizio.h"
 
@@ -13,8 +15,21 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(core::ui::iconaProgramma());
     core::ui::installaTraduzioniQt(app);
 
-    core::windows::Inizio inizio(
-        core::Installazione::rileva(QCoreApplication::applicationDirPath().toStdString()));
+    const core::Installazione installazione =
+        core::Installazione::rileva(QCoreApplication::applicationDirPath().toStdString());
+    // Held until the program ends: a second program on the same folder would
+    // save over this one's edits, so it leaves before touching anything.
+    const core::BloccoCartella blocco = core::BloccoCartella::prendi(installazione.cartella);
+    if (blocco.esito() == core::BloccoCartella::Esito::GiaAperto) {
+        core::ui::Prompts::current().message(
+            nullptr,
+            QString::fromStdString(core::testoCartellaGiaAperta(installazione.cartella)) +
+                QStringLiteral(" Per aprirlo di nuovo chiudere prima quello aperto."),
+            QApplication::applicationName(), core::ui::Prompts::Icon::Critical);
+        return 1;
+    }
+
+    core::windows::Inizio inizio(installazione);
     if (!inizio.avvia())
         return 1;
     if (inizio.exec() != QDialog::Accepted)

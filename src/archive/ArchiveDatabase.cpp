@@ -3,6 +3,7 @@
 #include "archive/ArchiveColumns.h"
 
 #include "archive/FailureText.h"
+#include "core/ArchivioEstrazioni.h"
 #include "core/DataEstrazione.h"
 #include "core/TabellaEstrazioni.h"
 #include "core/db/Database.h"
@@ -180,9 +181,75 @@ std::vector<ArchiveTextFile::Draw> ArchiveDatabase::readDraws(core::db::Database
     return draws;
 }
 
-void ArchiveDatabase::create(const fs::path &path, const std::string &password,
-                             const std::vector<ArchiveTextFile::Draw> &draws, Overwrite overwrite,
-                             const Stamp &stamp)
+ArchiveTextFile::Result ArchiveDatabase::leggiTesto(const fs::path &path)
+{
+    ArchiveTextFile::Result result = ArchiveTextFile::read(path);
+    if (!result.ok())
+        return result;
+    std::optional<std::string> fault;
+    const std::size_t count = result.draws.size();
+    if (count == 0)
+        fault = "nessuna estrazione";
+    else if (count > static_cast<std::size_t>(core::ArchivioEstrazioni::MaxEstrazioni))
+        fault = std::to_string(count) + " estrazioni, ma il programma ne carica al massimo " +
+                std::to_string(core::ArchivioEstrazioni::MaxEstrazioni) +
+                ": nessun archivio scritto";
+    if (fault) {
+        result.draws.clear();
+        result.error = ArchiveTextFile::Error{0, *fault};
+    }
+    return result;
+}
+
+ArchiveDatabase::Contenuto ArchiveDatabase::contenuto(core::db::Database &database)
+{
+    core::db::Statement query =
+        database.prepare("SELECT COUNT(*), MAX(" + std::string(core::TabellaEstrazioni::CampoData) +
+                         ") FROM " + std::string(core::TabellaEstrazioni::Nome));
+    query.step();
+    Contenuto result;
+    result.estrazioni = static_cast<int>(query.columnInt(0));
+    if (const auto newest = core::leggiDataIso(query.columnText(1)))
+        result.ultima = newest->testo();
+    return result;
+}
+
+fs::path ArchiveDatabase::keepCopy(const fs::path &path)
+{
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char when[32];
+    std::strftime(when, sizeof when, "-%Y%m%d-%H%M%S", &local);
+    const std::string base = path.stem().string() + when;
+    fs::path copy;
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        copy = path.parent_path() /
+               (base + (n > 1 ? "-" + std::to_string(n) : "") + path.extension().string());
+        if (!fs::exists(copy, error) &&
+            !fs::exists(copy.string() + std::string(JournalSuffix), error))
+            break;
+    }
+    // A journal left by an interrupted write belongs to the file: without it
+    // the copy could hold half a transaction.
+    const fs::path journal = path.string() + std::string(JournalSuffix);
+    const auto copyOne = [&](const fs::path &from, const fs::path &to) {
+        if (!fs::copy_file(from, to, fs::copy_options::none, error) || error) {
+            removeDatabaseFile(copy);
+            throw std::runtime_error(path.string() + ": impossibile conservarne una copia in " +
+                                     copy.string() + " (" + archive::systemCause(error) + ")");
+        }
+    };
+    copyOne(path, copy);
+    if (fs::exists(journal, error))
+        copyOne(journal, copy.string() + std::string(JournalSuffix));
+    return copy;
+}
+
+std::optional<fs::path> ArchiveDatabase::create(const fs::path &path, const std::string &password,
+                                                const std::vector<ArchiveTextFile::Draw> &draws,
+                                                Overwrite overwrite, const Stamp &stamp)
 {
     const auto fail = [&](const std::string &cause) {
         throw std::runtime_error(path.string() + ": " + cause);
@@ -216,9 +283,14 @@ void ArchiveDatabase::create(const fs::path &path, const std::string &password,
     }
     // The database is closed by now, so the file is complete before it takes its name.
     refuseExisting();
+    std::optional<fs::path> copy;
+    if (overwrite == Overwrite::KeepingCopy && fs::is_regular_file(path, error) &&
+        fs::file_size(path, error) > 0 && !error)
+        copy = keepCopy(path);
     fs::rename(scratch.path(), path, error);
     if (error)
         fail("impossibile sostituire il file (" + archive::systemCause(error) + ")");
+    return copy;
 }
 
 } // namespace archive

@@ -3,6 +3,7 @@
 #include "archive/ArchiveTextFile.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,20 +29,47 @@ public:
         static Stamp now(); // local time
     };
 
-    enum class Overwrite { No, Yes };
+    // What becomes of a file already at the target: refused, kept beside it
+    // under a name carrying the date and time (what every tool of the user
+    // does), or dropped (scratch files of tests and benchmarks).
+    enum class Overwrite { No, KeepingCopy, Yes };
+
+    // How many draws an archive holds and the date of its newest, dd/mm/yyyy
+    // (empty when it holds none).
+    struct Contenuto
+    {
+        int estrazioni = 0;
+        std::string ultima;
+    };
+    static Contenuto contenuto(core::db::Database &database);
+
+    // Copies `path` (and its journal, when one is there) to "<stem>-yyyymmdd-
+    // hhmmss<extension>" beside it, with "-2", "-3"... when that name is taken
+    // within the same second; returns the copy's path. Throws
+    // std::runtime_error naming `path` and the cause in Italian.
+    static std::filesystem::path keepCopy(const std::filesystem::path &path);
 
     // Writes a new archive database at `path` holding `draws` in ascending
     // date order. It is built in a scratch file beside `path`, in one
     // transaction, and takes the name `path` only when complete, so that a
     // failure leaves `path` as it was: absent, or the former archive. Refuses
     // an existing `path` unless told to overwrite it, and an empty list.
+    // With KeepingCopy a former file that holds anything is copied aside by
+    // keepCopy() once the new archive is complete and just before it takes
+    // the name; the copy's path is returned.
     // Scratch files of `path` left by runs that were killed are removed first.
     // Throws db::DbError for the database's failures and std::runtime_error
     // for the others; every message names `path` (never the scratch file),
     // gives the cause in Italian and never holds the password.
-    static void create(const std::filesystem::path &path, const std::string &password,
-                       const std::vector<ArchiveTextFile::Draw> &draws,
-                       Overwrite overwrite = Overwrite::No, const Stamp &stamp = Stamp::now());
+    static std::optional<std::filesystem::path>
+    create(const std::filesystem::path &path, const std::string &password,
+           const std::vector<ArchiveTextFile::Draw> &draws, Overwrite overwrite = Overwrite::No,
+           const Stamp &stamp = Stamp::now());
+
+    // The draws of an archive text file to build an archive from: every line
+    // sound (ArchiveTextFile::read), at least one draw and no more than the
+    // program loads. The error names the line and the cause.
+    static ArchiveTextFile::Result leggiTesto(const std::filesystem::path &path);
 
     // The table and the view, in a database that has neither.
     static void createSchema(core::db::Database &database);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace archive {
@@ -27,6 +28,15 @@ bool allBlank(std::string_view text)
             return false;
     return true;
 }
+
+// A wheel not drawn is written as spaces; a tab there is a damaged field, not
+// an empty wheel.
+bool allSpaces(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A piece of a line as the user can read it on a terminal: printable ASCII
 // as it is, every other byte (escape sequences, NUL, broken UTF-8) as \xNN.
@@ -70,10 +80,10 @@ std::optional<std::string> byteOrderMark(std::string_view text)
 // (or, where the placeholder is allowed, the archive's "99" in a slot).
 std::optional<std::string> checkField(std::string_view field, bool placeholder)
 {
-    if (allBlank(field))
+    if (allSpaces(field))
         return std::nullopt;
     for (const char c : field)
-        if (isBlank(c))
+        if (c == ' ')
             return "campo in parte vuoto";
     bool seen[91] = {};
     for (std::size_t p = 0; p < 5; ++p) {
@@ -129,22 +139,51 @@ std::string ArchiveTextFile::Error::message() const
     return line > 0 ? "riga " + std::to_string(line) + ": " + reason : reason;
 }
 
-std::optional<std::string> ArchiveTextFile::checkLine(std::string_view line, Numbers numbers)
+namespace {
+
+std::optional<std::string> checkLength(std::string_view line)
 {
-    if (line.size() != LineLength)
-        return "lunga " + std::to_string(line.size()) + " caratteri invece di " +
-               std::to_string(LineLength);
-    if (line.substr(LineLength - 2) != "pr")
+    if (line.size() != ArchiveTextFile::LineLength)
+        return "lunga " + std::to_string(line.size()) +
+               (line.size() == 1 ? " carattere" : " caratteri") + " invece di " +
+               std::to_string(ArchiveTextFile::LineLength);
+    if (line.substr(ArchiveTextFile::LineLength - 2) != "pr")
         return "non termina con \"pr\"";
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> ArchiveTextFile::checkLine(std::string_view line, Numbers numbers,
+                                                      const core::DataEstrazione &today)
+{
+    if (auto reason = checkLength(line))
+        return reason;
     const std::string_view date = line.substr(0, DateLength);
-    if (!core::leggiDataTesto(date))
+    const auto day = core::leggiDataTesto(date);
+    if (!day)
         return "data non valida (" + escaped(date) + ")";
-    for (int k = 0; k < Wheels; ++k)
-        if (auto reason = checkField(line.substr(fieldOffset(k), FieldLength),
-                                     numbers == Numbers::WithPlaceholder))
+    if (day->giorniDal1970() > today.giorniDal1970())
+        return "data " + std::string(date) + " successiva a oggi (" + today.testo() + ")";
+    int drawn = 0;
+    for (int k = 0; k < Wheels; ++k) {
+        const std::string_view field = line.substr(fieldOffset(k), FieldLength);
+        if (auto reason = checkField(field, numbers == Numbers::WithPlaceholder))
             return "ruota di " + std::string(WheelNames[static_cast<std::size_t>(k)]) + ": " +
                    *reason;
+        drawn += allSpaces(field) ? 0 : 1;
+    }
+    if (drawn == 0)
+        return "nessun numero: tutte le undici ruote sono vuote";
     return std::nullopt;
+}
+
+core::DataEstrazione ArchiveTextFile::oggi()
+{
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return core::DataEstrazione{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 
 ArchiveTextFile::Draw ArchiveTextFile::cutLine(std::string_view line)
@@ -184,12 +223,13 @@ ArchiveTextFile::Result ArchiveTextFile::parse(std::string_view text, Mode mode)
     while (!lines.empty() && allBlank(lines.back()))
         lines.pop_back();
     result.draws.reserve(lines.size());
+    const core::DataEstrazione today = oggi();
     long previousDay = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         if (allBlank(lines[i]))
             return failure(number, "riga vuota");
-        if (auto reason = checkLine(lines[i]))
+        if (auto reason = checkLine(lines[i], Numbers::Lotto, today))
             return failure(number, *reason);
         Draw draw = cutLine(lines[i]);
         const long day = core::leggiDataTesto(draw.date)->giorniDal1970();
@@ -221,12 +261,16 @@ ArchiveTextFile::Result ArchiveTextFile::read(const std::filesystem::path &path,
     return parse(text, mode);
 }
 
-bool ArchiveTextFile::firstLineHasFormat(std::string_view text)
+std::optional<ArchiveTextFile::Error> ArchiveTextFile::firstLineFault(std::string_view text)
 {
+    if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
+        text.remove_prefix(Utf8ByteOrderMark.size());
     std::string_view first = text.substr(0, text.find('\n'));
     if (!first.empty() && first.back() == '\r')
         first.remove_suffix(1);
-    return first.size() == LineLength && first.substr(LineLength - 2) == "pr";
+    if (auto reason = checkLength(first))
+        return Error{1, *reason};
+    return std::nullopt;
 }
 
 } // namespace archive

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DataEstrazione.h"
+
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -13,9 +15,10 @@ namespace archive {
 // The archive text file: one draw a line, 178 characters in fixed columns.
 // Characters 1-10 hold the date dd/mm/yyyy; wheel k (0 = Bari ... 10 =
 // Nazionale) holds the 14 characters from character 12 + 15k, its five numbers
-// "NN-NN-NN-NN-NN" or blanks when the wheel was not drawn; the line ends in
-// "pr". The characters between the fields are never read. Lines end in CR LF
-// or LF; the last one may lack its line end.
+// "NN-NN-NN-NN-NN" or spaces when the wheel was not drawn (the oldest draws
+// lack some wheels; a draw has at least one); the line ends in "pr". The
+// characters between the fields are never read. Lines end in CR LF or LF; the
+// last one may lack its line end.
 class ArchiveTextFile
 {
 public:
@@ -64,9 +67,14 @@ public:
     enum class Numbers { Lotto, WithPlaceholder };
 
     // Why one line (without its line end) is not a sound draw line; nothing
-    // when it is one. Dates across lines are checked by parse().
-    static std::optional<std::string> checkLine(std::string_view line,
-                                                Numbers numbers = Numbers::Lotto);
+    // when it is one: its date is a real one and not later than `today`, each
+    // wheel is all spaces or five numbers, and one wheel at least holds
+    // numbers. Dates across lines are checked by parse().
+    static std::optional<std::string> checkLine(std::string_view line, Numbers numbers,
+                                                const core::DataEstrazione &today);
+
+    // Today's date on this machine: no draw can be later.
+    static core::DataEstrazione oggi();
 
     // The date and the eleven fields of a line, cut at their columns. A field
     // of blanks only becomes empty; a field past the end of a short line is
@@ -76,9 +84,11 @@ public:
     static Result parse(std::string_view text, Mode mode = Mode::Strict);
     static Result read(const std::filesystem::path &path, Mode mode = Mode::Strict);
 
-    // The quick format test of a file chosen for an update: its first line is
-    // exactly 178 characters long and ends in "pr", in lower case.
-    static bool firstLineHasFormat(std::string_view text);
+    // The quick format test of a file chosen for an update: its first line,
+    // after a UTF-8 byte-order mark, is exactly 178 characters long and ends
+    // in "pr", in lower case. The fault names the line and the cause.
+    static std::optional<Error> firstLineFault(std::string_view text);
+    static bool firstLineHasFormat(std::string_view text) { return !firstLineFault(text); }
 };
 
 } // namespace archive

@@ -73,7 +73,10 @@ TestiCaselle caselleIncollate(std::string_view text)
         const std::size_t start = i;
         while (i < text.size() && digit(text[i]))
             ++i;
-        const std::string_view run = text.substr(start, i - start);
+        // The run's decimal value: leading zeros say nothing ("007" is 7),
+        // and three significant digits are past any number a box takes.
+        std::string_view run = text.substr(start, i - start);
+        run.remove_prefix(std::min(run.find_first_not_of('0'), run.size()));
         boxes[count++] =
             run.size() <= 2 ? filtraCasella(core::vbtext::twoDigits(valueOf(run))) : std::string{};
     }
@@ -82,16 +85,23 @@ TestiCaselle caselleIncollate(std::string_view text)
 
 std::string testoRuota(const TestiCaselle &boxes, int wheel)
 {
+    std::array<std::string, PerWheel> texts;
+    for (int p = 0; p < PerWheel; ++p)
+        texts[static_cast<std::size_t>(p)] =
+            formattaCasella(filtraCasella(boxes[static_cast<std::size_t>(wheel * PerWheel + p)]));
+    // Five zeros are how browsing shows a wheel not drawn: it stays blank.
+    if (std::all_of(texts.begin(), texts.end(), [](const std::string &t) { return t == "00"; }))
+        return {};
     std::string field;
-    bool anyNumber = false;
-    for (int p = 0; p < PerWheel; ++p) {
-        const std::string box =
-            filtraCasella(boxes[static_cast<std::size_t>(wheel * PerWheel + p)]);
-        const std::string two = box.empty() ? "00" : formattaCasella(box);
-        anyNumber = anyNumber || valueOf(two) != 0;
-        field += (p ? "-" : "") + two;
+    for (std::size_t p = 0; p < texts.size(); ++p) {
+        // The field is read by fixed positions: an empty box before a later
+        // number keeps its two characters, or that number would move.
+        const bool laterNumber =
+            std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(p) + 1, texts.end(),
+                        [](const std::string &t) { return !t.empty(); });
+        field += (p ? "-" : "") + (texts[p].empty() && laterNumber ? "00" : texts[p]);
     }
-    return anyNumber ? field : std::string{};
+    return field;
 }
 
 } // namespace archive

@@ -28,14 +28,16 @@ enum class Tasto { Invio, Destra, Sinistra, Su, Giu };
 int casellaSeguente(int k, Tasto key);
 
 // The boxes filled from a pasted text: each run of digits is the next number,
-// up to 55; a run of more than two digits leaves its box empty; boxes past the
-// last number get "00". Every box passes through the input filter.
+// up to 55, its decimal value written with two digits ("007" gives "07"); a
+// value of three digits or more leaves its box empty, as does the input
+// filter for 91..98; boxes past the last number get "00".
 TestiCaselle caselleIncollate(std::string_view text);
 
-// The text stored for one wheel from its five boxes: five two-digit numbers
-// joined by "-", an empty box read as "00" so that every number stays at its
-// fixed position. A wheel whose boxes hold no number at all (empty or 00, as
-// browsing shows a wheel not drawn) is stored empty.
+// The text stored for one wheel from its five boxes, joined by "-": each box
+// as it stands (one digit written with two), an empty box as nothing between
+// its dashes ("----" for five), except before a later box that holds
+// something, where it is "00" so that the numbers keep their fixed
+// positions. Five "00", as browsing shows a wheel not drawn, stay blank.
 std::string testoRuota(const TestiCaselle &boxes, int wheel);
 
 } // namespace archive

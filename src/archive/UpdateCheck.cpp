@@ -1,12 +1,15 @@
 #include "archive/UpdateCheck.h"
 
 #include "archive/ArchiveColumns.h"
+#include "core/ArchivioEstrazioni.h"
 #include "core/DataEstrazione.h"
+#include "core/TabellaEstrazioni.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -51,6 +54,7 @@ FileAggiornamento leggiFileAggiornamento(std::string_view text)
     if (looksLikeHtml(text))
         return refused(1, "pagina HTML al posto del file delle estrazioni");
     FileAggiornamento file;
+    const core::DataEstrazione today = ArchiveTextFile::oggi();
     std::unordered_set<std::string> dates;
     int number = 0;
     while (!text.empty()) {
@@ -64,7 +68,7 @@ FileAggiornamento leggiFileAggiornamento(std::string_view text)
             continue;
         line.remove_prefix(line.find_first_not_of(" \t"));
         if (auto reason =
-                ArchiveTextFile::checkLine(line, ArchiveTextFile::Numbers::WithPlaceholder))
+                ArchiveTextFile::checkLine(line, ArchiveTextFile::Numbers::WithPlaceholder, today))
             return refused(number, *reason);
         ArchiveTextFile::Draw draw = ArchiveTextFile::cutLine(line);
         if (!dates.insert(draw.date).second)
@@ -111,27 +115,78 @@ EsitoAggiornamento applicaAggiornamento(core::db::Database &archive,
     EsitoAggiornamento result;
     try {
         core::db::Transaction transaction(archive);
-        core::db::Statement exists =
-            archive.prepare("SELECT 1 FROM EstrazioniLotto WHERE DataEstrazione = ?");
+        core::db::Statement held = archive.prepare(
+            "SELECT " + std::string(core::TabellaEstrazioni::CampoData) +
+            core::TabellaEstrazioni::campiRuote() + " FROM " +
+            std::string(core::TabellaEstrazioni::Nome) + " WHERE DataEstrazione = ?");
+        // The wheels the archive holds for a date, or nothing when it holds no draw then.
+        const auto heldWheels =
+            [&](const std::string &iso) -> std::optional<std::array<std::string, 11>> {
+            held.bind(1, std::string_view{iso});
+            std::optional<std::array<std::string, 11>> wheels;
+            if (held.step()) {
+                wheels.emplace();
+                for (int w = 0; w < ArchiveTextFile::Wheels; ++w)
+                    (*wheels)[static_cast<std::size_t>(w)] = held.columnText(1 + w);
+            }
+            held.reset();
+            return wheels;
+        };
+        const auto isoOf = [](const RigaControllo &row) {
+            const auto date = core::leggiDataTesto(row.estrazione.date);
+            if (!date)
+                throw core::db::DbError("data non valida (" + row.estrazione.date + ")");
+            return date->iso();
+        };
+
+        // The program loads at most MaxEstrazioni draws: an archive past that
+        // would be refused at the next start, so such an update writes nothing.
+        // The rows found missing at the check are an upper bound; only when
+        // they would not fit are those entered since then left out of the count.
+        const int count = ArchiveDatabase::contenuto(archive).estrazioni;
+        int additions =
+            static_cast<int>(std::count_if(righe.begin(), righe.end(), [](const auto &row) {
+                return row.stato == StatoRiga::Mancante;
+            }));
+        if (count + additions > core::ArchivioEstrazioni::MaxEstrazioni)
+            additions =
+                static_cast<int>(std::count_if(righe.begin(), righe.end(), [&](const auto &row) {
+                    return row.stato == StatoRiga::Mancante && !heldWheels(isoOf(row));
+                }));
+        if (count + additions > core::ArchivioEstrazioni::MaxEstrazioni)
+            return EsitoAggiornamento{
+                false,
+                "l'aggiornamento porterebbe l'archivio a " + std::to_string(count + additions) +
+                    " estrazioni, oltre il massimo di " +
+                    std::to_string(core::ArchivioEstrazioni::MaxEstrazioni) +
+                    " che il programma carica: nessuna estrazione è stata scritta",
+                0,
+                {}};
+
         core::db::Statement insert = archive.prepare(insertDrawSql());
         core::db::Statement update = archive.prepare(updateDrawSql());
         for (const RigaControllo &row : righe) {
             const bool add = row.stato == StatoRiga::Mancante;
             if (!add && !(correggi && row.stato == StatoRiga::Diversa))
                 continue;
-            const auto date = core::leggiDataTesto(row.estrazione.date);
-            if (!date)
-                throw core::db::DbError("data non valida (" + row.estrazione.date + ")");
-            const std::string iso = date->iso();
-            exists.bind(1, std::string_view{iso});
-            const bool held = exists.step();
-            exists.reset();
+            const std::string iso = isoOf(row);
+            const auto stored = heldWheels(iso);
             // A missing draw entered since the check is skipped, and so is a
             // differing one deleted since.
-            if (add == held)
+            if (add == stored.has_value())
                 continue;
+            std::array<std::string, 11> wheels = row.estrazione.wheels;
+            if (stored) {
+                // A correction mends numbers; a wheel left empty in the file
+                // never wipes the numbers the archive holds for it.
+                for (std::size_t w = 0; w < wheels.size(); ++w)
+                    if (wheels[w].empty())
+                        wheels[w] = (*stored)[w];
+                if (wheels == *stored)
+                    continue;
+            }
             core::db::Statement &write = add ? insert : update;
-            bindDraw(write, iso, row.estrazione.wheels, stamp);
+            bindDraw(write, iso, wheels, stamp);
             write.step();
             write.reset();
             result.aggiunte += add ? 1 : 0;

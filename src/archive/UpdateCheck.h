@@ -17,9 +17,11 @@ class Database;
 namespace archive {
 
 // The draws of an update file, downloaded or chosen, once every line has been
-// checked: 178 characters, "pr", a real date, each wheel blank or five
-// numbers "NN-NN-NN-NN-NN" (distinct, 01..90, or the archive's 99), no date
-// twice. Blank lines are left out. One bad line refuses the whole file.
+// checked: 178 characters, "pr", a real date not later than today, each wheel
+// spaces or five numbers "NN-NN-NN-NN-NN" (distinct, 01..90, or the archive's
+// 99), one wheel at least with numbers, no date twice. A UTF-8 byte-order mark
+// and blank lines are left out. One bad line refuses the whole file, and the
+// error names it and the cause.
 struct FileAggiornamento
 {
     std::vector<ArchiveTextFile::Draw> estrazioni; // in file order; empty on error
@@ -75,8 +77,12 @@ struct EsitoAggiornamento
 };
 
 // The update: in file order, every missing draw still missing is added, and
-// when `correggi` every differing draw is rewritten whole. One transaction:
-// after a refusal nothing is stored, and the outcome says so with no events.
+// when `correggi` every differing draw is rewritten, except that a wheel
+// empty in the file keeps the numbers the archive holds (a draw that then
+// equals the archive's is left alone). An update that would take the archive
+// past the 9,999 draws the program loads is refused, saying how many it would
+// make. One transaction: after a refusal nothing is stored, and the outcome
+// says so, in `dettaglio`, with no events.
 EsitoAggiornamento applicaAggiornamento(core::db::Database &archive,
                                         const std::vector<RigaControllo> &righe, bool correggi,
                                         const ArchiveDatabase::Stamp &stamp);

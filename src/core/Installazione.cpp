@@ -49,9 +49,14 @@ std::string valoreIni(const std::string &iniText, const std::string &section,
 
 Installazione Installazione::rileva(const std::filesystem::path &executableFolder)
 {
-    Installazione result;
     const char *folder = std::getenv("VORDANETTO_CARTELLA");
-    result.cartella = (folder && *folder) ? std::filesystem::path(folder) : executableFolder;
+    return diCartella((folder && *folder) ? std::filesystem::path(folder) : executableFolder);
+}
+
+Installazione Installazione::diCartella(const std::filesystem::path &cartella)
+{
+    Installazione result;
+    result.cartella = cartella;
     if (const char *password = std::getenv("VORDANETTO_DB_PASSWORD")) {
         result.password = password;
     } else {

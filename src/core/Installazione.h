@@ -16,6 +16,9 @@ struct Installazione
     std::string password;
 
     static Installazione rileva(const std::filesystem::path &executableFolder);
+    // The installation of a folder named outright (the installer's argument):
+    // the password as above, the ini file read from that folder.
+    static Installazione diCartella(const std::filesystem::path &cartella);
 
     std::filesystem::path file(const std::string &name) const { return cartella / name; }
 };

@@ -2,6 +2,7 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/PairTables.h"
+#include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
 #include "equal_pair/MaschereRuote.h"
 #include "equal_pair/PrevisioneAmboUguale.h"
@@ -34,7 +35,8 @@ public:
         for (int w1 = 0; w1 < 11; ++w1)
             for (int w2 = w1 + 1; w2 < 11; ++w2)
                 if (params.ruoteSelezionate[at(w1)] && params.ruoteSelezionate[at(w2)] &&
-                    relazioneRuote(w1, w2))
+                    core::ruoteInRelazione(tabelle, params.tipoRuote, w1, w2,
+                                           core::AltreRelazioni::ComeLibere))
                     m_secondeRuote[at(w1)] |= 1u << w2;
     }
 
@@ -62,22 +64,6 @@ public:
     }
 
 private:
-    bool relazioneRuote(int w1, int w2) const
-    {
-        switch (m_params.tipoRuote) {
-        case core::Selezione::RuoteDiametrali:
-            return m_tabelle.RuoteDiametrali[at(w1)][at(w2)];
-        case core::Selezione::RuoteAdiacenti:
-            return m_tabelle.RuoteAdiacenti[at(w1)][at(w2)];
-        case core::Selezione::RuoteGemelle:
-            return m_tabelle.RuoteGemelle[at(w1)][at(w2)];
-        case core::Selezione::RuoteUguali:
-            return false; // one wheel twice: never two different wheels
-        default:
-            return true;
-        }
-    }
-
     NumeriRuota numeri(int d, int w, const std::array<bool, 6> &posizioni) const
     {
         NumeriRuota r;
@@ -89,14 +75,7 @@ private:
 
     bool relazionePosizioni(int p1, int p2, int q1, int q2) const
     {
-        switch (m_params.tipoPosizioni) {
-        case core::Selezione::PosizioniAdiacenti:
-            return p2 == p1 + 1 && q2 == q1 + 1;
-        case core::Selezione::PosizioniIsotope:
-            return p1 == q1 && p2 == q2;
-        default:
-            return true;
-        }
+        return core::relazionePosizioni(m_params.tipoPosizioni, {0, p1, p2, 0, q1, q2});
     }
 
     bool ordine(int a, int b, int c, int e) const

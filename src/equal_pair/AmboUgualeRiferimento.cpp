@@ -5,6 +5,7 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/HelperResults.h"
 #include "core/PairTables.h"
+#include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
 
 #include <algorithm>
@@ -34,33 +35,6 @@ bool uscito(const core::ArchivioEstrazioni &archivio, int k, int w, int n)
         if (archivio.numero(k, w, p) == n)
             return true;
     return false;
-}
-
-bool relazioneRuote(const core::PairTables &t, int tipo, int w1, int w2)
-{
-    switch (tipo) {
-    case core::Selezione::RuoteLibere:
-        return true;
-    case core::Selezione::RuoteDiametrali:
-        return t.RuoteDiametrali[at(w1)][at(w2)];
-    case core::Selezione::RuoteAdiacenti:
-        return t.RuoteAdiacenti[at(w1)][at(w2)];
-    case core::Selezione::RuoteGemelle:
-        return t.RuoteGemelle[at(w1)][at(w2)];
-    case core::Selezione::RuoteUguali:
-        return w1 == w2;
-    default:
-        return true;
-    }
-}
-
-bool relazionePosizioni(int tipo, int p1, int p2, int q1, int q2)
-{
-    if (tipo == core::Selezione::PosizioniAdiacenti)
-        return p2 == p1 + 1 && q2 == q1 + 1;
-    if (tipo == core::Selezione::PosizioniIsotope)
-        return p1 == q1 && p2 == q2;
-    return true;
 }
 
 bool ordineAmmesso(Ordine ordine, int e1, int e2, int f1, int f2)
@@ -247,12 +221,11 @@ RisultatoAmboUguale rilevaAmbiUgualiRiferimento(const core::ArchivioEstrazioni &
                                 const int e2 = archivio.numero(d, w1, p2);
                                 const int f1 = archivio.numero(d, w2, q1);
                                 const int f2 = archivio.numero(d, w2, q2);
-                                bool caso = relazioneRuote(tabelle, params.tipoRuote, w1, w2);
-                                if (params.tipoRuote == core::Selezione::RuoteUguali)
-                                    caso = caso && p1 != q1 && p1 != q2 && p2 != q1 && p2 != q2;
+                                const core::CoppiaAmbi ambi{w1, p1, p2, w2, q1, q2};
+                                bool caso = core::relazioneRuote(tabelle, params.tipoRuote, ambi,
+                                                                 core::AltreRelazioni::ComeLibere);
                                 caso = caso && ((e1 == f1 && e2 == f2) || (e1 == f2 && e2 == f1));
-                                caso = caso &&
-                                       relazionePosizioni(params.tipoPosizioni, p1, p2, q1, q2);
+                                caso = caso && core::relazionePosizioni(params.tipoPosizioni, ambi);
                                 caso = caso && ordineAmmesso(params.ordine, e1, e2, f1, f2);
                                 if (!caso)
                                     continue;

@@ -51,19 +51,17 @@ struct ParametriAmboUguale
 };
 
 // The run's settings from the shared selection and the window's order option
-// and ambata rule. Entries 0 and 91..99 of the numbers are dropped, so an empty
-// wheel (0) or the archive's placeholder (99) never forms a case.
+// and ambata rule. The engine drops entries 0 and 91..99 of the numbers as the
+// run starts, so an empty wheel (0) or the archive's placeholder (99) never
+// forms a case.
 ParametriAmboUguale daSelezione(const core::Selezione &selezione, Ordine ordine,
                                 RegolaAmbata regola);
 
-// A run's parameters made safe to index with: only numbers 1..90 and
-// positions 1..5 can be on.
-ParametriAmboUguale normalizza(ParametriAmboUguale params);
-
-// The draws a run walks and checks: a start below 1 reads as 1, an end past
-// the newest draw as the newest draw.
+// The params made safe to index with, and the draws a run walks: a start below
+// 1 reads as 1, an end past the newest draw as the newest draw.
+using core::intervallo;
+using core::normalizza;
 using Intervallo = core::Intervallo;
-Intervallo intervallo(const ParametriAmboUguale &params, int numeroEstrazioni);
 
 // Progress of a run: (value, maximum), as the main window's bar takes them.
 using Avanzamento = std::function<void(int value, int max)>;

@@ -73,14 +73,18 @@ const Metodo &metodo(int numero)
     throw std::out_of_range("no such method");
 }
 
+std::string voceElencoMetodi(int numero)
+{
+    char testo[8];
+    std::snprintf(testo, sizeof testo, "%02d ", numero);
+    return testo + std::string(metodo(numero).nome);
+}
+
 std::vector<std::string> vociElencoMetodi()
 {
     std::vector<std::string> voci;
-    for (int n = 1; n <= NumeroMetodi; ++n) {
-        char numero[8];
-        std::snprintf(numero, sizeof numero, "%02d ", n);
-        voci.push_back(numero + std::string(metodo(n).nome));
-    }
+    for (int n = 1; n <= NumeroMetodi; ++n)
+        voci.push_back(voceElencoMetodi(n));
     return voci;
 }
 

@@ -99,6 +99,7 @@ constexpr int NumeroMetodi = 14;
 const Metodo &metodo(int numero);
 
 // The method list entry: number in two digits, a blank, the name ("01 Quorvale").
-std::vector<std::string> vociElencoMetodi();
+std::string voceElencoMetodi(int numero);
+std::vector<std::string> vociElencoMetodi(); // methods 1..14 in order
 
 } // namespace methods

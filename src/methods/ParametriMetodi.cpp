@@ -8,23 +8,16 @@ namespace methods {
 
 ParametriMetodi daSelezione(const core::Selezione &selezione, const OpzioniVerifica &verifica)
 {
-    ParametriMetodi p;
-    core::copiaSelezione(selezione, p);
+    auto p = core::parametriDaSelezione<ParametriMetodi>(selezione);
     p.verifica = verifica;
-    return normalizza(p);
+    return p;
 }
 
 ParametriMetodi normalizza(ParametriMetodi params)
 {
-    core::tieniNumeriEPosizioni(params);
+    params = core::normalizza(params);
     params.colpi = std::clamp(params.colpi, 1, core::Selezione::ColpiMassimi);
     return params;
-}
-
-Intervallo intervallo(const ParametriMetodi &params, int numeroEstrazioni)
-{
-    return core::intervalloNelloStore(params.estrazioneInizio, params.estrazioneFine,
-                                      numeroEstrazioni);
 }
 
 } // namespace methods

@@ -39,6 +39,8 @@ struct ParametriMetodi
     OpzioniVerifica verifica;
 };
 
+// The run's settings from the shared selection and the window's check boxes;
+// the engine makes them safe as the run starts.
 ParametriMetodi daSelezione(const core::Selezione &selezione, const OpzioniVerifica &verifica);
 
 // Safe to index with: only numbers 1..90 and positions 1..5 can be on, colpi
@@ -47,8 +49,8 @@ ParametriMetodi normalizza(ParametriMetodi params);
 
 // The draws a run scans: a start below 1 reads as 1, an end past the newest
 // draw as the newest draw.
+using core::intervallo;
 using Intervallo = core::Intervallo;
-Intervallo intervallo(const ParametriMetodi &params, int numeroEstrazioni);
 
 // Progress of a run: (value, maximum), as the main window's bar takes them.
 using Avanzamento = std::function<void(int value, int max)>;

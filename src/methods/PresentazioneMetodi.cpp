@@ -2,6 +2,7 @@
 
 #include "core/SigleRuote.h"
 #include "core/VbText.h"
+#include "methods/Metodo.h"
 
 namespace methods {
 
@@ -15,6 +16,14 @@ std::string seNonZero(int v)
 }
 
 } // namespace
+
+std::string testoColonna0(const CasoMetodo &caso, OrigineElenco griglia)
+{
+    if (caso.metodo < 1 || caso.metodo > NumeroMetodi)
+        return {};
+    return griglia == OrigineElenco::Dettaglio ? std::string(metodo(caso.metodo).titolo)
+                                               : voceElencoMetodi(caso.metodo);
+}
 
 std::array<std::string, ColonneCaso> testiCaso(const CasoMetodo &c, const std::string &colonna0)
 {
@@ -44,6 +53,61 @@ std::array<std::string, ColonneCaso> testiCaso(const CasoMetodo &c, const std::s
     t[25] = seNonZero(e.colpoTutte);
     t[26] = seNonZero(e.ambiTutte);
     return t;
+}
+
+std::optional<core::vbcolour::Colour> sfondoColonna(int colonna)
+{
+    switch (colonna) {
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return SfondoRuote;
+    case 11:
+        return SfondoAmbataPrevista;
+    case 12:
+    case 13:
+    case 14:
+        return SfondoAbbinamenti;
+    case 15:
+    case 20:
+        return SfondoAmbata;
+    case 16:
+    case 21:
+        return SfondoAmbi;
+    case 17:
+    case 22:
+        return SfondoQuartina;
+    case 25:
+        return core::palette::GialloChiaro;
+    case 26:
+        return core::palette::VerdeChiaro;
+    default:
+        return std::nullopt;
+    }
+}
+
+AspettoCella aspettoCaso(const CasoMetodo &caso, int colonna, bool primoEsito)
+{
+    AspettoCella a;
+    a.sfondo = sfondoColonna(colonna);
+    a.grassetto = colonnaInGrassetto(colonna);
+    if (colonna == 11)
+        a.testo = Bianco;
+    if (colonna == 0 && caso.esito.positivo) {
+        a.sfondo = SegnoPositivo;
+        a.testo = Bianco;
+    }
+    if (colonna == 1 && caso.inGioco)
+        a.sfondo = SegnoInGioco;
+    if (primoEsito) {
+        const PrimoEsito p = methods::primoEsito(caso.esito);
+        const std::array<bool, 4> primi{p.ambata, p.ambi, p.quartina, p.tutte};
+        for (std::size_t k = 0; k < primi.size(); ++k)
+            if (primi[k] && ColonnePrimoColpo[k] == colonna)
+                a.sfondo = PrimoColpo;
+    }
+    return a;
 }
 
 std::string testoAmbo(int primo, int secondo)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Palette.h"
 #include "core/VbColour.h"
 #include "methods/CasoMetodo.h"
+#include "methods/ElencoSfaldamenti.h"
+#include "methods/StatisticheMetodo.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace methods {
@@ -14,8 +18,16 @@ namespace presentazione {
 
 constexpr int ColonneCaso = 27;
 
-// The 27 cells of a case row: column 0 as given (the method's title in the
-// detail grid, its list entry among the cases in play), then draw, date, wheel
+// The header the detail grid, the grid of the cases in play and their pop-ups
+// share, as a grid format string.
+inline constexpr const char *IntestazioneCasi =
+    "  |N° est|Data E|R1|R1|R2|R2|N1|N2|N3|N4|A|1|2|3|S1|S2|S4| | |Q1|Q2|42|43|44|ST|QT";
+
+// Column 0 of a case row: the method's title in the detail grid, its entry in
+// the method list among the cases in play.
+std::string testoColonna0(const CasoMetodo &caso, OrigineElenco griglia);
+
+// The 27 cells of a case row: column 0 as given, then draw, date, wheel
 // indices and codes, numbers, forecast and outcome. Whole numbers in plain
 // decimal; a cell with nothing to show is empty.
 std::array<std::string, ColonneCaso> testiCaso(const CasoMetodo &caso, const std::string &colonna0);
@@ -30,9 +42,56 @@ inline constexpr core::vbcolour::Colour SfondoAbbinamenti = core::vbcolour::rgb(
 inline constexpr core::vbcolour::Colour SfondoAmbata = core::vbcolour::rgb(255, 255, 150); // 15, 20
 inline constexpr core::vbcolour::Colour SfondoAmbi = core::vbcolour::rgb(200, 255, 200);   // 16, 21
 inline constexpr core::vbcolour::Colour SfondoQuartina =
-    core::vbcolour::rgb(200, 255, 255);                          // 17, 22
-inline constexpr core::vbcolour::Colour SegnoPositivo{0xFF0000}; // col 0
-inline constexpr core::vbcolour::Colour SegnoInGioco{0x0000FF};  // col 1
+    core::vbcolour::rgb(200, 255, 255);                                   // 17, 22
+inline constexpr core::vbcolour::Colour SegnoPositivo{0xFF0000};          // col 0
+inline constexpr core::vbcolour::Colour SegnoInGioco{0x0000FF};           // col 1
+inline constexpr core::vbcolour::Colour SfondoAmbataPrevista{0x0000FF};   // col 11
+inline constexpr core::vbcolour::Colour PrimoColpo = core::palette::Rosa; // the earliest outcome
+inline constexpr core::vbcolour::Colour Bianco{0xFFFFFF};
+
+// The background every case row has in a column whatever its case, none for
+// columns 0 to 2, 23 and 24.
+std::optional<core::vbcolour::Colour> sfondoColonna(int colonna);
+// Cols 7 to 11, the case's numbers and its ambata, are bold.
+inline constexpr bool colonnaInGrassetto(int colonna)
+{
+    return colonna >= 7 && colonna <= 11;
+}
+
+// The look of one cell of a case row: the column's colours, the positive mark
+// in column 0, the in-play mark in column 1 and, where `primoEsito`, the
+// earliest outcome's pink. Unset colours leave the grid's own.
+struct AspettoCella
+{
+    std::optional<core::vbcolour::Colour> sfondo;
+    std::optional<core::vbcolour::Colour> testo;
+    bool grassetto = false;
+};
+AspettoCella aspettoCaso(const CasoMetodo &caso, int colonna, bool primoEsito);
+
+// The flood bars of the statistics page: the rows with a percentage and the
+// colour of their bar.
+struct BarraStatistica
+{
+    int riga = 0;
+    core::vbcolour::Colour colore;
+};
+inline constexpr std::array<BarraStatistica, 8> BarreStatistiche{{
+    {StatisticheMetodo::Positive, core::palette::VerdeScuro},
+    {StatisticheMetodo::Negative, core::vbcolour::Colour{0x0000FF}},
+    {StatisticheMetodo::AmbateACopertura, core::vbcolour::Colour{0x0080FF}},
+    {StatisticheMetodo::AmbiSecchiTotali, core::palette::ArancioMedio},
+    {StatisticheMetodo::AmbiInSerie, core::palette::ArancioMedio},
+    {StatisticheMetodo::TerniInSerie, core::palette::ArancioMedio},
+    {StatisticheMetodo::QuaterneInSerie, core::palette::ArancioMedio},
+    {StatisticheMetodo::AmbiATutte, core::palette::Rosa},
+}};
+
+// The convergences: every other wheel column of the ambata counts grey, the
+// top counts light yellow, the ambi counted twice or more green.
+inline constexpr core::vbcolour::Colour SfondoColonneAlterne = core::vbcolour::rgb(230, 230, 230);
+inline constexpr core::vbcolour::Colour SfondoMassimi{0x00FFFF};
+inline constexpr core::vbcolour::Colour SfondoAmboRipetuto{0x00FF00};
 
 // An ambo of the convergences: "05-48".
 std::string testoAmbo(int primo, int secondo);

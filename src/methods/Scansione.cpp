@@ -2,7 +2,9 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/HelperResults.h"
+#include "methods/CorniceScansione.h"
 #include "methods/MaschereMetodi.h"
+#include "methods/ScansioneRiferimento.h"
 #include "methods/Verifica.h"
 
 #include <array>
@@ -13,73 +15,7 @@ namespace methods {
 
 namespace {
 
-bool numeroScelto(const ParametriMetodi &p, int n)
-{
-    return n >= 0 && n < 100 && p.numeriSelezionati[static_cast<std::size_t>(n)];
-}
-bool posizioneR1(const ParametriMetodi &p, int q)
-{
-    return p.posizioniR1[static_cast<std::size_t>(q)];
-}
-// The standard tests on a position of the second wheel, as far as the method
-// keeps them.
-bool provaR2(const Metodo &m, const ParametriMetodi &p, int q, int n)
-{
-    return (!m.posizioniR2 || p.posizioniR2[static_cast<std::size_t>(q)]) &&
-           (!m.numeriR2 || numeroScelto(p, n));
-}
-
-// --- The cases of a draw, position pair by position pair ----------------------
-
-void trovaRiferimento(const Metodo &m, const Tabelle &t, const core::ArchivioEstrazioni &archivio,
-                      const ParametriMetodi &p, int d, std::vector<CasoTrovato> &casi)
-{
-    for (const PrimaRuota &prima : m.ruote) {
-        const int c = prima.ruota;
-        if (!p.ruoteSelezionate[static_cast<std::size_t>(c)])
-            continue;
-        for (int p1 = 1; p1 <= 4; ++p1) {
-            for (int p2 = p1 + 1; p2 <= 5; ++p2) {
-                const int a = archivio.numero(d, c, p1), b = archivio.numero(d, c, p2);
-                if (!posizioneR1(p, p1) || !posizioneR1(p, p2) || !numeroScelto(p, a) ||
-                    !numeroScelto(p, b))
-                    continue;
-                for (int w2 : prima.seconde) {
-                    if (!p.ruoteSelezionate[static_cast<std::size_t>(w2)])
-                        continue;
-                    auto prova = [&](int x, int y) {
-                        const NumeriCaso n{a, b, x, y};
-                        if (m.schema(t, n))
-                            casi.push_back({c, w2, n});
-                    };
-                    switch (m.forma) {
-                    case Forma::CoppiaPropria:
-                        for (int q1 = 1; q1 <= 4; ++q1)
-                            for (int q2 = q1 + 1; q2 <= 5; ++q2) {
-                                const int x = archivio.numero(d, w2, q1);
-                                const int y = archivio.numero(d, w2, q2);
-                                if (provaR2(m, p, q1, x) && provaR2(m, p, q2, y))
-                                    prova(x, y);
-                            }
-                        break;
-                    case Forma::StessePosizioni:
-                        if (provaR2(m, p, p1, archivio.numero(d, w2, p1)) &&
-                            provaR2(m, p, p2, archivio.numero(d, w2, p2)))
-                            prova(archivio.numero(d, w2, p1), archivio.numero(d, w2, p2));
-                        break;
-                    case Forma::NumeroSingolo:
-                        for (int q = 1; q <= 5; ++q) {
-                            const int z = archivio.numero(d, w2, q);
-                            if ((q == p1 || q == p2) && provaR2(m, p, q, z))
-                                prova(z, 0);
-                        }
-                        break;
-                    }
-                }
-            }
-        }
-    }
-}
+using namespace cornice;
 
 // --- The cases of a draw, only where the pattern can match ---------------------
 
@@ -115,7 +51,7 @@ public:
     void trova(int d, std::vector<CasoTrovato> &casi)
     {
         if (m_maschere.irregolare(d)) {
-            trovaRiferimento(m_m, m_t, m_archivio, m_p, d, casi);
+            trovaCasiRiferimento(m_m, m_t, m_archivio, m_p, d, casi);
             return;
         }
         m_d = d;
@@ -252,39 +188,6 @@ private:
     int m_d = 0;
 };
 
-// --- The frame -------------------------------------------------------------------
-
-template <class Trova, class Verifica>
-RisultatoMetodo scandisci(const Metodo &m, const Tabelle &t,
-                          const core::ArchivioEstrazioni &archivio, const ParametriMetodi &params,
-                          const Avanzamento &avanzamento, Trova &&trova, Verifica &&verifica)
-{
-    RisultatoMetodo r;
-    const Intervallo iv = intervallo(params, archivio.numeroEstrazioni());
-    std::vector<CasoTrovato> casi;
-    auto registra = [&](int d, const CasoTrovato &c) {
-        CasoMetodo caso = rigaCaso(m, t, archivio, d, c);
-        verifica(caso, r.esiti);
-        r.casi.push_back(std::move(caso));
-    };
-    for (int d = iv.inizio; d <= iv.fine; ++d) {
-        if (d % 10 == 0 && avanzamento)
-            avanzamento(d, iv.fine);
-        casi.clear();
-        trova(d, casi);
-        if (m.registrazione == Registrazione::OgniCaso) {
-            for (const CasoTrovato &c : casi)
-                registra(d, c);
-        } else if (casi.size() == 1) {
-            registra(d, casi.front());
-        }
-    }
-    const int primaInGioco = iv.fine - params.colpi + 1;
-    for (CasoMetodo &caso : r.casi)
-        caso.inGioco = caso.estrazione >= primaInGioco;
-    return r;
-}
-
 } // namespace
 
 CasoMetodo rigaCaso(const Metodo &m, const Tabelle &t, const core::ArchivioEstrazioni &archivio,
@@ -330,27 +233,11 @@ RisultatoMetodo eseguiMetodo(int numero, const core::ArchivioEstrazioni &archivi
     const ParametriMetodi p = normalizza(params);
     const MaschereMetodi &maschere = maschereArchivio(archivio);
     Ricerca ricerca(m, tabelle, archivio, p, maschere);
-    return scandisci(
+    return cornice::scandisci(
         m, tabelle, archivio, p, avanzamento,
         [&](int d, std::vector<CasoTrovato> &casi) { ricerca.trova(d, casi); },
         [&](CasoMetodo &caso, EsitiAmbata &esiti) {
             verificaCaso(archivio, maschere, p, caso, esiti);
-        });
-}
-
-RisultatoMetodo eseguiMetodoRiferimento(int numero, const core::ArchivioEstrazioni &archivio,
-                                        const Tabelle &tabelle, const ParametriMetodi &params,
-                                        const Avanzamento &avanzamento)
-{
-    const Metodo &m = metodo(numero);
-    const ParametriMetodi p = normalizza(params);
-    return scandisci(
-        m, tabelle, archivio, p, avanzamento,
-        [&](int d, std::vector<CasoTrovato> &casi) {
-            trovaRiferimento(m, tabelle, archivio, p, d, casi);
-        },
-        [&](CasoMetodo &caso, EsitiAmbata &esiti) {
-            verificaCasoRiferimento(archivio, p, caso, esiti);
         });
 }
 

@@ -27,13 +27,6 @@ RisultatoMetodo eseguiMetodo(int numero, const core::ArchivioEstrazioni &archivi
                              const Tabelle &tabelle, const ParametriMetodi &params,
                              const Avanzamento &avanzamento = {});
 
-// The same run written as the loops are stated, position pair by position pair,
-// with the check as plain loops: the oracle of the tests and the baseline of
-// the benchmarks. It gives exactly the rows and counters of eseguiMetodo.
-RisultatoMetodo eseguiMetodoRiferimento(int numero, const core::ArchivioEstrazioni &archivio,
-                                        const Tabelle &tabelle, const ParametriMetodi &params,
-                                        const Avanzamento &avanzamento = {});
-
 // The case row of a found case: its numbers, the forecast and its
 // de-duplication. The outcome is left for the check.
 struct CasoTrovato

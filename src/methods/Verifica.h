@@ -28,9 +28,4 @@ class MaschereMetodi;
 void verificaCaso(const core::ArchivioEstrazioni &archivio, const MaschereMetodi &maschere,
                   const ParametriMetodi &params, CasoMetodo &caso, EsitiAmbata &esiti);
 
-// The same check written as plain loops over the draw store: the oracle of the
-// tests and the baseline of the benchmarks.
-void verificaCasoRiferimento(const core::ArchivioEstrazioni &archivio,
-                             const ParametriMetodi &params, CasoMetodo &caso, EsitiAmbata &esiti);
-
 } // namespace methods

@@ -72,29 +72,6 @@ std::vector<RigaClassifica> classificaRuote(const core::ArchivioEstrazioni &arch
     return righe;
 }
 
-std::vector<RigaClassifica> classificaRuoteRiferimento(const core::ArchivioEstrazioni &archivio,
-                                                       const ParametriSpia &p, int dimensione)
-{
-    std::vector<RigaClassifica> righe;
-    for (const GruppoRuote &g : gruppiRuote(p.ruoteVerifica, dimensione)) {
-        RigaClassifica riga{0, 0, g};
-        int k = 0;
-        for (int d = std::min(p.estrazioneScelta, archivio.numeroEstrazioni()); d >= 1; --d) {
-            if (eCaso(archivio, p, d)) {
-                ++k;
-                const std::vector<Successo> successi = verificaCaso(archivio, p, d, g);
-                riga.esiti += static_cast<int>(successi.size());
-                if (!successi.empty())
-                    ++riga.cc;
-            }
-            if (k >= p.presenze)
-                break;
-        }
-        righe.push_back(riga);
-    }
-    return righe;
-}
-
 void ordinaClassifica(std::vector<RigaClassifica> &righe, int dimensione)
 {
     std::stable_sort(righe.begin(), righe.end(),

@@ -28,11 +28,6 @@ struct RigaClassifica
 std::vector<RigaClassifica> classificaRuote(const core::ArchivioEstrazioni &archivio,
                                             const ParametriSpia &p, int dimensione);
 
-// The same counts as the loops state them: for every group, the backward scan
-// from the chosen draw and the verification of each case on the group.
-std::vector<RigaClassifica> classificaRuoteRiferimento(const core::ArchivioEstrazioni &archivio,
-                                                       const ParametriSpia &p, int dimensione);
-
 // Best first: on Esiti for single wheels, on CC for groups. Rows with equal
 // keys keep the order of their wheels.
 void ordinaClassifica(std::vector<RigaClassifica> &righe, int dimensione);

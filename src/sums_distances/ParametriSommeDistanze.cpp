@@ -2,8 +2,6 @@
 
 #include "core/Selezione.h"
 
-#include <algorithm>
-
 namespace sums_distances {
 
 bool ParametriSommeDistanze::unaRuota() const
@@ -13,28 +11,9 @@ bool ParametriSommeDistanze::unaRuota() const
 
 ParametriSommeDistanze daSelezione(const core::Selezione &selezione, bool consentiRipetizione)
 {
-    ParametriSommeDistanze p;
-    core::copiaSelezione(selezione, p);
-    p.tipoRuote = selezione.TipoRuote;
-    p.tipoPosizioni = selezione.TipoPosizioni;
-    p.modoSomma = selezione.ModoSomma;
-    p.modoDistanza = selezione.ModoDistanza;
-    p.valoreSommaDistanza = selezione.ValoreSommaDistanza;
-    p.triploSommativo = selezione.TriploSommativo;
+    auto p = core::parametriDaSelezione<ParametriSommeDistanze>(selezione);
     p.consentiRipetizione = consentiRipetizione;
-    return normalizza(p);
-}
-
-ParametriSommeDistanze normalizza(ParametriSommeDistanze params)
-{
-    core::tieniNumeriEPosizioni(params);
-    return params;
-}
-
-Intervallo intervallo(const ParametriSommeDistanze &params, int numeroEstrazioni)
-{
-    return core::intervalloNelloStore(params.estrazioneInizio, params.estrazioneFine,
-                                      numeroEstrazioni);
+    return p;
 }
 
 } // namespace sums_distances

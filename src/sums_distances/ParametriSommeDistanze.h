@@ -35,19 +35,16 @@ struct ParametriSommeDistanze
 };
 
 // The run's settings from the shared selection and the window's "Consenti
-// ripetizione numeri" box. Entries 0 and 91..99 of the numbers are dropped, so
-// an empty wheel (0) or the archive's placeholder (99) never counts as chosen.
+// ripetizione numeri" box. The engine drops entries 0 and 91..99 of the
+// numbers as the run starts, so an empty wheel (0) or the archive's
+// placeholder (99) never counts as chosen.
 ParametriSommeDistanze daSelezione(const core::Selezione &selezione, bool consentiRipetizione);
 
-// A run's parameters made safe to index with: only numbers 1..90 and positions
-// 1..5 can be on.
-ParametriSommeDistanze normalizza(ParametriSommeDistanze params);
-
-// The draws a run walks and checks. A start below 1 reads as 1, and a range end
-// past the newest draw as the newest draw: no check ever reads a draw that the
-// store does not hold.
+// The params made safe to index with, and the draws a run walks: a start below
+// 1 reads as 1, a range end past the newest draw as the newest draw.
+using core::intervallo;
+using core::normalizza;
 using Intervallo = core::Intervallo;
-Intervallo intervallo(const ParametriSommeDistanze &params, int numeroEstrazioni);
 
 // Progress of a run: (value, maximum), as the main window's bar takes them.
 using Avanzamento = std::function<void(int value, int max)>;

@@ -2,6 +2,7 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/PairTables.h"
+#include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
 #include "sums_distances/MaschereEstrazioni.h"
 #include "sums_distances/PrevisioneSommeDistanze.h"
@@ -82,7 +83,8 @@ public:
         }
         for (int w1 = 0; w1 < 11; ++w1)
             for (int w2 = 0; w2 < 11; ++w2)
-                m_ruoteAmmesse[at(w1)][at(w2)] = relazioneRuote(w1, w2);
+                m_ruoteAmmesse[at(w1)][at(w2)] = core::ruoteInRelazione(
+                    tabelle, params.tipoRuote, w1, w2, core::AltreRelazioni::ComeLibere);
     }
 
     void estrazione(int d)
@@ -111,20 +113,6 @@ public:
     }
 
 private:
-    bool relazioneRuote(int w1, int w2) const
-    {
-        switch (m_params.tipoRuote) {
-        case core::Selezione::RuoteDiametrali:
-            return m_tabelle.RuoteDiametrali[at(w1)][at(w2)];
-        case core::Selezione::RuoteAdiacenti:
-            return m_tabelle.RuoteAdiacenti[at(w1)][at(w2)];
-        case core::Selezione::RuoteGemelle:
-            return m_tabelle.RuoteGemelle[at(w1)][at(w2)];
-        default:
-            return true;
-        }
-    }
-
     void raccogli(const std::int16_t *n, const std::array<Coppia, 10> &coppie, int quante,
                   Ambi &out) const
     {
@@ -146,14 +134,7 @@ private:
         if (!m_params.consentiRipetizione &&
             (x.ea == y.ea || x.ea == y.eb || x.eb == y.ea || x.eb == y.eb))
             return false;
-        switch (m_params.tipoPosizioni) {
-        case core::Selezione::PosizioniAdiacenti:
-            return x.pb == x.pa + 1 && y.pb == y.pa + 1;
-        case core::Selezione::PosizioniIsotope:
-            return x.pa == y.pa && x.pb == y.pb;
-        default:
-            return true;
-        }
+        return core::relazionePosizioni(m_params.tipoPosizioni, {0, x.pa, x.pb, 0, y.pa, y.pb});
     }
 
     void dueRuote(int d)
@@ -186,10 +167,13 @@ private:
                 const Ambo &x = primi.ambi[at(i)];
                 for (int j = 0; j < secondi.quanti; ++j) {
                     const Ambo &y = secondi.ambi[at(j)];
-                    // Four different positions, the lower first position first.
-                    if (y.pa <= x.pa || y.pa == x.pb || y.pb == x.pb)
+                    // Each couple of ambi once, the lower first position first.
+                    if (y.pa <= x.pa)
                         continue;
-                    if (ammesso(x, y))
+                    if (core::relazioneRuote(m_tabelle, m_params.tipoRuote,
+                                             {w, x.pa, x.pb, w, y.pa, y.pb},
+                                             core::AltreRelazioni::ComeLibere) &&
+                        ammesso(x, y))
                         m_posti.push_back({static_cast<std::int16_t>(d),
                                            static_cast<std::int8_t>(w), static_cast<std::int8_t>(w),
                                            x, y});

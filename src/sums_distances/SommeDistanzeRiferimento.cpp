@@ -3,6 +3,7 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/HelperResults.h"
 #include "core/PairTables.h"
+#include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
 
 #include <algorithm>
@@ -29,15 +30,6 @@ void aggiungi(CasoSommeDistanze &caso, int numero, bool aggiunto)
                                                       Uscita::Nessuna};
 }
 
-bool relazionePosizioniValida(int tipo, int p1, int p2, int p3, int p4)
-{
-    if (tipo == core::Selezione::PosizioniAdiacenti)
-        return p2 == p1 + 1 && p4 == p3 + 1;
-    if (tipo == core::Selezione::PosizioniIsotope)
-        return p1 == p3 && p2 == p4;
-    return true;
-}
-
 struct Corsa
 {
     const core::ArchivioEstrazioni &archivio;
@@ -50,7 +42,7 @@ struct Corsa
 
     void registra(int d, int w1, int p1, int p2, int w2, int p3, int p4, bool unaRuota)
     {
-        if (!relazionePosizioniValida(params.tipoPosizioni, p1, p2, p3, p4))
+        if (!core::relazionePosizioni(params.tipoPosizioni, {w1, p1, p2, w2, p3, p4}))
             return;
         CasoSommeDistanze caso;
         caso.estrazione = d;
@@ -205,18 +197,10 @@ struct Corsa
         return !params.consentiRipetizione && (e1 == e3 || e1 == e4 || e2 == e3 || e2 == e4);
     }
 
-    bool relazioneRuote(int w1, int w2) const
+    bool relazioneRuote(int w1, int p1, int p2, int w2, int p3, int p4) const
     {
-        switch (params.tipoRuote) {
-        case core::Selezione::RuoteDiametrali:
-            return tabelle.RuoteDiametrali[at(w1)][at(w2)];
-        case core::Selezione::RuoteAdiacenti:
-            return tabelle.RuoteAdiacenti[at(w1)][at(w2)];
-        case core::Selezione::RuoteGemelle:
-            return tabelle.RuoteGemelle[at(w1)][at(w2)];
-        default:
-            return true;
-        }
+        return core::relazioneRuote(tabelle, params.tipoRuote, {w1, p1, p2, w2, p3, p4},
+                                    core::AltreRelazioni::ComeLibere);
     }
 
     bool scelto(int d, int w, int p, const std::array<bool, 6> &posizioni) const
@@ -248,7 +232,7 @@ struct Corsa
                                     continue;
                                 const int e1 = numero(d, w1, p1), e2 = numero(d, w1, p2);
                                 const int e3 = numero(d, w2, p3), e4 = numero(d, w2, p4);
-                                if (!relazioneRuote(w1, w2))
+                                if (!relazioneRuote(w1, p1, p2, w2, p3, p4))
                                     continue;
                                 if (condividonoNumero(e1, e2, e3, e4))
                                     continue;
@@ -281,7 +265,7 @@ struct Corsa
                         for (int p4 = p3 + 1; p4 <= 5; ++p4) {
                             if (!scelto(d, w, p4, r2))
                                 continue;
-                            if (p3 == p1 || p3 == p2 || p4 == p2)
+                            if (!relazioneRuote(w, p1, p2, w, p3, p4))
                                 continue;
                             const int e1 = numero(d, w, p1), e2 = numero(d, w, p2);
                             const int e3 = numero(d, w, p3), e4 = numero(d, w, p4);

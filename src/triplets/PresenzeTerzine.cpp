@@ -53,7 +53,13 @@ BitsetAperti apriBitset(const AmbiUsciti &ambi, const std::vector<bool> &coperti
 // The heart of the count. The ambi (a, c) and (b, c) for c = b + 1 .. 90 lie
 // next to each other, so the inner loop streams two arrays. Built twice, with
 // and without the processor's population count, chosen when the program loads.
+#if defined(__SANITIZE_THREAD__)
+// Under ThreadSanitizer the loader would run the clones' resolver before the
+// sanitizer's runtime is ready, and crash: that build keeps the plain version.
+void
+#else
 __attribute__((target_clones("popcnt", "default"))) void
+#endif
 contaTutte(const std::uint64_t *bit, int parole, std::uint16_t *conteggi, std::int32_t *istogramma,
            int &massimo, const Avanzamento &avanzamento)
 {

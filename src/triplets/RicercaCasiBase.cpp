@@ -2,6 +2,7 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/PairTables.h"
+#include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
 
 #include <array>
@@ -45,7 +46,8 @@ public:
             for (int w2 = w1 + 1; w2 < 11; ++w2)
                 m_ruote[at(w1)][at(w2)] = params.ruoteSelezionate[at(w1)] &&
                                           params.ruoteSelezionate[at(w2)] &&
-                                          relazione(tabelle, w1, w2);
+                                          core::ruoteInRelazione(tabelle, params.tipoRuote, w1, w2,
+                                                                 core::AltreRelazioni::ComeUguali);
     }
 
     // The one case of draw d, or false when none or several pass.
@@ -75,22 +77,6 @@ public:
     }
 
 private:
-    bool relazione(const core::PairTables &tabelle, int w1, int w2) const
-    {
-        switch (m_params.tipoRuote) {
-        case core::Selezione::RuoteLibere:
-            return true;
-        case core::Selezione::RuoteDiametrali:
-            return tabelle.RuoteDiametrali[at(w1)][at(w2)];
-        case core::Selezione::RuoteAdiacenti:
-            return tabelle.RuoteAdiacenti[at(w1)][at(w2)];
-        case core::Selezione::RuoteGemelle:
-            return tabelle.RuoteGemelle[at(w1)][at(w2)];
-        default:
-            return false; // "Uguali" needs one wheel; two different wheels never pass
-        }
-    }
-
     void raccogli(int d, int w, const std::array<bool, 6> &posizioni, AmbiRuota &out) const
     {
         out.quanti = 0;
@@ -111,14 +97,7 @@ private:
     {
         if (!m_params.numeriRipetuti && (x.x == y.x || x.x == y.y || x.y == y.x || x.y == y.y))
             return false;
-        switch (m_params.tipoPosizioni) {
-        case core::Selezione::PosizioniAdiacenti:
-            return x.q == x.p + 1 && y.q == y.p + 1;
-        case core::Selezione::PosizioniIsotope:
-            return x.p == y.p && x.q == y.q;
-        default:
-            return true;
-        }
+        return core::relazionePosizioni(m_params.tipoPosizioni, {0, x.p, x.q, 0, y.p, y.q});
     }
 
     CasoBase componi(int d, int w1, const Ambo &x, int w2, const Ambo &y) const

@@ -2,6 +2,7 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/PairTables.h"
+#include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
 
 #include <algorithm>
@@ -76,25 +77,10 @@ private:
 
     void prova(const Candidato &c)
     {
-        switch (m_params.tipoRuote) {
-        case core::Selezione::RuoteLibere:
-            break;
-        case core::Selezione::RuoteDiametrali:
-            if (!m_tabelle.RuoteDiametrali[at(c.w1)][at(c.w2)])
-                return;
-            break;
-        case core::Selezione::RuoteAdiacenti:
-            if (!m_tabelle.RuoteAdiacenti[at(c.w1)][at(c.w2)])
-                return;
-            break;
-        case core::Selezione::RuoteGemelle:
-            if (!m_tabelle.RuoteGemelle[at(c.w1)][at(c.w2)])
-                return;
-            break;
-        default:
-            if (!(c.w1 == c.w2 && c.p1 != c.p3 && c.p1 != c.p4 && c.p2 != c.p3 && c.p2 != c.p4))
-                return;
-        }
+        if (!core::relazioneRuote(m_tabelle, m_params.tipoRuote,
+                                  {c.w1, c.p1, c.p2, c.w2, c.p3, c.p4},
+                                  core::AltreRelazioni::ComeUguali))
+            return;
         if (!m_params.numeriRipetuti &&
             (c.a1 == c.b1 || c.a1 == c.b2 || c.a2 == c.b1 || c.a2 == c.b2))
             return;
@@ -112,11 +98,7 @@ private:
 
     void ESEGUEDISTANZA(const Candidato &c)
     {
-        if (m_params.tipoPosizioni == core::Selezione::PosizioniAdiacenti &&
-            !(c.p2 == c.p1 + 1 && c.p4 == c.p3 + 1))
-            return;
-        if (m_params.tipoPosizioni == core::Selezione::PosizioniIsotope &&
-            !(c.p1 == c.p3 && c.p2 == c.p4))
+        if (!core::relazionePosizioni(m_params.tipoPosizioni, {c.w1, c.p1, c.p2, c.w2, c.p3, c.p4}))
             return;
         std::int16_t &contatore = m_perEstrazione[at(c.d)];
         if (contatore == 1) {

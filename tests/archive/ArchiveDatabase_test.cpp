@@ -165,6 +165,8 @@ TEST(ArchiveDatabase, FailureLeavesTheTargetAsItWas)
         {"duplicate date over a former archive", true, duplicate,
          archive::ArchiveDatabase::Overwrite::Yes},
         {"bad date over a former archive", true, badDate, archive::ArchiveDatabase::Overwrite::Yes},
+        {"bad date over a former archive kept in a copy", true, badDate,
+         archive::ArchiveDatabase::Overwrite::KeepingCopy},
     };
     const std::vector<archive::ArchiveTextFile::Draw> former(good.begin(), good.begin() + 1);
     for (const Row &row : rows) {
@@ -183,6 +185,31 @@ TEST(ArchiveDatabase, FailureLeavesTheTargetAsItWas)
             EXPECT_TRUE(folder.entries().empty());
         }
     }
+}
+
+TEST(ArchiveDatabase, ReplacingKeepsTheFormerArchiveInACopyNamedWithTheDateAndTime)
+{
+    const std::vector<archive::ArchiveTextFile::Draw> good = smallArchive();
+    TempFolder folder("keeping-copy");
+    const auto path = folder / "Archivio.mdb";
+    EXPECT_FALSE(archive::ArchiveDatabase::create(
+        path, "", {good[0]}, archive::ArchiveDatabase::Overwrite::KeepingCopy, Stamp))
+        << "a new archive replaces nothing";
+    std::vector<std::filesystem::path> copies;
+    for (int run = 0; run < 2; ++run) {
+        const auto copy = archive::ArchiveDatabase::create(
+            path, "", good, archive::ArchiveDatabase::Overwrite::KeepingCopy, Stamp);
+        ASSERT_TRUE(copy.has_value());
+        EXPECT_EQ(copy->parent_path(), folder.path());
+        EXPECT_TRUE(copy->filename().string().starts_with("Archivio-")) << *copy;
+        EXPECT_EQ(copy->extension(), ".mdb");
+        copies.push_back(*copy);
+    }
+    EXPECT_NE(copies[0], copies[1]) << "a second copy within the same second has a name of its own";
+    EXPECT_TRUE(stesseEstrazioni(readBack(copies[0]), {good[0]}));
+    EXPECT_TRUE(stesseEstrazioni(readBack(copies[1]), good));
+    EXPECT_TRUE(stesseEstrazioni(readBack(path), good));
+    EXPECT_EQ(folder.entries().size(), 3U);
 }
 
 TEST(ArchiveDatabase, OverwriteReplacesTheFormerArchive)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 const std::string Good1 = archiveLine("07/01/1939", sampleWheels(1));
@@ -13,6 +15,16 @@ std::string withWheel(int wheel, const std::string &field)
     std::array<std::string, 11> wheels = sampleWheels(2);
     wheels[static_cast<std::size_t>(wheel)] = field;
     return archiveLine("14/01/1939", wheels);
+}
+
+// The day after today on this machine, dd/mm/yyyy.
+std::string tomorrow()
+{
+    using namespace std::chrono;
+    const year_month_day day{sys_days{days{archive::ArchiveTextFile::oggi().giorniDal1970() + 1}}};
+    return core::DataEstrazione{static_cast<int>(unsigned{day.day()}),
+                                static_cast<int>(unsigned{day.month()}), int{day.year()}}
+        .testo();
 }
 
 struct BadLine
@@ -88,6 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "ruota di Torino: campo in parte vuoto"},
         BadLine{"SingleDigit", Good1 + "\n" + withWheel(4, " 5-12-33-41-90"), 2,
                 "ruota di Milano: campo in parte vuoto"},
+        BadLine{"TabsForAWheel", Good1 + "\n" + withWheel(5, std::string(14, '\t')), 2,
+                "ruota di Napoli: carattere non valido '\\x09'"},
+        BadLine{"TabAmongNumbers", Good1 + "\n" + withWheel(5, "05-12\t33-41-90"), 2,
+                "ruota di Napoli: separatore '\\x09'"},
+        BadLine{"NoWheelDrawn", Good1 + "\n" + archiveLine("14/01/1939", {}) + "\n" + Good3, 2,
+                "tutte le undici ruote sono vuote"},
+        BadLine{"FarFuture", Good1 + "\n" + archiveLine("31/12/9999", sampleWheels(2)), 2,
+                "data 31/12/9999 successiva a oggi"},
+        BadLine{"Tomorrow", archiveLine(tomorrow(), sampleWheels(2)), 1, "successiva a oggi"},
+        BadLine{"OneCharacter", Good1 + "\nx\n" + Good3, 2, "lunga 1 carattere invece di 178"},
         BadLine{"BlankLineBetweenDraws", Good1 + "\r\n\r\n" + Good3, 2, "riga vuota"},
         BadLine{"SameDateTwice", Good1 + "\n" + Good1, 2, "non successiva"},
         BadLine{"EarlierDate", Good1 + "\n" + Good3 + "\n" + withWheel(0, "01-02-03-04-05"), 3,
@@ -122,15 +144,19 @@ TEST(ArchiveTextFile, AcceptsEveryLineEndAndTrailingBlankLines)
     }
 }
 
-TEST(ArchiveTextFile, LeapDaysAndBlankWheels)
+// The oldest draws lack wheels: one drawn wheel is enough, and today is a
+// date a draw can have.
+TEST(ArchiveTextFile, LeapDaysTodayAndDrawsWithOneWheel)
 {
-    std::array<std::string, 11> allBlank;
+    std::array<std::string, 11> bariOnly;
+    bariOnly[0] = "01-02-03-04-05";
     const std::string text = archiveLine("29/02/2000", sampleWheels(1)) + "\n" +
-                             archiveLine("29/02/2004", allBlank) + "\n";
+                             archiveLine("29/02/2004", bariOnly) + "\n" +
+                             archiveLine(archive::ArchiveTextFile::oggi().testo(), bariOnly);
     const archive::ArchiveTextFile::Result result = archive::ArchiveTextFile::parse(text);
     ASSERT_TRUE(result.ok()) << result.error->message();
-    ASSERT_EQ(result.draws.size(), 2U);
-    EXPECT_EQ(result.draws[1].wheels, allBlank);
+    ASSERT_EQ(result.draws.size(), 3U);
+    EXPECT_EQ(result.draws[1].wheels, bariOnly);
 }
 
 TEST(ArchiveTextFile, EmptyTextHoldsNoDraw)
@@ -155,6 +181,7 @@ TEST(ArchiveTextFile, UpdateFormatTestLooksAtTheFirstLineOnly)
         {"178 characters and pr", good + "\r\n", true},
         {"later lines short", good + "\r\ncorta\r\n", true},
         {"no line end", good, true},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + good + "\r\n", true},
         {"PR in capitals", good.substr(0, 176) + "PR\r\n", false},
         {"177 characters", good.substr(1) + "\r\n", false},
         {"leading blank", " " + good + "\r\n", false},
@@ -164,7 +191,12 @@ TEST(ArchiveTextFile, UpdateFormatTestLooksAtTheFirstLineOnly)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(archive::ArchiveTextFile::firstLineHasFormat(row.text), row.passes);
+        if (const auto fault = archive::ArchiveTextFile::firstLineFault(row.text)) {
+            EXPECT_EQ(fault->message().rfind("riga 1: ", 0), 0U) << fault->message();
+        }
     }
+    EXPECT_EQ(archive::ArchiveTextFile::firstLineFault(good.substr(1))->message(),
+              "riga 1: lunga 177 caratteri invece di 178");
 }
 
 TEST(ArchiveTextFile, LenientReadingCutsLinesAsTheyStand)

@@ -222,3 +222,26 @@ TEST(CreaArchivio, AsManyDrawsAsTheProgramLoadsAreWritten)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("9999 estrazioni"), std::string::npos) << run.out;
 }
+
+// Replacing an archive that holds draws is asked for by name, and the former
+// archive stays in a copy beside it, which the tool names.
+TEST(CreaArchivio, OverwritingKeepsTheFormerArchiveInACopy)
+{
+    TempFolder folder("crea-archivio-copia");
+    folder.write("uno.txt", archiveLine("07/01/1939", sampleWheels(1)) + "\r\n");
+    folder.write("buono.txt", GoodText);
+    ASSERT_EQ(runCreaArchivio(folder, "uno.txt A.mdb", "").exitCode, 0);
+    const std::string former = fileText(folder / "A.mdb");
+
+    const ToolRun run = runCreaArchivio(folder, "--sovrascrivi buono.txt A.mdb", "");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> copies;
+    for (const std::string &name : folder.entries())
+        if (name.starts_with("A-") && name.ends_with(".mdb"))
+            copies.push_back(name);
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(copies[0].size(), std::string("A-20261231-160000.mdb").size()) << copies[0];
+    EXPECT_TRUE(fileText(folder / copies[0]) == former);
+    EXPECT_NE(run.out.find("conservato in " + copies[0]), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("2 estrazioni"), std::string::npos) << run.out;
+}

@@ -1,4 +1,5 @@
 #include "archive/EntryBoxes.h"
+#include "core/LeggiRuota.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,23 @@ TEST(CaselleEstrazione, PasteReadsRunsOfDigitsInBoxOrder)
     EXPECT_EQ(joined[4], "00");
 }
 
+TEST(CaselleEstrazione, PasteTakesTheDecimalValueOfARun)
+{
+    struct Case
+    {
+        const char *pasted;
+        const char *box;
+    };
+    const Case cases[] = {
+        {"007", "07"}, {"099", "99"}, {"0090", "90"}, {"125", ""},    {"5", "05"},
+        {"0", "00"},   {"000", "00"}, {"091", ""},    {"0099", "99"}, {"00125", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.pasted + "\"");
+        EXPECT_EQ(archive::caselleIncollate(c.pasted)[0], c.box);
+    }
+}
+
 TEST(CaselleEstrazione, PasteOfAnyTextNeverOverflowsTheBoxes)
 {
     std::string many;
@@ -99,7 +117,35 @@ TEST(CaselleEstrazione, WheelTextKeepsEveryNumberAtItsPosition)
         boxes[static_cast<std::size_t>(50 + p)] = "00";
 
     EXPECT_EQ(archive::testoRuota(boxes, 0), "05-17-33-62-90");
-    EXPECT_EQ(archive::testoRuota(boxes, 1), "05-00-99-62-90");
-    EXPECT_EQ(archive::testoRuota(boxes, 2), "");  // empty boxes: a wheel not drawn
-    EXPECT_EQ(archive::testoRuota(boxes, 10), ""); // browsing's "00": still not drawn
+    EXPECT_EQ(archive::testoRuota(boxes, 1), "05-00-99-62-90"); // 99 stays at position 3
+    EXPECT_EQ(archive::testoRuota(boxes, 10), "");              // browsing's "00": still not drawn
+}
+
+// Empty boxes leave nothing between their dashes where no later number needs
+// its place; whatever is stored reads back as the boxes' numbers.
+TEST(CaselleEstrazione, EmptyBoxesLeaveNothingBetweenTheirDashes)
+{
+    struct Case
+    {
+        std::array<const char *, 5> boxes;
+        const char *field;
+        std::array<std::int16_t, 5> read;
+    };
+    const Case cases[] = {
+        {{"", "", "", "", ""}, "----", {0, 0, 0, 0, 0}},
+        {{"12", "34", "", "", ""}, "12-34---", {12, 34, 0, 0, 0}},
+        {{"12", "34", "56", "78", ""}, "12-34-56-78-", {12, 34, 56, 78, 0}},
+        {{"", "", "", "", "7"}, "00-00-00-00-07", {0, 0, 0, 0, 7}},
+        {{"12", "", "56", "", ""}, "12-00-56--", {12, 0, 56, 0, 0}},
+        {{"00", "00", "", "", ""}, "00-00---", {0, 0, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        archive::TestiCaselle boxes;
+        for (int p = 0; p < 5; ++p)
+            boxes[static_cast<std::size_t>(15 + p)] = c.boxes[static_cast<std::size_t>(p)];
+        const std::string field = archive::testoRuota(boxes, 3);
+        EXPECT_EQ(field, c.field);
+        EXPECT_EQ(core::leggiRuota(field), c.read);
+    }
 }

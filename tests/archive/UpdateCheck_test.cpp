@@ -1,4 +1,5 @@
 #include "ArchivioDbDiProva.h"
+#include "RealArchive.h"
 #include "StoriaAggiornamenti.h"
 #include "archive/UpdateCheck.h"
 #include "archive/UpdateLines.h"
@@ -46,6 +47,13 @@ TEST(FileAggiornamento, EveryLineIsCheckedAndOneBadLineRefusesTheFile)
         {"a number twice", lineOf(conRuota(estrazioneProva("07/01/2023", 3), 0, "01-02-03-04-01")),
          1, 0},
         {"a date twice", good + "\r\n" + good, 2, 0},
+        {"eleven blank wheels", good + "\r\n" + archiveLine("07/01/2023", {}), 2, 0},
+        {"a wheel of tabs",
+         good + "\r\n" +
+             lineOf(conRuota(estrazioneProva("07/01/2023", 3), 2, std::string(14, '\t'))),
+         2, 0},
+        {"a date far in the future", lineOf(estrazioneProva("31/12/9999", 3)), 1, 0},
+        {"byte order mark, bad second line", "\xEF\xBB\xBF" + good + "\r\n" + upper, 2, 0},
         {"empty text", "", 0, 0},
     };
     for (const Case &c : cases) {
@@ -54,6 +62,9 @@ TEST(FileAggiornamento, EveryLineIsCheckedAndOneBadLineRefusesTheFile)
         EXPECT_EQ(file.ok(), c.badLine == 0);
         if (!file.ok()) {
             EXPECT_EQ(file.errore->line, c.badLine) << file.errore->message();
+            EXPECT_EQ(file.errore->message().rfind("riga " + std::to_string(c.badLine) + ": ", 0),
+                      0U)
+                << "a refusal names its line and cause: " << file.errore->message();
         }
         EXPECT_EQ(file.estrazioni.size(), c.draws);
     }
@@ -242,4 +253,63 @@ TEST(Aggiornamento, ARefusedDrawLeavesTheArchiveAsBefore)
     EXPECT_EQ(update.aggiunte, 0);
     EXPECT_TRUE(update.eventi.empty());
     EXPECT_TRUE(stesseEstrazioni(archive.estrazioni(), base));
+}
+
+// A correction mends numbers: a wheel left blank in the file keeps what the
+// archive holds, and a draw that then equals the archive's is not rewritten.
+TEST(Aggiornamento, ACorrectionNeverEmptiesAWheelThatHoldsNumbers)
+{
+    const auto base = archivioBase();
+    ArchivioDbDiProva archive("update-blank", base);
+    core::db::Database database = archive.apri();
+    const archive::ArchiveTextFile::Draw mended =
+        conRuota(conRuota(base[1], 0, ""), 4, "01-02-03-04-05");
+    const archive::ArchiveTextFile::Draw blanksOnly = conRuota(conRuota(base[2], 3, ""), 10, "");
+    const archive::EsitoControllo check =
+        archive::ControllaEstrazioniMancanti(database, {mended, blanksOnly});
+    ASSERT_EQ(check.errori, 2);
+
+    const archive::EsitoAggiornamento update =
+        archive::applicaAggiornamento(database, check.righe, true, StampProva);
+    ASSERT_TRUE(update.riuscito) << update.dettaglio;
+    EXPECT_EQ(archive::righeAggiornamento(update),
+              std::vector<std::string>{"Modificata estrazione del05/01/2023"});
+    const auto after = archive.estrazioni();
+    EXPECT_TRUE(stesseEstrazioni(
+        after, {base[0], conRuota(base[1], 4, "01-02-03-04-05"), base[2], base[3]}));
+}
+
+// The program loads at most 9,999 draws: an update that would go past them
+// writes nothing and says how many draws it would make.
+TEST(Aggiornamento, AnUpdatePastTheDrawsTheProgramLoadsIsRefusedWhole)
+{
+    const auto history = archivioSintetico(10000);
+    const std::vector<archive::ArchiveTextFile::Draw> held(history.begin(), history.end() - 3);
+    struct Row
+    {
+        const char *name;
+        std::size_t newDraws;
+        bool accepted;
+    };
+    const Row rows[] = {{"up to 9999", 2, true}, {"one past", 3, false}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ArchivioDbDiProva archive("update-full", held);
+        core::db::Database database = archive.apri();
+        std::vector<archive::ArchiveTextFile::Draw> file = {held.back()};
+        file.insert(file.end(), history.end() - 3,
+                    history.end() - 3 + static_cast<std::ptrdiff_t>(row.newDraws));
+        const archive::EsitoControllo check = archive::ControllaEstrazioniMancanti(database, file);
+        const archive::EsitoAggiornamento update =
+            archive::applicaAggiornamento(database, check.righe, true, StampProva);
+        EXPECT_EQ(update.riuscito, row.accepted) << update.dettaglio;
+        if (row.accepted) {
+            EXPECT_EQ(archive.estrazioni().size(), 9999U);
+            continue;
+        }
+        EXPECT_NE(update.dettaglio.find("10000 estrazioni"), std::string::npos) << update.dettaglio;
+        EXPECT_NE(update.dettaglio.find("9999"), std::string::npos) << update.dettaglio;
+        EXPECT_TRUE(update.eventi.empty());
+        EXPECT_TRUE(stesseEstrazioni(archive.estrazioni(), held));
+    }
 }

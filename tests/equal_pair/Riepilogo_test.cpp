@@ -236,3 +236,22 @@ TEST(Riepilogo, NessunCaso)
 }
 
 } // namespace
+
+// The whole real archive, everything selected, the window's defaults ("Tutto",
+// "Somma maggiore quadratura", free relations) and 10 colpi: the figures the
+// summary page shows, from both engines.
+TEST(Riepilogo, ArchivioRealeIntero)
+{
+    const auto archivio = archivioReale();
+    if (!archivio)
+        GTEST_SKIP() << "real archive not present";
+    for (const Motore &motore : motori()) {
+        SCOPED_TRACE(motore.nome);
+        const R r =
+            equal_pair::riepiloga(esegui(motore, *archivio, aperti(archivio->numeroEstrazioni())));
+        EXPECT_EQ(r.dato[R::Totali], 2639);
+        EXPECT_EQ(r.dato[R::Positive], 2081);
+        EXPECT_EQ(r.dato[R::Negative], 558);
+        EXPECT_EQ(r.dato[R::AmbiATutteNumero], 697);
+    }
+}

@@ -9,6 +9,7 @@
 #include "methods/Metodo.h"
 #include "methods/ParametriMetodi.h"
 #include "methods/Scansione.h"
+#include "methods/ScansioneRiferimento.h"
 
 #include <gtest/gtest.h>
 

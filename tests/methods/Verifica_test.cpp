@@ -5,6 +5,7 @@
 
 #include "methods/MaschereMetodi.h"
 #include "methods/Verifica.h"
+#include "methods/VerificaRiferimento.h"
 
 #include <tuple>
 

@@ -82,6 +82,24 @@ TEST(RilevazioneCasistiche, ChosenDrawPastTheStoreReadsOnlyLoadedDraws)
     EXPECT_EQ(estrazioni(rilevazioneCasistiche(a.archivio(), p)), (std::vector<int>{30, 20}));
 }
 
+// The whole real archive with the window's opening settings and spy 90 on
+// Bari: the twelve newest cases, the window start at the oldest of them, and
+// the same cases scanned forward from there.
+TEST(RilevazioneCasistiche, RealArchiveSpyNinetyOnBariGivesTwelveCasesFrom7077To7345)
+{
+    const auto store = archivioReale();
+    if (!store)
+        GTEST_SKIP() << "real archive absent";
+    const ParametriSpia p = parametri(store->numeroEstrazioni(), {90});
+    const std::vector<int> casi = estrazioni(rilevazioneCasistiche(*store, p));
+    ASSERT_EQ(casi.size(), 12u);
+    EXPECT_EQ(casi.front(), 7345);
+    EXPECT_EQ(casi.back(), 7077);
+    EXPECT_EQ(rilevazioneEstrazioneIniziale(*store, p), 7077);
+    EXPECT_EQ(estrazioni(casiInAvanti(*store, p, 7077)),
+              std::vector<int>(casi.rbegin(), casi.rend()));
+}
+
 struct RigaTestCaso
 {
     std::string nome;

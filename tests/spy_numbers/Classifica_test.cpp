@@ -2,6 +2,7 @@
 #include "Confronto.h"
 
 #include "spy_numbers/ClassificaRuote.h"
+#include "spy_numbers/ClassificaRuoteRiferimento.h"
 #include "spy_numbers/GruppoRuote.h"
 
 #include <gtest/gtest.h>

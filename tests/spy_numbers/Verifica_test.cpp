@@ -111,10 +111,12 @@ TEST(VerificaCasistiche, APlayWithoutWheelsListsEveryCaseAsNegative)
 
 TEST(Abbinamenti, TheOtherNumbersOfEachSuccessWheelAreCounted)
 {
-    ArchivioDiProva a(5);
+    ArchivioDiProva a(6);
     a.ruota(2, 3, {40, 41, 50, 51, 52});
     a.ruota(3, 3, {40, 41, 42, 43, 44});
     a.ruota(4, 3, {50, 60, 70, 80, 41});
+    a.ruota(5, 3, {90, 41, 1, 2, 89});
+    a.ruota(6, 3, {99, 41, 0, 2, 3});
     struct Riga
     {
         const char *nome;
@@ -127,6 +129,12 @@ TEST(Abbinamenti, TheOtherNumbersOfEachSuccessWheelAreCounted)
         {"a verification number outside the hits is a companion",
          {{4, 3, 1, 1, {0, 0, 0, 0, 41}}},
          {50, 60, 70, 80}},
+        {"the highest number is a companion like any other",
+         {{5, 3, 1, 1, {0, 41, 0, 0, 0}}},
+         {1, 2, 89, 90}},
+        {"the archive's placeholder 99 and an undrawn 0 are no numbers",
+         {{6, 3, 1, 1, {0, 41, 0, 0, 0}}},
+         {2, 3}},
     };
     for (const Riga &r : righe) {
         SCOPED_TRACE(r.nome);

@@ -28,15 +28,15 @@ TEST(CronologiaEsiti, AmbataRowsThenForecastRowsPerDraw)
     EXPECT_EQ(eventi[0].tipo, T::Ambata);
     EXPECT_EQ(eventi[0].colpo, 1);
     EXPECT_EQ(eventi[0].ruota, 1);
-    EXPECT_EQ(eventi[0].sfondi[0], colori::PrimaRuota);
+    EXPECT_EQ(eventi[0].sfondi[0], core::vbcolour::Colour{0xFF00});
     EXPECT_EQ(eventi[1].tipo, T::Ambata);
     EXPECT_EQ(eventi[1].colpo, 3);
-    EXPECT_EQ(eventi[1].sfondi[2], colori::PrimaRuota);
+    EXPECT_EQ(eventi[1].sfondi[2], core::vbcolour::Colour{0xFF00});
     EXPECT_EQ(eventi[2].tipo, T::Numeri);
     EXPECT_EQ(eventi[2].ruota, 0);
     EXPECT_EQ(eventi[2].quanti, 3);
     EXPECT_EQ(eventi[2].numeri, (std::array<std::int16_t, 5>{90, 3, 45, 1, 2}));
-    const auto tre = core::palette::coloreEvidenza(3);
+    const auto tre = std::optional(core::vbcolour::Colour{0x80C0FF});
     EXPECT_EQ(eventi[2].sfondi,
               (std::array<std::optional<core::vbcolour::Colour>, 5>{tre, {}, tre, tre, {}}));
     EXPECT_EQ(eventi[3].ruota, 1);

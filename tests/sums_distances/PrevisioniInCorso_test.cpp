@@ -87,7 +87,8 @@ TEST(PrevisioniInCorso, ColpoRunsFromZeroAtTheNewestDrawToColpiLessOne)
     EXPECT_EQ(p.celle[1].testo, "21");
     EXPECT_EQ(p.celle[0], CellaDettaglio{});
     for (int c = 25; c <= 29; ++c)
-        EXPECT_EQ(p.celle[static_cast<std::size_t>(c)].sfondo, colori::PrevisioneInGioco) << c;
+        EXPECT_EQ(p.celle[static_cast<std::size_t>(c)].sfondo, core::vbcolour::rgb(255, 150, 150))
+            << c;
 }
 
 TEST(PrevisioniInCorso, EndBeforeTheNewestDrawStillChecksUpToIt)

@@ -87,9 +87,10 @@ TEST_P(Classifica, RangeEnd800WithTenColpi)
     const SegniRiga segni = segniRiga(k.atteso);
     EXPECT_EQ(segni.cornice, k.atteso == Esito::InGioco);
     EXPECT_EQ(segni.previsione.has_value(), k.atteso == Esito::InGioco);
-    EXPECT_EQ(segni.testa, k.atteso == Esito::Positivo  ? std::optional(colori::TestaPositivo)
-                           : k.atteso == Esito::InGioco ? std::optional(colori::TestaInGioco)
-                                                        : std::nullopt);
+    EXPECT_EQ(segni.testa,
+              k.atteso == Esito::Positivo  ? std::optional(core::vbcolour::Colour{0xFF0000})
+              : k.atteso == Esito::InGioco ? std::optional(core::vbcolour::Colour{0xFF})
+                                           : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Classifica, ::testing::ValuesIn(Classificazioni), NomeCaso{});
@@ -153,11 +154,11 @@ TEST(Riepilogo, FortyValidCasesTenPositive)
         {R::Totali, "45", "", 0, std::nullopt},
         {R::Valide, "40", "", 0, std::nullopt},
         {R::InGioco, "5", "", 0, std::nullopt},
-        {R::Positive, "10", "25.00", 25, core::palette::VerdeScuro},
+        {R::Positive, "10", "25.00", 25, core::vbcolour::Colour{0xC000}},
         {R::Negative, "30", "75.00", 75, core::vbcolour::Colour{0xFF}},
-        {R::AmbatePrima, "10", "25.00", 25, core::palette::Verde},
-        {R::AmbateSeconda, "0", ".00", 0, core::palette::Verde},
-        {R::AmbateTotali, "10", "25.00", 25, core::palette::Verde},
+        {R::AmbatePrima, "10", "25.00", 25, core::vbcolour::Colour{0xFF00}},
+        {R::AmbateSeconda, "0", ".00", 0, core::vbcolour::Colour{0xFF00}},
+        {R::AmbateTotali, "10", "25.00", 25, core::vbcolour::Colour{0xFF00}},
         {R::AmbiSecchi, "0", ".00", 0, std::nullopt},
         {R::TerniInCinquina, "0", ".00", 0, core::vbcolour::Colour{0xFF00FF}},
         {R::Cinquine, "0", ".00", 0, std::nullopt},

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace sums_distances;
 
@@ -27,38 +30,113 @@ TEST(RigaDettaglio, TextsOfEveryColumn)
             << "column " << c;
 }
 
-TEST(RigaDettaglio, OutcomeColoursThenBandsThenSummaryMarks)
+using core::vbcolour::Colour;
+using core::vbcolour::rgb;
+
+// A run of columns and the background the design gives it, as the design
+// writes the colour (&H00BBGGRR or RGB).
+struct Sfondo
 {
-    Somma90 s;
-    s.prova.ruota(2, 0, {45, 43, 0, 0, 0}).ruota(2, 1, {45, 43, 0, 0, 0});
-    const RigaDettaglio riga = rigaDettaglio(s.caso(), false);
-    auto sfondo = [&](int c) { return riga[static_cast<std::size_t>(c)].sfondo; };
-    EXPECT_EQ(sfondo(0), colori::TestaPositivo);
-    EXPECT_EQ(sfondo(25), colori::Entrambe);
-    EXPECT_EQ(sfondo(26), colori::Entrambe); // 43 on both wheels
-    EXPECT_FALSE(sfondo(27).has_value());
-    EXPECT_FALSE(sfondo(29).has_value());
-    EXPECT_EQ(riga[29].colore, colori::TestoAggiunto);
-    EXPECT_TRUE(riga[29].grassetto);
-    EXPECT_EQ(sfondo(4), core::vbcolour::rgb(150, 255, 150));
-    EXPECT_EQ(sfondo(12), core::vbcolour::rgb(255, 255, 150));
-    EXPECT_EQ(rigaDettaglio(s.caso(), true)[12].sfondo, core::palette::GialloMedio);
-    EXPECT_EQ(riga[22].colore, core::vbcolour::Colour{0xFF0000});
-    EXPECT_EQ(riga[23].colore, core::vbcolour::rgb(0, 125, 0));
-    EXPECT_EQ(riga[13].colore, core::vbcolour::Colour{0xFF});
-    EXPECT_TRUE(riga[25].grassetto);
+    int da, a;
+    std::optional<Colour> colore;
+};
+
+// The scan's bands, the same on every row; the second pair's yellow is the
+// deeper one after a one-wheel scan.
+std::vector<Sfondo> bande(bool unaRuota)
+{
+    return {
+        {1, 3, std::nullopt},         {4, 8, rgb(150, 255, 150)},
+        {9, 9, std::nullopt},         {10, 14, unaRuota ? Colour{0x80FFFF} : rgb(255, 255, 150)},
+        {15, 15, std::nullopt},       {16, 17, rgb(210, 210, 255)},
+        {18, 19, std::nullopt},       {20, 21, rgb(210, 210, 255)},
+        {22, 24, std::nullopt},       {30, 31, rgb(180, 180, 255)},
+        {32, 33, rgb(220, 220, 220)}, {34, 36, std::nullopt}};
 }
 
-TEST(RigaDettaglio, CaseInPlayHasRedHeadAndLightRedForecast)
+// Where the ambata came out, and what the summary made of the case: the head
+// cell and the forecast cells 25..29 (ambata 45, partners 43, 47, 90, 1).
+struct CasoColori
+{
+    const char *nome;
+    void (*prepara)(Somma90 &);
+    bool unaRuota;
+    std::vector<Sfondo> segni;
+};
+
+const CasoColori CasiColori[] = {
+    {"AmbataSullaPrimaRuota",
+     [](Somma90 &s) {
+         s.prova.ruota(2, 0, {45, 0, 0, 0, 0});
+     },
+     false,
+     {{0, 0, Colour{0xFF0000}}, {25, 25, Colour{0xFF00}}, {26, 29, std::nullopt}}},
+    {"AmbataSullaSecondaRuota",
+     [](Somma90 &s) {
+         s.prova.ruota(2, 1, {45, 0, 0, 0, 0});
+     },
+     false,
+     {{0, 0, Colour{0xFF0000}}, {25, 25, Colour{0xFFFF}}, {26, 29, std::nullopt}}},
+    {"AmbataEAbbinamentoSuEntrambe",
+     [](Somma90 &s) {
+         s.prova.ruota(2, 0, {45, 43, 0, 0, 0}).ruota(2, 1, {45, 43, 0, 0, 0});
+     },
+     false,
+     {{0, 0, Colour{0xFF0000}}, {25, 26, rgb(255, 120, 120)}, {27, 29, std::nullopt}}},
+    {"CasoInGioco",
+     [](Somma90 &s) { s.p.estrazioneFine = 5; },
+     false,
+     {{0, 0, Colour{0xFF}}, {25, 29, rgb(255, 150, 150)}}},
+    {"CasoNegativo", [](Somma90 &) {}, false, {{0, 0, std::nullopt}, {25, 29, std::nullopt}}},
+    {"CasoInGiocoDopoUnaRuota",
+     [](Somma90 &s) { s.p.estrazioneFine = 5; },
+     true,
+     {{0, 0, Colour{0xFF}}, {25, 29, rgb(255, 150, 150)}}},
+};
+
+class ColoriRiga : public ::testing::TestWithParam<CasoColori>
+{
+};
+
+TEST_P(ColoriRiga, EveryColumnHasTheBackgroundOfTheDesign)
+{
+    const CasoColori &k = GetParam();
+    Somma90 s;
+    k.prepara(s);
+    const RigaDettaglio riga = rigaDettaglio(s.caso(), k.unaRuota);
+    std::vector<Sfondo> attesi = bande(k.unaRuota);
+    attesi.insert(attesi.end(), k.segni.begin(), k.segni.end());
+    for (const Sfondo &atteso : attesi)
+        for (int c = atteso.da; c <= atteso.a; ++c)
+            EXPECT_EQ(riga[static_cast<std::size_t>(c)].sfondo, atteso.colore) << "column " << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ColoriRiga, ::testing::ValuesIn(CasiColori),
+                         [](const auto &riga) { return std::string(riga.param.nome); });
+
+// Text colours and bold type: the common sum blue, the total dark green, the
+// four numbers red, the ambata bold, the added partner bold red.
+TEST(RigaDettaglio, TextColoursAndBoldOfTheDesign)
 {
     Somma90 s;
-    s.p.estrazioneFine = 5;
-    const CasoSommeDistanze caso = s.caso();
-    ASSERT_TRUE(caso.inGioco);
-    const RigaDettaglio riga = rigaDettaglio(caso, false);
-    EXPECT_EQ(riga[0].sfondo, colori::TestaInGioco);
-    for (int c = 25; c <= 29; ++c)
-        EXPECT_EQ(riga[static_cast<std::size_t>(c)].sfondo, colori::PrevisioneInGioco) << c;
+    const RigaDettaglio riga = rigaDettaglio(s.caso(), false);
+    struct Testo
+    {
+        int colonna;
+        std::optional<Colour> colore;
+        bool grassetto;
+    };
+    const Testo attesi[] = {
+        {7, Colour{0xFF}, true},  {8, Colour{0xFF}, true},      {13, Colour{0xFF}, true},
+        {14, Colour{0xFF}, true}, {22, Colour{0xFF0000}, true}, {23, rgb(0, 125, 0), true},
+        {25, std::nullopt, true}, {26, std::nullopt, false},    {29, Colour{0xFF}, true},
+        {5, std::nullopt, false}, {15, std::nullopt, false},    {24, std::nullopt, false}};
+    ASSERT_EQ(riga[29].testo, "1"); // the partner added after 90
+    for (const Testo &t : attesi) {
+        SCOPED_TRACE(t.colonna);
+        EXPECT_EQ(riga[static_cast<std::size_t>(t.colonna)].colore, t.colore);
+        EXPECT_EQ(riga[static_cast<std::size_t>(t.colonna)].grassetto, t.grassetto);
+    }
 }
 
 TEST(RigaDettaglio, CinquinaTextUsesTwoDigits)

@@ -335,7 +335,7 @@ TEST(Scansione, UnselectedNumberDropsItsAmbi)
 
 namespace {
 
-TEST(Parametri, CopiedFromTheSelectionWithoutEmptyOrPlaceholderNumbers)
+TEST(Parametri, CopiedFromTheSelectionAndMadeSafeOnce)
 {
     core::Selezione s;
     s.EstrazioneInizio = 7;
@@ -351,7 +351,9 @@ TEST(Parametri, CopiedFromTheSelectionWithoutEmptyOrPlaceholderNumbers)
     s.ModoDistanza = false;
     s.ValoreSommaDistanza = 77;
     s.TriploSommativo = true;
-    const ParametriSommeDistanze p = daSelezione(s, true);
+    const ParametriSommeDistanze copiati = daSelezione(s, true);
+    EXPECT_EQ(copiati.numeriSelezionati, s.NumeriSelezionati);
+    const ParametriSommeDistanze p = normalizza(copiati);
     EXPECT_EQ(p.estrazioneInizio, 7);
     EXPECT_EQ(p.estrazioneFine, 70);
     EXPECT_FALSE(p.numeriSelezionati[0]);

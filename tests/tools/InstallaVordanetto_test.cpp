@@ -1,4 +1,5 @@
 #include "ToolRun.h"
+#include "core/BloccoCartella.h"
 #include "core/Installazione.h"
 #include "core/ParametriProgramma.h"
 #include "core/db/Database.h"
@@ -107,6 +108,7 @@ TEST(InstallaVordanetto, ExitCodesMessagesAndTheDatabaseLeft)
         }
         std::set<std::string> folder = cartella.entries(cartella.database().parent_path());
         folder.erase(core::NomeFileHelp);
+        folder.erase(core::NomeFileBlocco);
         EXPECT_TRUE(folder.empty() || folder == std::set<std::string>{core::NomeDatabaseProgramma})
             << "no scratch file is left";
         if (!row.ready) {
@@ -121,4 +123,20 @@ TEST(InstallaVordanetto, ExitCodesMessagesAndTheDatabaseLeft)
             EXPECT_EQ(settings.leggi("PercorsoArchivio"), "/archivi/lotto.mdb");
         }
     }
+}
+
+// A program open on the folder keeps its archive: the installer does not
+// change which archive is in use under it.
+TEST(InstallaVordanetto, LeavesAFolderAProgramHasOpenAsItIs)
+{
+    const Cartella cartella;
+    ASSERT_EQ(installa(cartella, "programma").exitCode, 0);
+    const fs::path folder = cartella.database().parent_path();
+    const std::string before = fileText(cartella.database());
+    const core::BloccoCartella open = core::BloccoCartella::prendi(folder);
+    ASSERT_EQ(open.esito(), core::BloccoCartella::Esito::Preso);
+    const ToolRun run = installa(cartella, "programma --archivio /archivi/lotto.mdb");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("già aperto sulla cartella"), std::string::npos) << run.err;
+    EXPECT_TRUE(fileText(cartella.database()) == before);
 }

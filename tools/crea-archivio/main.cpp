@@ -1,11 +1,12 @@
 // Builds an archive database from an archive text file, after checking every
-// line of it. The database password comes from VORDANETTO_DB_PASSWORD (empty:
+// line of it. With --sovrascrivi it replaces an existing archive, whose former
+// content stays in a copy beside it named with the date and time (the tool
+// says where). The database password comes from VORDANETTO_DB_PASSWORD (empty:
 // a plain SQLite file). Exit 0 when written, 1 on a bad file or a failed
 // write (nothing is then written), 2 on a usage error. Every message is in
 // Italian and names the file it is about.
 #include "archive/ArchiveDatabase.h"
 #include "archive/ArchiveTextFile.h"
-#include "core/ArchivioEstrazioni.h"
 
 #include <cstdlib>
 #include <exception>
@@ -61,23 +62,19 @@ int main(int argc, char **argv)
         return refuse(archive, "è lo stesso file del testo " + text +
                                    ": l'archivio lo sostituirebbe; nessun file è stato toccato");
     try {
-        const archive::ArchiveTextFile::Result parsed = archive::ArchiveTextFile::read(text);
+        const archive::ArchiveTextFile::Result parsed = archive::ArchiveDatabase::leggiTesto(text);
         if (!parsed.ok())
             return refuse(text, parsed.error->message());
-        if (parsed.draws.empty())
-            return refuse(text, "nessuna estrazione");
         const auto count = parsed.draws.size();
-        if (count > static_cast<std::size_t>(core::ArchivioEstrazioni::MaxEstrazioni))
-            return refuse(text, std::to_string(count) + " estrazioni, ma il programma ne carica " +
-                                    "al massimo " +
-                                    std::to_string(core::ArchivioEstrazioni::MaxEstrazioni) +
-                                    ": nessun archivio scritto");
 
         const char *password = std::getenv("VORDANETTO_DB_PASSWORD");
-        archive::ArchiveDatabase::create(archive, password ? password : "", parsed.draws,
-                                         overwrite ? archive::ArchiveDatabase::Overwrite::Yes
-                                                   : archive::ArchiveDatabase::Overwrite::No);
+        const auto copy = archive::ArchiveDatabase::create(
+            archive, password ? password : "", parsed.draws,
+            overwrite ? archive::ArchiveDatabase::Overwrite::KeepingCopy
+                      : archive::ArchiveDatabase::Overwrite::No);
         std::cout << count << " estrazioni scritte in " << archive << "\n";
+        if (copy)
+            std::cout << "l'archivio di prima è conservato in " << copy->string() << "\n";
     } catch (const std::bad_alloc &) {
         return refuse(text, "memoria esaurita");
     } catch (const std::exception &error) {

@@ -1,16 +1,26 @@
 // Prepares a program folder: makes sure the program database holds its
 // settings table (creating or completing it), copies the help file beside it,
 // and with --archivio records the archive database to open at start-up.
-// Exit 0 when the folder is ready, 1 when it cannot be made ready (the message
-// says why), 2 on a usage error.
+// With --testo it gives the folder an archive built from an archive text file,
+// but only when the folder has no archive in use: an archive in use holds the
+// user's own edits and updates, so it is kept and described in one line.
+// --ricrea builds it anyway, after keeping the former archive in a copy named
+// with the date and time. Exit 0 when the folder is ready, 1 when it cannot be
+// made ready (the message says why), 2 on a usage error.
+#include "archive/ArchiveDatabase.h"
 #include "archive/FailureText.h"
+#include "core/BloccoCartella.h"
 #include "core/Installazione.h"
 #include "core/ParametriProgramma.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,13 +28,169 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char *Usage = "uso: installa-vordanetto CARTELLA [--archivio ARCHIVIO.mdb]\n";
+constexpr const char *Usage = "uso: installa-vordanetto CARTELLA [--archivio ARCHIVIO.mdb]\n"
+                              "     installa-vordanetto CARTELLA --testo TESTO.txt [--ricrea]\n";
+constexpr const char *NomeArchivio = "ArchivioLotto.mdb";
 
-void prepare(const fs::path &folder, const fs::path &here, const std::vector<std::string> &args)
+struct Richiesta
 {
+    fs::path cartella;
+    std::optional<fs::path> archivio; // --archivio
+    std::optional<fs::path> testo;    // --testo
+    bool ricrea = false;
+};
+
+std::optional<Richiesta> leggiArgomenti(const std::vector<std::string> &args)
+{
+    if (args.empty() || args[0].empty() || args[0][0] == '-')
+        return std::nullopt;
+    Richiesta request{args[0], {}, {}, false};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--archivio" && hasValue && !request.archivio)
+            request.archivio = args[++i];
+        else if (args[i] == "--testo" && hasValue && !request.testo)
+            request.testo = args[++i];
+        else if (args[i] == "--ricrea")
+            request.ricrea = true;
+        else
+            return std::nullopt;
+    }
+    if ((request.archivio && request.testo) || (request.ricrea && !request.testo))
+        return std::nullopt;
+    return request;
+}
+
+// "7359 estrazioni, l'ultima del 30/12/2026", or why the archive cannot be read.
+std::string descrizione(const fs::path &path, const std::string &password)
+{
+    try {
+        core::db::Database database =
+            core::db::Database::open(path.string(), password, core::db::Database::Mode::ReadOnly);
+        const archive::ArchiveDatabase::Contenuto content =
+            archive::ArchiveDatabase::contenuto(database);
+        if (content.estrazioni == 0)
+            return "nessuna estrazione";
+        return std::to_string(content.estrazioni) +
+               (content.estrazioni == 1 ? " estrazione, l'ultima del "
+                                        : " estrazioni, l'ultima del ") +
+               content.ultima;
+    } catch (const std::exception &error) {
+        return std::string("non si legge come archivio: ") + error.what();
+    }
+}
+
+bool contieneEstrazioni(const fs::path &path, const std::string &password)
+{
+    try {
+        core::db::Database database =
+            core::db::Database::open(path.string(), password, core::db::Database::Mode::ReadOnly);
+        return archive::ArchiveDatabase::contenuto(database).estrazioni > 0;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool stessoFile(const fs::path &a, const fs::path &b)
+{
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
+}
+
+void registraArchivio(const fs::path &programDb, const std::string &password, const fs::path &path)
+{
+    core::db::Database database =
+        core::db::Database::open(programDb.string(), password, core::db::Database::Mode::ReadWrite);
+    core::ParametriProgramma settings(database);
+    if (!settings.scrivi("PercorsoArchivio", fs::absolute(path).string()))
+        throw core::db::DbError("La chiave PercorsoArchivio manca in " + programDb.string());
+}
+
+std::optional<fs::path> archivioInUso(const fs::path &programDb, const std::string &password)
+{
+    core::db::Database database =
+        core::db::Database::open(programDb.string(), password, core::db::Database::Mode::ReadOnly);
+    core::ParametriProgramma settings(database);
+    const std::optional<std::string> recorded = settings.leggi("PercorsoArchivio");
+    std::error_code error;
+    if (!recorded || recorded->empty() || !fs::exists(*recorded, error))
+        return std::nullopt;
+    return fs::path(*recorded);
+}
+
+// The archive from the text, under the rule that no archive holding draws is
+// replaced unless the user asked for it with --ricrea, and then a copy stays.
+int archivioDaTesto(const Richiesta &request, const core::Installazione &installation,
+                    const fs::path &programDb, const std::function<bool()> &refuseIfOpen)
+{
+    const std::string &password = installation.password;
+    const std::string rebuild = "Per ricostruirlo da " + request.testo->string() +
+                                " aggiungere --ricrea: il precedente resterà in una copia.";
+    const std::optional<fs::path> inUse = archivioInUso(programDb, password);
+    if (inUse && !request.ricrea) {
+        std::cout << "Archivio in uso mantenuto: " << inUse->string() << " ("
+                  << descrizione(*inUse, password) << "). " << rebuild << "\n";
+        return 0;
+    }
+    const fs::path target = fs::absolute(installation.file(NomeArchivio));
+    std::error_code error;
+    if (!request.ricrea && fs::exists(target, error)) {
+        // An archive of the folder that nothing points at any more: its draws
+        // are still the user's, so it is put back in use rather than rebuilt.
+        if (contieneEstrazioni(target, password)) {
+            if (refuseIfOpen())
+                return 1;
+            registraArchivio(programDb, password, target);
+            std::cout << "Archivio rimesso in uso: " << target.string() << " ("
+                      << descrizione(target, password) << "). " << rebuild << "\n";
+            return 0;
+        }
+        if (fs::file_size(target, error) > 0 && !error) {
+            std::cerr << target.string() << ": " << descrizione(target, password)
+                      << "; nessun file è stato toccato. " << rebuild << "\n";
+            return 1;
+        }
+    }
+
+    if (refuseIfOpen())
+        return 1;
+    const archive::ArchiveTextFile::Result parsed =
+        archive::ArchiveDatabase::leggiTesto(*request.testo);
+    if (!parsed.ok()) {
+        std::cerr << request.testo->string() << ": " << parsed.error->message() << "\n";
+        return 1;
+    }
+    const std::optional<fs::path> copy = archive::ArchiveDatabase::create(
+        target, password, parsed.draws, archive::ArchiveDatabase::Overwrite::KeepingCopy);
+    registraArchivio(programDb, password, target);
+    std::cout << "Archivio costruito da " << request.testo->string() << ": " << target.string()
+              << " (" << descrizione(target, password) << ")";
+    if (copy)
+        std::cout << "; quello di prima è conservato in " << copy->string();
+    if (inUse && !stessoFile(*inUse, target))
+        std::cout << "; l'archivio in uso prima, " << inUse->string() << ", resta com'era";
+    std::cout << ".\n";
+    return 0;
+}
+
+int prepare(const Richiesta &request, const fs::path &here)
+{
+    const fs::path &folder = request.cartella;
     fs::create_directories(folder);
-    core::Installazione installation = core::Installazione::rileva(folder);
-    installation.cartella = folder;
+    // A program open on the folder would go on saving into what is replaced
+    // here: nothing is written while it is open. Keeping the archive in use
+    // writes nothing, so that still goes ahead.
+    const core::BloccoCartella hold = core::BloccoCartella::prendi(folder);
+    const auto refuseIfOpen = [&] {
+        if (hold.esito() != core::BloccoCartella::Esito::GiaAperto)
+            return false;
+        std::cerr << core::testoCartellaGiaAperta(folder)
+                  << " Chiuderlo prima di cambiarne l'archivio: nessun file è stato toccato.\n";
+        return true;
+    };
+    if (request.archivio && refuseIfOpen())
+        return 1;
+    const core::Installazione installation = core::Installazione::diCartella(folder);
 
     const fs::path help = here / core::NomeFileHelp;
     if (fs::exists(help) && !fs::exists(folder / core::NomeFileHelp))
@@ -42,13 +208,11 @@ void prepare(const fs::path &folder, const fs::path &here, const std::vector<std
     case core::EsitoDatabaseProgramma::Pronto:
         break;
     }
-    if (args.size() == 3) {
-        core::db::Database database = core::db::Database::open(
-            programDb.string(), installation.password, core::db::Database::Mode::ReadWrite);
-        core::ParametriProgramma settings(database);
-        if (!settings.scrivi("PercorsoArchivio", fs::absolute(args[2]).string()))
-            throw core::db::DbError("La chiave PercorsoArchivio manca in " + programDb.string());
-    }
+    if (request.archivio)
+        registraArchivio(programDb, installation.password, *request.archivio);
+    if (request.testo)
+        return archivioDaTesto(request, installation, programDb, refuseIfOpen);
+    return 0;
 }
 
 } // namespace
@@ -60,19 +224,21 @@ int main(int argc, char **argv)
         std::cout << Usage;
         return 0;
     }
-    const bool shapeOk = args.size() == 1 || (args.size() == 3 && args[1] == "--archivio");
-    if (!shapeOk || args[0].empty() || args[0][0] == '-') {
+    const std::optional<Richiesta> request = leggiArgomenti(args);
+    if (!request) {
         std::cerr << Usage;
         return 2;
     }
     try {
-        prepare(args[0], fs::absolute(fs::path(argv[0])).parent_path(), args);
+        return prepare(*request, fs::absolute(fs::path(argv[0])).parent_path());
     } catch (const core::db::DbError &error) {
         std::cerr << error.what() << "\n";
-        return 1;
     } catch (const fs::filesystem_error &error) {
         std::cerr << error.path1().string() << ": " << archive::systemCause(error.code()) << "\n";
-        return 1;
+    } catch (const std::bad_alloc &) {
+        std::cerr << "memoria esaurita\n";
+    } catch (const std::exception &error) {
+        std::cerr << error.what() << "\n";
     }
-    return 0;
+    return 1;
 }

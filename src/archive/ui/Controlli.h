@@ -27,6 +27,17 @@ inline QToolButton *strumento(const QString &name, const QString &text, const QS
     return b;
 }
 
+// A bordered label for a value, as the header's counts and dates.
+inline QLabel *riquadro(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(80);
+    return label;
+}
+
 // A wrapped note with its own style sheet ("color: red;").
 inline QLabel *nota(const char *text, const char *style, QWidget *parent)
 {

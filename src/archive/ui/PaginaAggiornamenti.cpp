@@ -4,6 +4,7 @@
 #include "archive/SiteAddress.h"
 #include "archive/UpdateLines.h"
 #include "archive/ui/Controlli.h"
+#include "archive/ui/PitturaArchivio.h"
 #include "archive/ui/ProgramFolder.h"
 #include "archive/ui/ScaricamentoAggiornamento.h"
 #include "archive/ui/archivio.h"
@@ -112,7 +113,8 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
     connect(m_download, &ScaricamentoAggiornamento::avanzamento, this,
             [this](qint64 received, qint64 total) {
                 if (total > 0 && total <= m_download->maxBytes()) {
-                    m_window.avanzamento(static_cast<int>(total))(static_cast<int>(received));
+                    m_window.esecuzione().avanzamento(static_cast<int>(total))(
+                        static_cast<int>(received));
                 }
             });
 }
@@ -219,8 +221,8 @@ void PaginaAggiornamenti::aggiornaDaFile()
         return;
     }
     const std::string text = in.readAll().toStdString();
-    if (!ArchiveTextFile::firstLineHasFormat(text)) {
-        formatoErrato();
+    if (const auto fault = ArchiveTextFile::firstLineFault(text)) {
+        formatoErrato(QString::fromStdString(fault->message()));
         return;
     }
     const archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
@@ -246,15 +248,8 @@ void PaginaAggiornamenti::CaricaFileAggiornamento(const std::vector<ArchiveTextF
 {
     svuota();
     m_estrazioni = draws;
-    core::ui::GridModel &model = m_fgImporta->model();
-    model.setRows(1 + static_cast<int>(draws.size()));
-    int row = 0;
-    for (const ArchiveTextFile::Draw &draw : draws) {
-        QStringList texts{QString(), QString::fromStdString(draw.date)};
-        for (const std::string &field : draw.wheels)
-            texts << QString::fromStdString(field);
-        model.setRowTexts(++row, texts);
-    }
+    dipingiEstrazioni(*m_fgImporta, draws);
+    const int row = static_cast<int>(draws.size());
     m_fgImporta->autoSize(0, m_fgImporta->cols() - 1);
     if (row > 0)
         m_fgImporta->setTopRow(row);
@@ -265,13 +260,13 @@ void PaginaAggiornamenti::ControllaEstrazioniMancanti()
     if (m_estrazioni.empty())
         return;
     m_list4->clear();
-    core::db::Database *archive = archivio::database();
+    core::db::Database *archive = m_window.esecuzione().database();
     try {
         if (!archive)
             throw std::runtime_error("nessun archivio aperto");
         const std::vector<ArchiveTextFile::Draw> draws = m_estrazioni;
-        const archive::EsitoControllo check =
-            archive::ControllaEstrazioniMancanti(*archive, draws, m_window.avanzamentoPrincipale());
+        const archive::EsitoControllo check = archive::ControllaEstrazioniMancanti(
+            *archive, draws, m_window.esecuzione().avanzamentoPrincipale());
         m_righe = check.righe;
         for (const std::string &line : archive::righeControllo(check))
             m_list4->addItem(QString::fromStdString(line));
@@ -279,27 +274,7 @@ void PaginaAggiornamenti::ControllaEstrazioniMancanti()
         qualcosaStorto(QStringLiteral("Controllo estrazioni mancanti"));
         return;
     }
-    mostraEsito();
-}
-
-void PaginaAggiornamenti::mostraEsito()
-{
-    core::ui::GridModel &model = m_fgImporta->model();
-    for (std::size_t i = 0; i < m_righe.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const archive::RigaControllo &r = m_righe[i];
-        if (r.stato == archive::StatoRiga::Mancante) {
-            model.setBackground(row, 1, core::palette::ArancioMedio);
-            continue;
-        }
-        for (int w = 0; w < 11; ++w)
-            if (r.ruotaUguale[static_cast<std::size_t>(w)])
-                model.setBackground(row, 2 + w, core::palette::VerdeMedio);
-        if (r.stato == archive::StatoRiga::Diversa) {
-            model.setForeground(row, 1, core::vbcolour::Rosso);
-            model.setBold(row, 1, true);
-        }
-    }
+    dipingiControllo(*m_fgImporta, m_righe);
 }
 
 void PaginaAggiornamenti::aggiornamento()
@@ -312,7 +287,7 @@ void PaginaAggiornamenti::aggiornamento()
         m_window.mostraPrimaPagina();
         return;
     }
-    core::db::Database *archive = archivio::database();
+    core::db::Database *archive = m_window.esecuzione().database();
     const archive::EsitoAggiornamento update =
         archive ? archive::applicaAggiornamento(*archive, m_righe, m_check3->isChecked(),
                                                 ArchiveDatabase::Stamp::now())
@@ -321,7 +296,8 @@ void PaginaAggiornamenti::aggiornamento()
         core::ui::Prompts::current().message(
             &m_window,
             QStringLiteral("Attenzione: l'aggiornamento non è riuscito e "
-                           "l'archivio è rimasto com'era."),
+                           "l'archivio è rimasto com'era.\n(") +
+                QString::fromStdString(update.dettaglio) + QStringLiteral(")"),
             TitoloAggiornamento, core::ui::Prompts::Icon::Critical);
         emit operazioneFinita();
         return;

@@ -61,7 +61,6 @@ private:
     bool controllaTesto(const std::string &text);
     void CaricaFileAggiornamento(const std::vector<ArchiveTextFile::Draw> &draws);
     void ControllaEstrazioniMancanti();
-    void mostraEsito();
     void qualcosaStorto(const QString &stage, const QString &reason = {});
     void formatoErrato(const QString &detail = {});
     void occupato(bool busy);

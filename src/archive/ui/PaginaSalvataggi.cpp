@@ -83,11 +83,10 @@ PaginaSalvataggi::PaginaSalvataggi(archivio &window) : m_window(window)
     grid->addWidget(m_label13, 1, 1);
     grid->addWidget(command35, 1, 2);
     grid->addWidget(command7, 2, 0);
-    grid->addWidget(
-        controlli::nota("Attenzione, questo file deve essere obbligatoriamente salvato nella "
-                        "cartella C:/Rdms3/ .....",
-                        "", this),
-        2, 1, 1, 2);
+    // The folder the export really writes to, which a setting may move.
+    m_notaDati32 = controlli::nota("", "", this);
+    mostraCartellaDati32();
+    grid->addWidget(m_notaDati32, 2, 1, 1, 2);
     grid->addWidget(command34, 3, 0);
     grid->addWidget(m_check1, 4, 0, 1, 3);
     grid->addWidget(help, 5, 0, Qt::AlignLeft);
@@ -140,7 +139,7 @@ void PaginaSalvataggi::mostraIndirizzo(const QString &address)
 
 void PaginaSalvataggi::caricaPercorsoPredefinito()
 {
-    auto &settings = core::shared().RsParametri;
+    auto &settings = m_window.stato().RsParametri;
     try {
         if (settings)
             if (const auto value = settings->leggi("PercorsoDati.iii"))
@@ -158,28 +157,42 @@ fs::path PaginaSalvataggi::cartellaDati32()
 
 bool PaginaSalvataggi::esporta(int format, const fs::path &target)
 {
-    const core::ArchivioEstrazioni &store = core::shared().archivio;
+    const core::ArchivioEstrazioni &store = m_window.stato().archivio;
     std::string bytes;
     {
         WaitCursor wait;
         // The progress bar of the main window, through the window's links.
-        bytes = archive::contenutoEsportazione(store, static_cast<archive::Formato>(format),
-                                               m_window.avanzamento(store.numeroEstrazioni()));
+        bytes = archive::contenutoEsportazione(
+            store, static_cast<archive::Formato>(format),
+            m_window.esecuzione().avanzamento(store.numeroEstrazioni()));
     }
     const archive::EsitoFile outcome = archive::scriviSostituendo(target, bytes);
     if (outcome == archive::EsitoFile::Scritto)
         return true;
-    const QString path = QString::fromStdString(target.string());
-    core::ui::Prompts::current().message(
-        &m_window,
+    const QString cause =
         outcome == archive::EsitoFile::CartellaMancante
-            ? QStringLiteral("Attenzione: la cartella %1 non esiste.")
+            ? QStringLiteral("La cartella %1 non esiste.")
                   .arg(QString::fromStdString(target.parent_path().string()))
-            : QStringLiteral("Attenzione: impossibile scrivere il file %1. Il file precedente è "
-                             "rimasto com'era.")
-                  .arg(path),
-        QStringLiteral("Vordanetto 2027"), core::ui::Prompts::Icon::Critical);
+            : QStringLiteral("Impossibile scrivere il file %1. Il file precedente è rimasto "
+                             "com'era.")
+                  .arg(QString::fromStdString(target.string()));
+    const QString title = QStringLiteral("Vordanetto 2027");
+    if (static_cast<archive::Formato>(format) == archive::Formato::Dati32)
+        // The program's own sentence, then what went wrong.
+        core::ui::Prompts::current().message(
+            &m_window, QStringLiteral("Attenzione Sestrabolo non presente.\n") + cause, title,
+            core::ui::Prompts::Icon::None);
+    else
+        core::ui::Prompts::current().message(&m_window, QStringLiteral("Attenzione: ") + cause,
+                                             title, core::ui::Prompts::Icon::Critical);
     return false;
+}
+
+void PaginaSalvataggi::mostraCartellaDati32()
+{
+    m_notaDati32->setText(QStringLiteral("Attenzione, questo file deve essere obbligatoriamente "
+                                         "salvato nella cartella %1/ .....")
+                              .arg(QString::fromStdString(cartellaDati32().generic_string())));
 }
 
 void PaginaSalvataggi::esportaDatiIii()
@@ -195,6 +208,7 @@ void PaginaSalvataggi::esportaDatiIii()
 
 void PaginaSalvataggi::esportaDati32()
 {
+    mostraCartellaDati32();
     esporta(static_cast<int>(archive::Formato::Dati32), cartellaDati32() / "DATI32.III");
 }
 
@@ -209,7 +223,7 @@ void PaginaSalvataggi::esportaNazionale()
 
 void PaginaSalvataggi::rendePredefinita()
 {
-    auto &settings = core::shared().RsParametri;
+    auto &settings = m_window.stato().RsParametri;
     try {
         if (settings && settings->scrivi("PercorsoDati.iii", m_label13->text().toStdString()))
             core::ui::Prompts::current().message(
@@ -223,13 +237,15 @@ void PaginaSalvataggi::rendePredefinita()
 void PaginaSalvataggi::rendePredefinito()
 {
     const QString address = m_text2->text();
-    if (!archive::indirizzoWeb(address.toStdString())) {
+    // An empty address clears the stored one; anything else must be a web
+    // address, since the browser is handed what is stored.
+    if (!address.isEmpty() && !archive::indirizzoWeb(address.toStdString())) {
         core::ui::Prompts::current().message(&m_window, indirizzoNonValido(),
                                              QStringLiteral("Salvataggio"),
                                              core::ui::Prompts::Icon::Critical);
         return;
     }
-    auto &settings = core::shared().RsParametri;
+    auto &settings = m_window.stato().RsParametri;
     try {
         if (settings && settings->scrivi("Indirizzointernet", address.toStdString()))
             core::ui::Prompts::current().message(

@@ -42,9 +42,11 @@ protected:
 
 private:
     bool esporta(int format, const std::filesystem::path &target);
+    void mostraCartellaDati32();
 
     archivio &m_window;
     QLabel *m_label13 = nullptr;
+    QLabel *m_notaDati32 = nullptr;
     QLineEdit *m_text2 = nullptr;
     QCheckBox *m_check1 = nullptr;
 };

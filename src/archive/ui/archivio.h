@@ -1,42 +1,34 @@
 #pragma once
 
-#include "archive/Calendar.h"
-#include "archive/DrawEdits.h"
 #include "archive/EntryBoxes.h"
-#include "archive/StoreRebuild.h"
+#include "archive/ui/EsecuzioneArchivio.h"
 
 #include <QWidget>
 
 #include <array>
-#include <functional>
-#include <vector>
 
 class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
+class QDate;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QScrollBar;
 class QTabWidget;
-class QToolButton;
 namespace archive::ui {
+class CalendarioArchivio;
 class CasellaEstrazione;
-}
-namespace archive::ui {
 class PaginaAggiornamenti;
-}
-namespace archive::ui {
+class PaginaElenco;
 class PaginaSalvataggi;
-}
-namespace core::db {
-class Database;
+} // namespace archive::ui
+namespace core {
+struct SharedState;
 }
 namespace core::ui {
 class Grid;
 class MainWindow;
-class SharedSelection;
 } // namespace core::ui
+namespace core::viewers::ui {
+class DrawChooser;
+}
 
 namespace archive::ui {
 
@@ -56,77 +48,54 @@ public:
     void carica();
     void ImpostaIntestazione();
     void CaricaEstrazione();
-    // The full rebuild of the draw store; false (and the user told) when the
-    // archive could not be read, the store then left as it was.
-    bool CaricaArchivioExNovo();
-    void CaricaTabellaArchivio();
-    void CaricaCalendario();
-    void ApplicaSigleGiorni();
+    bool CaricaArchivioExNovo() { return m_esecuzione.CaricaArchivioExNovo(); }
 
     int EstrazioneCorrente() const { return m_estrazioneCorrente; }
+    // Browses to draw d (brought into the bar's range) and shows it.
+    void mostraEstrazione(int d);
     void mostraPrimaPagina();
-    // The main window's progress bar: the setter of its value out of `maximum`,
-    // and the two steps a rebuild or a check moves it by.
-    std::function<void(int)> avanzamento(int maximum);
-    archive::Avanzamento avanzamentoPrincipale();
-    // The archive in use; nullptr when there is none.
-    static core::db::Database *database();
+    // "Imposta data": the date picker takes the date of the draw on display.
+    void impostaData();
+    QDate dataScelta() const;       // the date picker's date
+    QString dataEstrazione() const; // LBLESTRAZIONE, the draw on display
+    EsecuzioneArchivio &esecuzione() { return m_esecuzione; }
+    core::SharedState &stato();
+    void help(int context);
 
     QTabWidget *SSTab1() const { return m_tab; }
-    core::ui::Grid *Fg1() const { return m_fg1; }
-    core::ui::Grid *FgDB() const { return m_fgDB; }
+    core::ui::Grid *Fg1() const;
+    core::ui::Grid *FgDB() const;
     CasellaEstrazione *txtin(int k) const { return m_txtin[static_cast<std::size_t>(k - 1)]; }
+    PaginaElenco *elenco() const { return m_elenco; }
     PaginaAggiornamenti *aggiornamenti() const { return m_aggiornamenti; }
     PaginaSalvataggi *salvataggi() const { return m_salvataggi; }
 
 private:
     QWidget *buildGestione();
-    QWidget *buildHeader();
-    QWidget *buildBrowsing();
-    QWidget *buildBoxes();
-    QWidget *buildDate();
-    QWidget *buildCommands();
-    QWidget *buildCalendar();
-    QWidget *buildElenco();
-    void wire();
+    QWidget *buildHeader(QWidget *page);
+    QWidget *buildBrowsing(QWidget *page);
+    QWidget *buildBoxes(QWidget *page);
+    QWidget *buildDate(QWidget *page);
+    QWidget *buildCommands(QWidget *page);
 
     void browse(int value);
-    void vaiA(int draw);
-    void cercaIndice();
     void cercaIndiceDaEtichetta();
-    void cercaData();
-    void impostaData();
     void impostaDataOdierna();
-    void dataScelta();
-    void selezionaDaElenco();
-    void elencoCliccato(int row);
-    void calendarioDoppioClic(int row, int col);
-    void help(int context);
-
-    void salva();
-    void modifica();
-    void elimina();
+    void dataCliccata();
+    void scegliEstrazione(int d, const QString &date);
     void azzera();
     void incolla();
     void collegaSito();
 
-    archive::TestiCaselle caselle() const;
-    archive::Ruote ruoteDalleCaselle() const;
-    void riportaErroreRicarica();
-    void riportaRifiuto(const QString &title);
-    static std::vector<ArchiveTextFile::Draw> leggiElenco();
-    void riempiElenco(const std::vector<ArchiveTextFile::Draw> &draws);
-
-    core::ui::SharedSelection &m_sel;
-    int m_massimoAvanzamento = 0;
+    core::ui::MainWindow &m_principale;
+    EsecuzioneArchivio m_esecuzione;
     int m_estrazioneCorrente = 0;
-    archive::CalendarioAnno m_calendario;
 
     QTabWidget *m_tab = nullptr;
     QLabel *m_lblAggiornato = nullptr;
     QLabel *m_label2 = nullptr;
     QLabel *m_label5 = nullptr;
-    QScrollBar *m_hscr = nullptr;
+    core::viewers::ui::DrawChooser *m_scelta = nullptr;
     QLabel *m_panDC = nullptr;
     QLabel *m_lblEstrazione = nullptr;
     QLabel *m_labelPM = nullptr;
@@ -134,11 +103,8 @@ private:
     std::array<CasellaEstrazione *, archive::Caselle> m_txtin{};
     QLineEdit *m_text1 = nullptr;
     QCalendarWidget *m_monthView1 = nullptr;
-    core::ui::Grid *m_fg1 = nullptr;
-    QComboBox *m_combo1 = nullptr;
-    QCheckBox *m_check2 = nullptr;
-    core::ui::Grid *m_fgDB = nullptr;
-    QLabel *m_label9 = nullptr;
+    CalendarioArchivio *m_calendario = nullptr;
+    PaginaElenco *m_elenco = nullptr;
     PaginaSalvataggi *m_salvataggi = nullptr;
     PaginaAggiornamenti *m_aggiornamenti = nullptr;
 };

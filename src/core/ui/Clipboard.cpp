@@ -19,9 +19,9 @@ QString Clipboard::text()
     return QGuiApplication::clipboard()->text();
 }
 
-void Clipboard::copyGrid(const Grid &grid)
+void Clipboard::copyGrid(const Grid &grid, GridModel::HiddenColumns hidden)
 {
-    setText(grid.copyText());
+    setText(grid.copyText(hidden));
 }
 
 } // namespace core::ui

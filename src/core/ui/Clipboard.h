@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/GridModel.h"
+
 #include <QString>
 
 namespace core::ui {
@@ -13,8 +15,10 @@ class Clipboard
 public:
     static void setText(const QString &text);
     static QString text();
-    // The whole grid, headers included (Grid::copyText).
-    static void copyGrid(const Grid &grid);
+    // The whole grid, headers included (Grid::copyText); hidden columns too
+    // when Include is asked.
+    static void copyGrid(const Grid &grid,
+                         GridModel::HiddenColumns hidden = GridModel::HiddenColumns::Skip);
 };
 
 } // namespace core::ui

@@ -8,7 +8,10 @@
 namespace core::ui {
 
 // A label that answers left clicks and double clicks, as the boards' and
-// lists' labels do; a double click delivers a click first.
+// lists' labels do. The press of a double click's first click delivers a
+// click; the second press then delivers the double click alone, never a
+// second click, so a label whose double click undoes its click ("select all"
+// after "deselect all") ends as the double click leaves it.
 class EtichettaCliccabile : public QLabel
 {
 public:
@@ -25,8 +28,12 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && onDoubleClick)
+        if (event->button() == Qt::LeftButton && onDoubleClick) {
+            // The default handler would treat the event as one more press.
             onDoubleClick();
+            event->accept();
+            return;
+        }
         QLabel::mouseDoubleClickEvent(event);
     }
 };

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace core::ui {
 
@@ -173,6 +175,11 @@ int Grid::textWidthTwips(const QString &text, bool bold) const
 void Grid::setFormatString(const QString &format)
 {
     const QStringList headers = m_model->applyFormatString(format);
+    // The format string writes the header row, and a header row is a fixed
+    // row: frozen above the data whatever scrolls them. A window that wants
+    // its texts to scroll sets no fixed row afterwards.
+    if (m_model->fixedRows() == 0)
+        m_model->setFixedRows(1);
     for (int c = 0; c < static_cast<int>(headers.size()); ++c)
         m_model->setColWidth(c, textWidthTwips(headers[c], false));
 }
@@ -185,17 +192,33 @@ void Grid::autoSize(int firstCol, int lastCol)
     lastCol = std::min(lastCol, m_model->cols() - 1);
     const QFontMetrics normal(m_style.font);
     const QFontMetrics bold(m_style.boldFont);
-    for (int c = firstCol; c <= lastCol; ++c) {
-        int widest = 0;
-        for (int r = 0; r < m_model->rows(); ++r) {
+    // Shaping a text is what costs; a long column holds few distinct texts
+    // (numbers, dates, codes), so each is measured once per call.
+    QHash<QString, int> normalWidths;
+    QHash<QString, int> boldWidths;
+    auto widthOf = [&](const QString &text, bool isBold) {
+        QHash<QString, int> &known = isBold ? boldWidths : normalWidths;
+        auto it = known.constFind(text);
+        if (it == known.cend())
+            it = known.insert(text, (isBold ? bold : normal).horizontalAdvance(text));
+        return it.value();
+    };
+    if (lastCol < firstCol)
+        return;
+    // Row by row, the way the cells lie in memory.
+    std::vector<int> widest(static_cast<std::size_t>(lastCol - firstCol + 1), 0);
+    for (int r = 0; r < m_model->rows(); ++r)
+        for (int c = firstCol; c <= lastCol; ++c) {
             const QString text = m_model->text(r, c);
-            if (!text.isEmpty())
-                widest =
-                    std::max(widest, (m_model->bold(r, c) ? bold : normal).horizontalAdvance(text));
+            if (!text.isEmpty()) {
+                int &w = widest[static_cast<std::size_t>(c - firstCol)];
+                w = std::max(w, widthOf(text, m_model->bold(r, c)));
+            }
         }
-        m_model->setColWidth(c, (widest + 2 * GridCellPainter::Padding + 2) *
-                                    GridModel::TwipsPerPixel);
-    }
+    for (int c = firstCol; c <= lastCol; ++c)
+        m_model->setColWidth(
+            c, (widest[static_cast<std::size_t>(c - firstCol)] + 2 * GridCellPainter::Padding + 2) *
+                   GridModel::TwipsPerPixel);
 }
 
 void Grid::setExtendLastCol(bool extend)
@@ -321,9 +344,9 @@ bool Grid::highlightSelection() const
     return m_delegate->highlightSelection();
 }
 
-void Grid::copyToClipboard() const
+void Grid::copyToClipboard(GridModel::HiddenColumns hidden) const
 {
-    Clipboard::setText(copyText());
+    Clipboard::setText(copyText(hidden));
 }
 
 } // namespace core::ui

@@ -44,7 +44,8 @@ public:
     void setFixedRows(int count) { m_model->setFixedRows(count); }
     void setFixedCols(int count) { m_model->setFixedCols(count); }
     // Header texts, column count and alignments from "|<Data|^Bari|..."; each
-    // column gets the width of its header text.
+    // column gets the width of its header text. Row 0 becomes a fixed row
+    // when the grid had none.
     void setFormatString(const QString &format);
     int addRow(const QStringList &texts = {}) { return m_model->addRow(texts); }
     void removeRow(int row) { m_model->removeRows(row, 1); }
@@ -109,8 +110,11 @@ public:
     void clearBorders(const CellRange &range) { m_model->clearBorders(range); }
 
     // Whole grid text, headers included (see GridModel::clipText).
-    QString copyText() const { return m_model->clipText(); }
-    void copyToClipboard() const;
+    QString copyText(GridModel::HiddenColumns hidden = GridModel::HiddenColumns::Skip) const
+    {
+        return m_model->clipText(hidden);
+    }
+    void copyToClipboard(GridModel::HiddenColumns hidden = GridModel::HiddenColumns::Skip) const;
 
     // Fonts and highlight colours the cells are painted with.
     const GridCellPainter::Style &cellStyle() const { return m_style; }

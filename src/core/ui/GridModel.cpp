@@ -82,16 +82,15 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return {};
     const int r = index.row();
     const int c = index.column();
-    const Cell &cell = *cellAt(r, c);
     switch (role) {
     case Qt::DisplayRole:
-        return cell.text;
+        return text(r, c);
     case Qt::BackgroundRole:
         return QBrush(background(r, c));
     case Qt::ForegroundRole:
         return QBrush(foreground(r, c));
     case Qt::FontRole:
-        if (cell.bold) {
+        if (bold(r, c)) {
             QFont f;
             f.setBold(true);
             return f;
@@ -102,15 +101,15 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     case ValueRole:
         return value(r, c);
     case FloodPercentRole:
-        return static_cast<double>(cell.floodPercent);
+        return floodPercent(r, c);
     case FloodColourRole:
         return floodColour(r, c);
     case BorderColourRole:
-        return unpacked(cell.borderColour, QColor());
+        return borderColour(r, c);
     case BorderWidthRole:
-        return cell.borderEdges ? static_cast<int>(cell.borderWidth) : 0;
+        return borderWidth(r, c);
     case BorderEdgesRole:
-        return static_cast<int>(cell.borderEdges);
+        return borderEdges(r, c);
     case FixedRole:
         return isFixed(r, c);
     default:
@@ -142,14 +141,95 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
 
 GridModel::Cell *GridModel::cellAt(int row, int col)
 {
-    return &m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols) +
-                    static_cast<std::size_t>(col)];
+    const int ref = m_rowRefs[static_cast<std::size_t>(row)];
+    if (ref >= 0)
+        return &m_cells[static_cast<std::size_t>(ref) * static_cast<std::size_t>(m_cols) +
+                        static_cast<std::size_t>(col)];
+    const int source = -1 - ref;
+    const auto [it, added] = m_overrides.try_emplace(overrideKey(source, col));
+    if (added)
+        it->second = servedCell(source, col);
+    return &it->second;
 }
 
-const GridModel::Cell *GridModel::cellAt(int row, int col) const
+const GridModel::Cell *GridModel::storedCell(int row, int col) const
 {
-    return &m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols) +
-                    static_cast<std::size_t>(col)];
+    const int ref = m_rowRefs[static_cast<std::size_t>(row)];
+    if (ref >= 0)
+        return &m_cells[static_cast<std::size_t>(ref) * static_cast<std::size_t>(m_cols) +
+                        static_cast<std::size_t>(col)];
+    if (m_overrides.empty())
+        return nullptr;
+    const auto it = m_overrides.find(overrideKey(-1 - ref, col));
+    return it == m_overrides.end() ? nullptr : &it->second;
+}
+
+GridModel::Cell GridModel::servedCell(int sourceRow, int col) const
+{
+    Cell cell;
+    cell.text = m_source->text(sourceRow, col);
+    if (const auto n = m_source->number(sourceRow, col)) {
+        cell.value = *n;
+        cell.hasValue = true;
+    }
+    const GridSource::Look look = m_source->look(sourceRow, col);
+    cell.background = look.background;
+    cell.foreground = look.foreground;
+    cell.bold = look.bold;
+    cell.floodPercent = look.floodPercent;
+    return cell;
+}
+
+GridSource::Look GridModel::servedLook(int row, int col) const
+{
+    return m_source->look(-1 - m_rowRefs[static_cast<std::size_t>(row)], col);
+}
+
+int GridModel::sourceRow(int row) const
+{
+    if (row < 0 || row >= m_rows)
+        return -1;
+    const int ref = m_rowRefs[static_cast<std::size_t>(row)];
+    return ref < 0 ? -1 - ref : -1;
+}
+
+int GridModel::newSlot()
+{
+    if (!m_freeSlots.empty()) {
+        const int slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        std::fill_n(m_cells.begin() + static_cast<std::ptrdiff_t>(slot) * m_cols, m_cols, Cell{});
+        return slot;
+    }
+    const int slot = m_slots++;
+    m_cells.resize(static_cast<std::size_t>(m_slots) * static_cast<std::size_t>(m_cols));
+    return slot;
+}
+
+// Gives back the slots of rows first..last, which are about to go.
+void GridModel::freeRows(int first, int last)
+{
+    for (int r = first; r <= last; ++r) {
+        const int ref = m_rowRefs[static_cast<std::size_t>(r)];
+        if (ref >= 0)
+            m_freeSlots.push_back(ref);
+        else
+            --m_servedRows;
+    }
+}
+
+void GridModel::dropSourceWhenUnused()
+{
+    if (m_servedRows == 0 && m_source) {
+        m_source.reset();
+        m_overrides.clear();
+    }
+    // Once no row is stored, the slots start afresh.
+    if (static_cast<int>(m_freeSlots.size()) == m_slots) {
+        m_cells.clear();
+        m_freeSlots.clear();
+        m_slots = 0;
+    }
 }
 
 void GridModel::cellChanged(int row, int col)
@@ -192,19 +272,31 @@ void GridModel::setRows(int rows)
     if (rows == m_rows)
         return;
     const bool signal = !inBulk();
-    const std::size_t size = static_cast<std::size_t>(rows) * static_cast<std::size_t>(m_cols);
     if (rows > m_rows) {
         if (signal)
             beginInsertRows({}, m_rows, rows - 1);
-        m_cells.resize(size);
+        m_rowRefs.reserve(static_cast<std::size_t>(rows));
+        if (m_freeSlots.empty()) {
+            // New rows in one block, as a bulk fill makes them.
+            const int first = m_slots;
+            m_slots += rows - m_rows;
+            m_cells.resize(static_cast<std::size_t>(m_slots) * static_cast<std::size_t>(m_cols));
+            for (int slot = first; slot < m_slots; ++slot)
+                m_rowRefs.push_back(slot);
+        } else {
+            for (int r = m_rows; r < rows; ++r)
+                m_rowRefs.push_back(newSlot());
+        }
         m_rows = rows;
         if (signal)
             endInsertRows();
     } else {
         if (signal)
             beginRemoveRows({}, rows, m_rows - 1);
-        m_cells.resize(size);
+        freeRows(rows, m_rows - 1);
+        m_rowRefs.resize(static_cast<std::size_t>(rows));
         m_rows = rows;
+        dropSourceWhenUnused();
         if (signal)
             endRemoveRows();
     }
@@ -227,13 +319,30 @@ void GridModel::setCols(int cols)
         else
             beginRemoveColumns({}, cols, m_cols - 1);
     }
-    std::vector<Cell> cells(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(cols));
+    // The stored rows move into slots of the new width, in row order; the
+    // written served cells of columns that go are dropped.
     const int kept = std::min(cols, m_cols);
-    for (int r = 0; r < m_rows; ++r)
+    int stored = 0;
+    for (const int ref : m_rowRefs)
+        stored += ref >= 0 ? 1 : 0;
+    std::vector<Cell> cells(static_cast<std::size_t>(stored) * static_cast<std::size_t>(cols));
+    int slot = 0;
+    for (int &ref : m_rowRefs) {
+        if (ref < 0)
+            continue;
         for (int c = 0; c < kept; ++c)
-            cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                  static_cast<std::size_t>(c)] = std::move(*cellAt(r, c));
+            cells[static_cast<std::size_t>(slot) * static_cast<std::size_t>(cols) +
+                  static_cast<std::size_t>(c)] =
+                std::move(m_cells[static_cast<std::size_t>(ref) * static_cast<std::size_t>(m_cols) +
+                                  static_cast<std::size_t>(c)]);
+        ref = slot++;
+    }
     m_cells = std::move(cells);
+    m_slots = stored;
+    m_freeSlots.clear();
+    for (auto it = m_overrides.begin(); it != m_overrides.end();)
+        it = static_cast<int>(it->first & 0xFFFFFFFFu) >= cols ? m_overrides.erase(it)
+                                                               : std::next(it);
     m_columns.resize(static_cast<std::size_t>(cols));
     m_cols = cols;
     if (signal) {
@@ -296,9 +405,11 @@ bool GridModel::removeRows(int row, int count, const QModelIndex &parent)
     const bool signal = !inBulk();
     if (signal)
         beginRemoveRows({}, row, row + count - 1);
-    const auto first = m_cells.begin() + static_cast<std::ptrdiff_t>(row) * m_cols;
-    m_cells.erase(first, first + static_cast<std::ptrdiff_t>(count) * m_cols);
+    freeRows(row, row + count - 1);
+    const auto first = m_rowRefs.begin() + row;
+    m_rowRefs.erase(first, first + count);
     m_rows -= count;
+    dropSourceWhenUnused();
     if (signal)
         endRemoveRows();
     if (m_fixedRows > m_rows) {
@@ -307,6 +418,46 @@ bool GridModel::removeRows(int row, int count, const QModelIndex &parent)
             emit fixedChanged();
     }
     return true;
+}
+
+void GridModel::setSource(std::shared_ptr<const GridSource> source, int firstRow)
+{
+    firstRow = std::clamp(firstRow < 0 ? m_fixedRows : firstRow, 0, m_rows);
+    const bool signal = !inBulk();
+    if (signal)
+        beginResetModel();
+    // Rows above firstRow served by the old source keep what they show.
+    for (int r = 0; r < firstRow; ++r) {
+        if (m_rowRefs[static_cast<std::size_t>(r)] >= 0)
+            continue;
+        std::vector<Cell> row;
+        row.reserve(static_cast<std::size_t>(m_cols));
+        for (int c = 0; c < m_cols; ++c)
+            row.push_back(*cellAt(r, c));
+        const int slot = newSlot();
+        std::move(row.begin(), row.end(),
+                  m_cells.begin() + static_cast<std::ptrdiff_t>(slot) * m_cols);
+        m_rowRefs[static_cast<std::size_t>(r)] = slot;
+    }
+    freeRows(firstRow, m_rows - 1);
+    m_rowRefs.resize(static_cast<std::size_t>(firstRow));
+    m_overrides.clear();
+    m_source = std::move(source);
+    const int served = m_source ? std::max(m_source->rows(), 0) : 0;
+    m_rowRefs.reserve(static_cast<std::size_t>(firstRow + served));
+    for (int i = 0; i < served; ++i)
+        m_rowRefs.push_back(-1 - i);
+    m_servedRows = served;
+    m_rows = static_cast<int>(m_rowRefs.size());
+    dropSourceWhenUnused();
+    const bool fixedChange = m_fixedRows > m_rows;
+    if (fixedChange)
+        m_fixedRows = m_rows;
+    if (signal) {
+        endResetModel();
+        if (fixedChange)
+            emit fixedChanged();
+    }
 }
 
 QStringList GridModel::applyFormatString(const QString &format)
@@ -345,7 +496,11 @@ QStringList GridModel::applyFormatString(const QString &format)
 
 QString GridModel::text(int row, int col) const
 {
-    return contains(row, col) ? cellAt(row, col)->text : QString();
+    if (!contains(row, col))
+        return {};
+    if (const Cell *cell = storedCell(row, col))
+        return cell->text;
+    return m_source->text(sourceRow(row), col);
 }
 
 void GridModel::setText(int row, int col, const QString &text)
@@ -394,17 +549,28 @@ double GridModel::value(int row, int col) const
 {
     if (!contains(row, col))
         return 0;
-    const Cell &cell = *cellAt(row, col);
-    if (cell.hasValue)
-        return cell.value;
-    if (cell.text.isEmpty())
+    QString t;
+    if (const Cell *cell = storedCell(row, col)) {
+        if (cell->hasValue)
+            return cell->value;
+        t = cell->text;
+    } else {
+        if (const auto n = m_source->number(sourceRow(row), col))
+            return *n;
+        t = m_source->text(sourceRow(row), col);
+    }
+    if (t.isEmpty())
         return 0;
-    return vbtext::leadingNumber(cell.text.toStdString());
+    return vbtext::leadingNumber(t.toStdString());
 }
 
 bool GridModel::hasValue(int row, int col) const
 {
-    return contains(row, col) && cellAt(row, col)->hasValue;
+    if (!contains(row, col))
+        return false;
+    if (const Cell *cell = storedCell(row, col))
+        return cell->hasValue;
+    return m_source->number(sourceRow(row), col).has_value();
 }
 
 // ---- looks ----
@@ -413,7 +579,9 @@ QColor GridModel::background(int row, int col) const
 {
     if (!contains(row, col))
         return {};
-    return unpacked(cellAt(row, col)->background, isFixed(row, col) ? m_fixedBack : m_gridBack);
+    const Cell *cell = storedCell(row, col);
+    return unpacked(cell ? cell->background : servedLook(row, col).background,
+                    isFixed(row, col) ? m_fixedBack : m_gridBack);
 }
 
 void GridModel::setBackground(int row, int col, const QColor &colour)
@@ -441,7 +609,8 @@ QColor GridModel::foreground(int row, int col) const
 {
     if (!contains(row, col))
         return {};
-    return unpacked(cellAt(row, col)->foreground, m_gridFore);
+    const Cell *cell = storedCell(row, col);
+    return unpacked(cell ? cell->foreground : servedLook(row, col).foreground, m_gridFore);
 }
 
 void GridModel::setForeground(int row, int col, const QColor &colour)
@@ -467,7 +636,10 @@ void GridModel::setForeground(const CellRange &range, vbcolour::Colour colour)
 
 bool GridModel::bold(int row, int col) const
 {
-    return contains(row, col) && cellAt(row, col)->bold;
+    if (!contains(row, col))
+        return false;
+    const Cell *cell = storedCell(row, col);
+    return cell ? cell->bold : servedLook(row, col).bold;
 }
 
 void GridModel::setBold(int row, int col, bool bold)
@@ -482,18 +654,18 @@ void GridModel::setBold(const CellRange &range, bool bold)
 
 Qt::Alignment GridModel::alignment(int row, int col) const
 {
-    return contains(row, col) ? Qt::Alignment(cellAt(row, col)->alignment) : Qt::Alignment();
+    const Cell *cell = contains(row, col) ? storedCell(row, col) : nullptr;
+    return cell ? Qt::Alignment(cell->alignment) : Qt::Alignment();
 }
 
 Qt::Alignment GridModel::effectiveAlignment(int row, int col) const
 {
     if (!contains(row, col))
         return {};
-    const Cell &cell = *cellAt(row, col);
-    Qt::Alignment a(cell.alignment ? cell.alignment
-                                   : m_columns[static_cast<std::size_t>(col)].alignment);
+    const Qt::Alignment own = alignment(row, col);
+    Qt::Alignment a(own ? own : Qt::Alignment(m_columns[static_cast<std::size_t>(col)].alignment));
     if (!(a & Qt::AlignHorizontal_Mask))
-        a |= (cell.hasValue || numberOf(cell.text)) ? Qt::AlignRight : Qt::AlignLeft;
+        a |= (hasValue(row, col) || numberOf(text(row, col))) ? Qt::AlignRight : Qt::AlignLeft;
     if (!(a & Qt::AlignVertical_Mask))
         a |= Qt::AlignVCenter;
     return a;
@@ -512,7 +684,10 @@ void GridModel::setAlignment(const CellRange &range, Qt::Alignment alignment)
 
 double GridModel::floodPercent(int row, int col) const
 {
-    return contains(row, col) ? cellAt(row, col)->floodPercent : 0.0;
+    if (!contains(row, col))
+        return 0.0;
+    const Cell *cell = storedCell(row, col);
+    return cell ? cell->floodPercent : servedLook(row, col).floodPercent;
 }
 
 void GridModel::setFloodPercent(int row, int col, double percent)
@@ -527,7 +702,8 @@ QColor GridModel::floodColour(int row, int col) const
 {
     if (!contains(row, col))
         return {};
-    return unpacked(cellAt(row, col)->floodColour, m_gridFlood);
+    const Cell *cell = storedCell(row, col);
+    return unpacked(cell ? cell->floodColour : 0u, m_gridFlood);
 }
 
 void GridModel::setFloodColour(int row, int col, const QColor &colour)
@@ -588,17 +764,20 @@ void GridModel::clearBorders(const CellRange &range)
 
 int GridModel::borderEdges(int row, int col) const
 {
-    return contains(row, col) ? cellAt(row, col)->borderEdges : 0;
+    const Cell *cell = contains(row, col) ? storedCell(row, col) : nullptr;
+    return cell ? cell->borderEdges : 0;
 }
 
 QColor GridModel::borderColour(int row, int col) const
 {
-    return contains(row, col) ? unpacked(cellAt(row, col)->borderColour, QColor()) : QColor();
+    const Cell *cell = contains(row, col) ? storedCell(row, col) : nullptr;
+    return cell ? unpacked(cell->borderColour, QColor()) : QColor();
 }
 
 int GridModel::borderWidth(int row, int col) const
 {
-    return contains(row, col) && cellAt(row, col)->borderEdges ? cellAt(row, col)->borderWidth : 0;
+    const Cell *cell = contains(row, col) ? storedCell(row, col) : nullptr;
+    return cell && cell->borderEdges ? cell->borderWidth : 0;
 }
 
 void GridModel::clearText(const CellRange &range)
@@ -614,7 +793,13 @@ void GridModel::clear()
 {
     if (m_rows == 0 || m_cols == 0)
         return;
+    // Served rows become empty stored ones: the source has nothing left to show.
     std::fill(m_cells.begin(), m_cells.end(), Cell{});
+    for (int &ref : m_rowRefs)
+        if (ref < 0)
+            ref = newSlot();
+    m_servedRows = 0;
+    dropSourceWhenUnused();
     rangeChanged(0, 0, m_rows - 1, m_cols - 1);
 }
 
@@ -759,22 +944,22 @@ void GridModel::sortRows(int firstRow, int lastRow, int column, Qt::SortOrder or
         bool allNumbers = true;
         bool allDates = true;
         for (int r = firstRow; r <= lastRow && (allNumbers || allDates); ++r) {
-            const Cell &cell = *cellAt(r, column);
-            if (cell.hasValue) {
+            if (hasValue(r, column)) {
                 allDates = false;
                 continue;
             }
-            if (cell.text.trimmed().isEmpty())
+            const QString t = text(r, column);
+            if (t.trimmed().isEmpty())
                 continue;
-            if (allNumbers && !numberOf(cell.text))
+            if (allNumbers && !numberOf(t))
                 allNumbers = false;
-            if (allDates && !dateOf(cell.text))
+            if (allDates && !dateOf(t))
                 allDates = false;
         }
         by = allNumbers || allDates ? By::Number : By::Text;
         if (!allNumbers && allDates) {
             for (int r = firstRow; r <= lastRow; ++r) {
-                const auto days = dateOf(cellAt(r, column)->text);
+                const auto days = dateOf(text(r, column));
                 keys[static_cast<std::size_t>(r - firstRow)].number =
                     days ? static_cast<double>(*days) : -1e300;
             }
@@ -784,19 +969,21 @@ void GridModel::sortRows(int firstRow, int lastRow, int column, Qt::SortOrder or
     }
     if (mode == SortMode::Numeric) {
         for (int r = firstRow; r <= lastRow; ++r) {
-            const Cell &cell = *cellAt(r, column);
             double v = 0;
-            if (cell.hasValue)
-                v = cell.value;
-            else if (const auto n = numberOf(cell.text))
-                v = *n;
-            else if (!cell.text.isEmpty())
-                v = vbtext::leadingNumber(cell.text.toStdString());
+            if (hasValue(r, column)) {
+                v = value(r, column);
+            } else {
+                const QString t = text(r, column);
+                if (const auto n = numberOf(t))
+                    v = *n;
+                else if (!t.isEmpty())
+                    v = vbtext::leadingNumber(t.toStdString());
+            }
             keys[static_cast<std::size_t>(r - firstRow)].number = v;
         }
     } else if (by == By::Text) {
         for (int r = firstRow; r <= lastRow; ++r)
-            keys[static_cast<std::size_t>(r - firstRow)].text = cellAt(r, column)->text;
+            keys[static_cast<std::size_t>(r - firstRow)].text = text(r, column);
     }
 
     std::vector<int> perm(static_cast<std::size_t>(count));
@@ -818,14 +1005,12 @@ void GridModel::sortRows(int firstRow, int lastRow, int column, Qt::SortOrder or
     if (signal)
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
 
-    std::vector<Cell> block(static_cast<std::size_t>(count) * static_cast<std::size_t>(m_cols));
-    for (int i = 0; i < count; ++i) {
-        Cell *from = cellAt(firstRow + perm[static_cast<std::size_t>(i)], 0);
-        std::move(from, from + m_cols,
-                  block.begin() +
-                      static_cast<std::ptrdiff_t>(i) * static_cast<std::ptrdiff_t>(m_cols));
-    }
-    std::move(block.begin(), block.end(), cellAt(firstRow, 0));
+    // Whole rows move: their references, whether stored or served.
+    std::vector<int> moved(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        moved[static_cast<std::size_t>(i)] =
+            m_rowRefs[static_cast<std::size_t>(firstRow + perm[static_cast<std::size_t>(i)])];
+    std::copy(moved.begin(), moved.end(), m_rowRefs.begin() + firstRow);
 
     if (signal) {
         std::vector<int> newRowOf(static_cast<std::size_t>(count));
@@ -849,7 +1034,7 @@ void GridModel::sortRows(int firstRow, int lastRow, int column, Qt::SortOrder or
 
 // ---- clipboard text ----
 
-QString GridModel::clipText(const CellRange &range) const
+QString GridModel::clipText(const CellRange &range, HiddenColumns hidden) const
 {
     CellRange r;
     if (!clampRange(range, r))
@@ -860,20 +1045,20 @@ QString GridModel::clipText(const CellRange &range) const
             out += QLatin1String("\r\n");
         bool first = true;
         for (int col = r.col1; col <= r.col2; ++col) {
-            if (colHidden(col))
+            if (hidden == HiddenColumns::Skip && colHidden(col))
                 continue;
             if (!first)
                 out += QLatin1Char('\t');
-            out += cellAt(row, col)->text;
+            out += text(row, col);
             first = false;
         }
     }
     return out;
 }
 
-QString GridModel::clipText() const
+QString GridModel::clipText(HiddenColumns hidden) const
 {
-    return clipText({0, 0, m_rows - 1, m_cols - 1});
+    return clipText({0, 0, m_rows - 1, m_cols - 1}, hidden);
 }
 
 // ---- bulk ----

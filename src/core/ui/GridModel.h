@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/VbColour.h"
+#include "core/ui/GridSource.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace core::ui {
@@ -33,9 +36,12 @@ struct CellRange
 // ordinary cells of the model (the Grid shows them frozen above and left of
 // the data), so a header text is just text(0, col).
 //
-// Cells live in one row-major array of plain structs: no object per cell, so
-// that tens of thousands of styled rows fill in a few milliseconds. Between
-// beginBulk() and endBulk() no signal is sent; the views are reset once.
+// Cells live in one array of plain structs, a row's cells side by side: no
+// object per cell, so that tens of thousands of styled rows fill in a few
+// milliseconds. A big result need not be stored at all: its rows can be
+// served by a GridSource (setSource), which the model asks for a cell's text
+// and look only when something reads it. Between beginBulk() and endBulk()
+// no signal is sent; the views are reset once.
 class GridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -87,6 +93,18 @@ public:
     }
     // Appends one row, texts from column 0 on; returns its index.
     int addRow(const QStringList &texts = {});
+
+    // Served rows: the rows from firstRow on (-1: from the first data row)
+    // become the rows of source, in its order, and the rows above keep their
+    // cells. Sorting, removals, copies, prints and every reading see served
+    // rows as cells; writing into a served cell keeps the written cell over
+    // the source's (a drill-down's colour). Rows added later are stored.
+    // nullptr drops the served rows.
+    void setSource(std::shared_ptr<const GridSource> source, int firstRow = -1);
+    const GridSource *source() const { return m_source.get(); }
+    // The source's row that row shows, after any sort or removal; -1 for a
+    // stored row.
+    int sourceRow(int row) const;
 
     // The header row from a format string "|<Data|^Bari|>Tot": one column per
     // field, "|" between fields, a leading "<", "^" or ">" aligning the column
@@ -179,10 +197,11 @@ public:
                   SortMode mode = SortMode::Auto);
 
     // The text of a range as the clipboard takes it: a tab between cells, CR
-    // LF between rows, hidden columns left out. clipText() is the whole grid,
-    // fixed rows and columns included.
-    QString clipText(const CellRange &range) const;
-    QString clipText() const;
+    // LF between rows, hidden columns left out unless Include is asked.
+    // clipText() is the whole grid, fixed rows and columns included.
+    enum class HiddenColumns { Skip, Include };
+    QString clipText(const CellRange &range, HiddenColumns hidden = HiddenColumns::Skip) const;
+    QString clipText(HiddenColumns hidden = HiddenColumns::Skip) const;
 
     void beginBulk();
     void endBulk();
@@ -230,8 +249,21 @@ private:
         std::uint16_t alignment = 0;
     };
 
+    // The cell to write: a stored row's, or a served cell made a cell of its
+    // own (from what the source gives) on its first write.
     Cell *cellAt(int row, int col);
-    const Cell *cellAt(int row, int col) const;
+    // The cell kept for (row, col); nullptr for a served cell never written.
+    const Cell *storedCell(int row, int col) const;
+    Cell servedCell(int sourceRow, int col) const;
+    GridSource::Look servedLook(int row, int col) const;
+    static std::uint64_t overrideKey(int sourceRow, int col)
+    {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(sourceRow)) << 32) |
+               static_cast<std::uint32_t>(col);
+    }
+    int newSlot();
+    void freeRows(int first, int last);
+    void dropSourceWhenUnused();
     bool clampRange(const CellRange &range, CellRange &out) const;
     template <typename Change> void changeRange(const CellRange &range, Change change);
     void cellChanged(int row, int col);
@@ -243,7 +275,15 @@ private:
     int m_cols = 0;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
-    std::vector<Cell> m_cells; // row-major, m_rows * m_cols
+    // Per row: its slot in m_cells when stored (>= 0), else -1 - the source's
+    // row it shows. Sorting and removing rows move these only.
+    std::vector<int> m_rowRefs;
+    std::vector<Cell> m_cells; // m_cols cells per slot
+    int m_slots = 0;           // m_cells.size() == m_slots * m_cols
+    std::vector<int> m_freeSlots;
+    std::shared_ptr<const GridSource> m_source;
+    int m_servedRows = 0;
+    std::unordered_map<std::uint64_t, Cell> m_overrides; // written served cells
     std::vector<Column> m_columns;
     int m_colWidthMin = 0;
     int m_colWidthMax = 0;

@@ -56,7 +56,7 @@ void GridPrinter::setDialog(Dialog dialog)
     dialogSeam() = std::move(dialog);
 }
 
-int GridPrinter::render(const Grid &grid, QPrinter &printer)
+int GridPrinter::render(const Grid &grid, QPrinter &printer, const QString &pageTitle)
 {
     const GridModel &model = grid.model();
     QPainter painter;
@@ -100,6 +100,17 @@ int GridPrinter::render(const Grid &grid, QPrinter &printer)
     const int headerHeight = fixed * rowHeight;
     const int perPage = std::max(1, static_cast<int>((pageHeight - headerHeight) / rowHeight));
 
+    // The title takes a line and a half of the first page, so the first page
+    // holds that many rows less.
+    const QFont titleFont = style.boldFont;
+    int titleHeight = 0;
+    if (!pageTitle.isEmpty()) {
+        painter.setFont(titleFont);
+        titleHeight = painter.fontMetrics().height() * 3 / 2;
+    }
+    const int firstPerPage =
+        std::max(1, static_cast<int>((pageHeight - headerHeight - titleHeight) / rowHeight));
+
     auto paintRow = [&](int row, int y) {
         int x = 0;
         for (std::size_t i = 0; i < cols.size(); ++i) {
@@ -117,15 +128,24 @@ int GridPrinter::render(const Grid &grid, QPrinter &printer)
     do {
         if (pages > 0)
             printer.newPage();
-        int y = 0;
+        int top = 0;
+        if (pages == 0 && titleHeight > 0) {
+            painter.setFont(titleFont);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(0, 0, static_cast<int>(page.width() / shrink), titleHeight),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, pageTitle);
+            top = titleHeight;
+        }
+        int y = top;
         for (int r = 0; r < fixed; ++r, y += rowHeight)
             paintRow(r, y);
-        for (int n = 0; n < perPage && row < model.rows(); ++n, ++row, y += rowHeight)
+        const int rowsHere = pages == 0 ? firstPerPage : perPage;
+        for (int n = 0; n < rowsHere && row < model.rows(); ++n, ++row, y += rowHeight)
             paintRow(row, y);
         // The cells draw their right and bottom lines; the table's left and
         // top edges close the frame.
-        painter.fillRect(QRect(0, 0, line, y), GridLine);
-        painter.fillRect(QRect(0, 0, tableWidth, line), GridLine);
+        painter.fillRect(QRect(0, top, line, y - top), GridLine);
+        painter.fillRect(QRect(0, top, tableWidth, line), GridLine);
         ++pages;
     } while (row < model.rows());
     painter.end();
@@ -139,7 +159,7 @@ bool GridPrinter::printToPdf(const Grid &grid, const Options &options, const QSt
     printer.setOutputFileName(pdfPath);
     printer.setPageSize(QPageSize(QPageSize::A4));
     applyOptions(printer, options);
-    return render(grid, printer) > 0;
+    return render(grid, printer, options.titleOnPage ? options.title : QString()) > 0;
 }
 
 bool GridPrinter::print(const Grid &grid, const Options &options, const QString &folder,
@@ -163,7 +183,7 @@ bool GridPrinter::print(const Grid &grid, const Options &options, const QString 
 
     if (options.showDialog && !showDialog(printer, parent))
         return false;
-    if (render(grid, printer) == 0) {
+    if (render(grid, printer, options.titleOnPage ? options.title : QString()) == 0) {
         Prompts::current().message(parent, QStringLiteral("Impossibile stampare la tabella."),
                                    QStringLiteral("Stampa"), Prompts::Icon::Critical);
         return false;

@@ -26,6 +26,8 @@ public:
         // Unset: the printer's current orientation.
         std::optional<QPageLayout::Orientation> orientation;
         QString title; // the job's document name, and the PDF's title
+        // Also prints the title on the first page, above the grid.
+        bool titleOnPage = false;
         bool showDialog = false;
     };
 
@@ -41,9 +43,10 @@ public:
                       QWidget *parent = nullptr);
     // Prints straight into a PDF file; no dialog.
     static bool printToPdf(const Grid &grid, const Options &options, const QString &pdfPath);
-    // Paints the grid on a printer already set up; returns the pages printed,
-    // 0 when the printer could not start.
-    static int render(const Grid &grid, QPrinter &printer);
+    // Paints the grid on a printer already set up, pageTitle (when not empty)
+    // in bold above it on the first page; returns the pages printed, 0 when
+    // the printer could not start.
+    static int render(const Grid &grid, QPrinter &printer, const QString &pageTitle = {});
 };
 
 } // namespace core::ui

@@ -39,6 +39,7 @@ Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
     m_scorrimento->installEventFilter(this);
     m_mdi = new QMdiArea(central);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
+    m_mdi->viewport()->installEventFilter(this);
     layout->addWidget(m_scorrimento);
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
@@ -57,6 +58,12 @@ bool Container::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_scorrimento &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         adattaPannello();
+    // A work area that shrinks (the panel taking a scroll bar, a smaller main
+    // window) brings back inside every window it would cut.
+    if (watched == m_mdi->viewport() && event->type() == QEvent::Resize)
+        for (const QPointer<QMdiSubWindow> &sub : std::as_const(m_open))
+            if (sub)
+                sub->move(dentroArea(sub->pos(), sub->size()));
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -207,8 +214,7 @@ QWidget *Container::apriFinestra(const QString &objectName)
 }
 
 // The usual cascade, one step further for every window already open, moved
-// back inside the work area where it would cross an edge; a window larger
-// than the area starts at its top-left corner.
+// back inside the work area where it would cross an edge.
 void Container::colloca(QMdiSubWindow &sub) const
 {
     constexpr int Passo = 24;
@@ -219,9 +225,16 @@ void Container::colloca(QMdiSubWindow &sub) const
             ++aperte;
     const int giri = std::max(1, std::min(area.width(), area.height()) / 2 / Passo);
     const int scarto = (aperte % giri) * Passo;
-    const int x = std::max(0, std::min(scarto, area.width() - sub.width()));
-    const int y = std::max(0, std::min(scarto, area.height() - sub.height()));
-    sub.move(x, y);
+    sub.move(dentroArea(QPoint(scarto, scarto), sub.size()));
+}
+
+// Where a window of that size at that place lies wholly inside the work
+// area; one larger than the area goes to its top-left corner.
+QPoint Container::dentroArea(QPoint dove, QSize dimensione) const
+{
+    const QSize area = m_mdi->viewport()->size();
+    return {std::max(0, std::min(dove.x(), area.width() - dimensione.width())),
+            std::max(0, std::min(dove.y(), area.height() - dimensione.height()))};
 }
 
 void Container::apriDistanze()

@@ -76,6 +76,7 @@ protected:
 private:
     void adattaPannello();
     void colloca(QMdiSubWindow &sub) const;
+    QPoint dentroArea(QPoint dove, QSize dimensione) const;
     const core::ui::WindowEntry *voce(const QString &objectName) const;
     void apriDistanze();
     void fine();

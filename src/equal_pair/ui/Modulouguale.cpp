@@ -9,6 +9,9 @@
 #include "core/ui/HelpSystem.h"
 #include "core/ui/Prompts.h"
 #include "core/viewers/ui/AspettoFinestre.h"
+#include "core/viewers/ui/FrmEvoluzione.h"
+#include "core/viewers/ui/VistaCaso.h"
+#include "equal_pair/CasoAmboUguale.h"
 #include "equal_pair/RigaDettaglio.h"
 #include "equal_pair/ui/PitturaModulouguale.h"
 
@@ -98,7 +101,8 @@ QToolButton *pulsanteFigura(QWidget *parent, const char *nome, const char *sugge
 
 } // namespace
 
-Modulouguale::Modulouguale(QWidget *parent) : QWidget(parent)
+Modulouguale::Modulouguale(core::ui::MainWindow &principale, QWidget *parent)
+    : QWidget(parent), m_principale(principale), m_esecuzione(principale)
 {
     core::viewers::ui::rendiFinestraFissa(this, QStringLiteral("Modulouguale"),
                                           QStringLiteral("Modulo ambo uguale"), LarghezzaTwips,
@@ -132,45 +136,63 @@ void Modulouguale::svuotaRiepilogo()
         m.setFloodPercent(r, 2, 0);
 }
 
+void Modulouguale::elaborazione()
+{
+    m_esecuzione.elaborazione(ordine(), regola());
+    dipingi();
+}
+
+void Modulouguale::inGioco()
+{
+    m_esecuzione.inGioco(ordine(), regola());
+    dipingi();
+}
+
 void Modulouguale::mostraRisultato(equal_pair::RisultatoAmboUguale risultato)
 {
-    m_risultato = std::move(risultato);
-    m_riepilogo = equal_pair::riepiloga(m_risultato);
+    m_esecuzione.tieni(std::move(risultato));
+    dipingi();
+}
+
+void Modulouguale::dipingi()
+{
+    const equal_pair::RisultatoAmboUguale &risultato = m_esecuzione.risultato();
+    const equal_pair::RiepilogoAmboUguale &riepilogo = m_esecuzione.riepilogo();
     m_fg3->setRows(1);
     svuotaRiepilogo();
     // The grid is not repainted while it is filled; hiding it would show it
     // again over the other page when that page is in front.
     m_fg1->setUpdatesEnabled(false);
-    equal_pair::ui::riempiDettaglio(*m_fg1, m_risultato, m_riepilogo);
+    riempiDettaglio(*m_fg1, risultato, riepilogo);
     m_fg1->setUpdatesEnabled(true);
-    if (m_risultato.casi.empty())
+    if (risultato.casi.empty())
         return;
-    equal_pair::ui::riempiRiepilogo(*m_fg2, m_riepilogo);
-    equal_pair::ui::riempiInGioco(*m_fg3, m_risultato, m_riepilogo);
+    riempiRiepilogo(*m_fg2, riepilogo);
+    riempiInGioco(*m_fg3, risultato, riepilogo, m_esecuzione.inGioco());
     m_fg1->setTopRow(m_fg1->rows() - 1);
 }
 
 std::optional<equal_pair::CasoAmboUguale> Modulouguale::casoCorrente() const
 {
-    return casoDellaRiga(m_fg1->row());
+    return m_esecuzione.caso(m_fg1->row());
 }
 
-std::optional<equal_pair::CasoAmboUguale> Modulouguale::casoDellaRiga(int riga) const
+// The chronology follows the colpi chosen when it is asked for; a case whose
+// ambata is 0 has none, and the chronology window is left as it was.
+void Modulouguale::esitiRigaSelezionata()
 {
-    if (riga < 1 || riga >= m_fg1->rows() || riga > static_cast<int>(m_risultato.casi.size()))
-        return std::nullopt;
-    return m_risultato.casi[static_cast<std::size_t>(riga - 1)];
+    const std::optional<equal_pair::CasoAmboUguale> caso = casoCorrente();
+    if (!caso || caso->previsione.ambata == 0)
+        return;
+    if (auto *cronologia = qobject_cast<core::viewers::ui::FrmEvoluzione *>(
+            m_principale.apriFinestra(QStringLiteral("FrmEvoluzione"))))
+        riempiCronologia(*cronologia, *caso, m_esecuzione.cronologia(*caso));
 }
 
-void Modulouguale::setOperazione(Operazione operazione, std::function<void()> hook)
+void Modulouguale::vistaCaso(int riga, int colonna)
 {
-    m_hooks[static_cast<std::size_t>(operazione)] = std::move(hook);
-}
-
-void Modulouguale::esegui(Operazione operazione)
-{
-    if (const auto &hook = m_hooks[static_cast<std::size_t>(operazione)])
-        hook();
+    if (const std::optional<equal_pair::CasoAmboUguale> caso = m_esecuzione.caso(riga))
+        core::viewers::ui::vistaCaso(m_principale, colonna, *caso);
 }
 
 void Modulouguale::copiaInGioco() const
@@ -190,8 +212,7 @@ void Modulouguale::stampaInGioco()
     options.orientation = QPageLayout::Landscape;
     options.marginLeftRight = 400;
     options.marginTopBottom = 400;
-    if (m_titolo)
-        options.title = m_titolo();
+    options.title = m_esecuzione.titoloStampa();
     core::ui::GridPrinter::print(*m_fg3, options,
                                  core::viewers::ui::cartellaStampa(m_cartellaStampa), this);
 }
@@ -226,10 +247,9 @@ void Modulouguale::creaControlli()
         this, QStringLiteral("Command3"), QStringLiteral("ELABORAZIONE"), 6, 14);
     QPushButton *command5 = core::viewers::ui::pulsanteEsecuzione(
         this, QStringLiteral("Command5"), QStringLiteral("IN GIOCO"), 6, 14);
-    connect(command6, &QToolButton::clicked, this,
-            [this] { esegui(Operazione::EsitiRigaSelezionata); });
-    connect(command3, &QPushButton::clicked, this, [this] { esegui(Operazione::Elaborazione); });
-    connect(command5, &QPushButton::clicked, this, [this] { esegui(Operazione::InGioco); });
+    connect(command6, &QToolButton::clicked, this, &Modulouguale::esitiRigaSelezionata);
+    connect(command3, &QPushButton::clicked, this, &Modulouguale::elaborazione);
+    connect(command5, &QPushButton::clicked, this, &Modulouguale::inGioco);
 
     auto *comandi = new QHBoxLayout;
     comandi->addLayout(opzioni);
@@ -244,6 +264,7 @@ void Modulouguale::creaControlli()
     QString formato = QStringLiteral("     ") + QString::fromUtf8(Intestazioni);
     m_fg1 = griglia(this, "FG1", formato);
     m_fg3 = griglia(this, "fg3", formato.replace(0, 5, QStringLiteral("   ")));
+    connect(m_fg1, &core::ui::Grid::doubleClicked, this, &Modulouguale::vistaCaso);
     m_fg2 = new core::ui::Grid(this);
     m_fg2->setObjectName(QStringLiteral("FG2"));
     m_fg2->setCols(3);
@@ -323,6 +344,11 @@ void Modulouguale::carica()
     m_fg2->setScrollBars(false, false);
     m_fg2->setFixedSize(core::ui::GridModel::twipsToPixels(2500 + 1000 + 4500) + 4,
                         13 * m_fg2->rowHeight() + 4);
+}
+
+QWidget *creaModulouguale(core::ui::MainWindow &principale)
+{
+    return new Modulouguale(principale);
 }
 
 } // namespace equal_pair::ui

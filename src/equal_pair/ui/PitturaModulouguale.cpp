@@ -97,9 +97,8 @@ void riempiRiepilogo(core::ui::Grid &fg2, const RiepilogoAmboUguale &riepilogo)
 }
 
 void riempiInGioco(core::ui::Grid &fg3, const RisultatoAmboUguale &risultato,
-                   const RiepilogoAmboUguale &riepilogo)
+                   const RiepilogoAmboUguale &riepilogo, const std::vector<std::size_t> &inGioco)
 {
-    const std::vector<std::size_t> inGioco = casiInGioco(risultato, riepilogo);
     core::ui::GridModel &model = fg3.model();
     {
         const core::ui::GridModel::Bulk bulk(model);

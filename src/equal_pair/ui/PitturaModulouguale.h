@@ -4,6 +4,7 @@
 #include "equal_pair/RiepilogoAmboUguale.h"
 #include "equal_pair/RisultatoAmboUguale.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace core::viewers::ui {
@@ -30,10 +31,11 @@ void riempiDettaglio(core::ui::Grid &fg1, const RisultatoAmboUguale &risultato,
 // flood bars.
 void riempiRiepilogo(core::ui::Grid &fg2, const RiepilogoAmboUguale &riepilogo);
 
-// fg3: a copy of the FG1 row of each case in play, newest first, every column
+// fg3: a copy of the FG1 row of each case in play (indices into the cases),
+// newest first, every column
 // fitted and the last seven hidden.
 void riempiInGioco(core::ui::Grid &fg3, const RisultatoAmboUguale &risultato,
-                   const RiepilogoAmboUguale &riepilogo);
+                   const RiepilogoAmboUguale &riepilogo, const std::vector<std::size_t> &inGioco);
 
 // The chronology window's grid: the case, then its events.
 void riempiCronologia(core::viewers::ui::FrmEvoluzione &finestra, const CasoAmboUguale &caso,

@@ -1,10 +1,7 @@
-// The runs of the methods window: "METODO", "IN GIOCO", the report, the list of
-// hits and the drill-downs of the convergences.
-#include "methods/ui/MetodiAutore.h"
+#include "methods/ui/EsecuzioneMetodi.h"
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/SharedState.h"
-#include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/SharedSelection.h"
@@ -17,124 +14,113 @@
 #include "methods/StatisticheMetodo.h"
 #include "methods/ui/PitturaMetodi.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
 
 namespace methods::ui {
 
-namespace {
-
-constexpr int AltezzaRidotta = 4125; // twips, while a pop-up is open
-constexpr int AltezzaPiena = 6765;
-
-void altezza(core::ui::Grid *g, int twips)
+EsecuzioneMetodi::EsecuzioneMetodi(core::ui::MainWindow &principale,
+                                   const ControlliMetodi &controlli)
+    : m_principale(principale), m_c(controlli)
 {
-    g->setMinimumHeight(0);
-    g->setMaximumHeight(twips / 15);
 }
 
-void segna(core::ui::Grid *g, const core::ui::CellRange &celle)
+OpzioniVerifica EsecuzioneMetodi::opzioni() const
 {
-    g->clearBorders(core::ui::CellRange{g->fixedRows(), 0, g->rows() - 1, g->cols() - 1});
-    g->setBorder(celle, QColor(255, 0, 0), 2);
+    OpzioniVerifica o;
+    o.ambata = m_c.ambata->isChecked();
+    o.treAmbi = m_c.treAmbi->isChecked();
+    o.quartina = m_c.quartina->isChecked();
+    o.treAmbiATutte = m_c.tutte->isChecked();
+    o.includeNazionale = m_c.nazionale->isChecked();
+    o.stopPrimoEsito = m_c.stop->isChecked();
+    return o;
 }
 
-} // namespace
-
-void MetodiAutore::svuotaStatistiche()
+ParametriMetodi EsecuzioneMetodi::parametri() const
 {
-    methods::ui::svuotaStatistiche(*griglia(QStringLiteral("fgstat")),
-                                   *griglia(QStringLiteral("Fg5")),
-                                   *griglia(QStringLiteral("Fg12")));
+    return daSelezione(m_principale.selezione().selezione(), opzioni());
 }
 
-void MetodiAutore::svuotaConvergenzeAmbata()
+Tabelle EsecuzioneMetodi::tabelle() const
 {
-    griglia(QStringLiteral("FgC1"))->setRows(1);
-    core::ui::Grid *max = griglia(QStringLiteral("fgc1Max"));
-    max->setRows(1);
-    max->setRows(2);
-    max->model().setRowTexts(1, QStringList(12, QString()));
+    const core::SharedState &stato = m_principale.stato();
+    return {stato.tabelle, stato.coppie};
+}
+
+Avanzamento EsecuzioneMetodi::avanzamento() const
+{
+    core::ui::SharedSelection &selezione = m_principale.selezione();
+    return [&selezione](int v, int m) { selezione.setAvanzamento(v, m); };
+}
+
+void EsecuzioneMetodi::svuotaConvergenzeAmbata()
+{
+    methods::ui::svuotaConvergenzeAmbata(*m_c.fgc1, *m_c.fgc1Max);
     m_convergenze.reset();
 }
 
-void MetodiAutore::metodo()
+void EsecuzioneMetodi::metodo()
 {
-    m_sstab1->setCurrentIndex(0);
+    m_c.sstab1->setCurrentIndex(0);
     // The list holds the methods in their order: entry i is method i + 1.
-    const int numero = m_combo1->currentIndex() + 1;
-    if (numero < 1 || numero > methods::NumeroMetodi)
+    const int numero = m_c.combo1->currentIndex() + 1;
+    if (numero < 1 || numero > NumeroMetodi)
         return;
-    const methods::ParametriMetodi p = parametri();
-    m_dettaglio = methods::eseguiMetodo(numero, archivio(), tabelle(), p,
-                                        [this](int v, int m) { avanzamento(v, m); });
-    core::ui::Grid *fg1 = griglia(QStringLiteral("fg1"));
-    const char *titolo = methods::metodo(numero).titolo;
-    methods::ui::scriviCasi(*fg1, m_dettaglio.casi,
-                            [titolo](const methods::CasoMetodo &) { return std::string(titolo); });
+    const ParametriMetodi p = parametri();
+    m_dettaglio =
+        eseguiMetodo(numero, m_principale.selezione().archivio(), tabelle(), p, avanzamento());
+    scriviCasi(*m_c.fg1, m_dettaglio.casi, OrigineElenco::Dettaglio, true);
     // A run without cases leaves nothing of the former run on show.
-    methods::ui::scriviStatistiche(
-        *griglia(QStringLiteral("fgstat")), *griglia(QStringLiteral("Fg5")),
-        *griglia(QStringLiteral("Fg12")), methods::calcolaStatistiche(m_dettaglio.casi),
-        m_dettaglio.esiti);
-    griglia(QStringLiteral("fg2"))->setRows(1);
+    scriviStatistiche(*m_c.fgstat, *m_c.fg5, *m_c.fg12, calcolaStatistiche(m_dettaglio.casi),
+                      m_dettaglio.esiti);
+    m_c.fg2->setRows(1);
     m_inGioco.clear();
     svuotaConvergenzeAmbata();
     m_principale.selezione().setConteggioCasi(QString::number(m_dettaglio.casi.size()));
-    methods::ui::segnaPrimoEsito(*fg1, m_dettaglio.casi);
     if (!m_dettaglio.casi.empty())
-        fg1->setTopRow(fg1->rows() - 1);
+        m_c.fg1->setTopRow(m_c.fg1->rows() - 1);
 }
 
-void MetodiAutore::inGioco()
+void EsecuzioneMetodi::inGioco()
 {
-    m_principale.selezione().setConteggioCasi(QString());
-    m_sstab1->setCurrentIndex(2);
-    m_sstab2->setCurrentIndex(0);
-    core::ui::Grid *fg2 = griglia(QStringLiteral("fg2"));
-    fg2->setRows(1);
-    const core::ArchivioEstrazioni &archivio = MetodiAutore::archivio();
-    methods::ParametriMetodi p = parametri();
-    m_principale.selezione().setInizio(
-        methods::inizioInGioco(archivio.numeroEstrazioni(), p.colpi));
-    p = parametri();
-    methods::RisultatoInGioco r =
-        methods::eseguiInGioco(archivio, tabelle(), p, [this](int v, int m) { avanzamento(v, m); });
+    core::ui::SharedSelection &selezione = m_principale.selezione();
+    selezione.setConteggioCasi(QString());
+    m_c.sstab1->setCurrentIndex(2);
+    m_c.sstab2->setCurrentIndex(0);
+    m_c.fg2->setRows(1);
+    const core::ArchivioEstrazioni &archivio = selezione.archivio();
+    // The run moves the range itself; the panel shows the start it uses.
+    const ParametriMetodi p = parametri();
+    selezione.setInizio(inizioInGioco(archivio.numeroEstrazioni(), p.colpi));
+    RisultatoInGioco r = eseguiInGioco(archivio, tabelle(), p, avanzamento());
     m_inGioco = std::move(r.casi);
-    const std::vector<std::string> voci = methods::vociElencoMetodi();
-    methods::ui::scriviCasi(*fg2, m_inGioco, [&voci](const methods::CasoMetodo &c) {
-        return voci[static_cast<std::size_t>(c.metodo - 1)];
-    });
-    m_convergenze = methods::calcolaConvergenze(m_inGioco);
-    core::ui::Grid *fgc1 = griglia(QStringLiteral("FgC1"));
+    scriviCasi(*m_c.fg2, m_inGioco, OrigineElenco::InGioco, false);
+    m_convergenze = calcolaConvergenze(m_inGioco);
     if (m_inGioco.empty()) {
-        methods::ui::numeriSenzaConteggi(*fgc1);
+        numeriSenzaConteggi(*m_c.fgc1);
         return;
     }
-    core::ui::Grid *fgc1Max = griglia(QStringLiteral("fgc1Max"));
-    core::ui::Grid *fg10 = griglia(QStringLiteral("fg10"));
-    methods::ui::scriviConvergenzeAmbata(*fgc1, *fgc1Max, *m_convergenze);
-    methods::ui::scriviConvergenzeAmbi(*fg10, *m_convergenze);
-    m_sstab1->setCurrentIndex(2);
+    scriviConvergenzeAmbata(*m_c.fgc1, *m_c.fgc1Max, *m_convergenze);
+    scriviConvergenzeAmbi(*m_c.fg10, *m_convergenze);
     m_dettaglio = {};
-    griglia(QStringLiteral("fg1"))->setRows(1);
-    svuotaStatistiche();
-    if (fgc1Max->rows() > 2) {
-        fgc1Max->model().setBackground(core::ui::CellRange{1, 0, 1, 11}, core::vbcolour::Giallo);
-        fgc1Max->model().setBold(core::ui::CellRange{1, 0, 1, 11}, true);
-    }
-    m_principale.selezione().setConteggioCasi(QString::number(m_inGioco.size()));
+    m_c.fg1->setRows(1);
+    svuotaStatistiche(*m_c.fgstat, *m_c.fg5, *m_c.fg12);
+    segnaMassimi(*m_c.fgc1Max);
+    selezione.setConteggioCasi(QString::number(m_inGioco.size()));
 }
 
-void MetodiAutore::vediPrevisioni()
+void EsecuzioneMetodi::vediPrevisioni()
 {
     core::viewers::ui::INATTOx *report = core::viewers::ui::INATTOx::aperta();
     if (!report)
         return;
     report->svuota();
-    const auto righe = methods::reportInGioco(m_inGioco, methods::vociElencoMetodi(),
-                                              archivio().numeroEstrazioni(), parametri().colpi);
-    for (const methods::RigaReportMetodi &riga : righe)
+    const auto righe =
+        reportInGioco(m_inGioco, vociElencoMetodi(),
+                      m_principale.selezione().archivio().numeroEstrazioni(), parametri().colpi);
+    for (const RigaReportMetodi &riga : righe)
         report->aggiungiRiga(QString::fromStdString(riga.testo), riga.titolo,
                              !riga.titolo    ? QColor()
                              : riga.positivo ? QColor(150, 200, 255)
@@ -144,105 +130,66 @@ void MetodiAutore::vediPrevisioni()
     report->raise();
 }
 
-void MetodiAutore::elencoDi(const methods::CasoMetodo &caso, bool dalDettaglio)
+void EsecuzioneMetodi::elenco(int riga, OrigineElenco griglia)
 {
-    core::viewers::ui::FRMControllo *elenco = qobject_cast<core::viewers::ui::FRMControllo *>(
+    const auto &casi = griglia == OrigineElenco::Dettaglio ? m_dettaglio.casi : m_inGioco;
+    if (riga < 1 || riga > static_cast<int>(casi.size()))
+        return;
+    auto *finestra = qobject_cast<core::viewers::ui::FRMControllo *>(
         m_principale.apriFinestra(QStringLiteral("FRMControllo")));
-    if (!elenco)
+    if (!finestra)
         return;
-    const core::ArchivioEstrazioni &archivio = MetodiAutore::archivio();
-    const methods::ParametriMetodi p = parametri();
-    const auto sfaldamenti = methods::elencoSfaldamenti(
-        archivio, caso, p.colpi, p.verifica,
-        dalDettaglio ? methods::OrigineElenco::Dettaglio : methods::OrigineElenco::InGioco);
-    const core::ui::Grid *sorgente =
-        griglia(dalDettaglio ? QStringLiteral("fg1") : QStringLiteral("fg2"));
-    const auto &casi = dalDettaglio ? m_dettaglio.casi : m_inGioco;
-    const int riga = static_cast<int>(&caso - casi.data()) + 1;
-    methods::ui::scriviElenco(
-        *elenco, *sorgente, riga, sfaldamenti, dalDettaglio, [&archivio](int e) {
-            return e <= archivio.numeroEstrazioni() ? archivio.data(e) : std::string();
-        });
-    elenco->show();
-    elenco->raise();
+    const CasoMetodo &caso = casi[static_cast<std::size_t>(riga - 1)];
+    const core::ArchivioEstrazioni &archivio = m_principale.selezione().archivio();
+    const ParametriMetodi p = parametri();
+    scriviElenco(*finestra, caso, griglia,
+                 elencoSfaldamenti(archivio, caso, p.colpi, p.verifica, griglia),
+                 [&archivio](int e) {
+                     return e <= archivio.numeroEstrazioni() ? archivio.data(e) : std::string();
+                 });
+    finestra->show();
+    finestra->raise();
 }
 
-void MetodiAutore::apriFGL(const std::vector<std::size_t> &casi)
+bool EsecuzioneMetodi::casiDellAmbata(int riga)
 {
-    core::ui::Grid *fgl = griglia(QStringLiteral("FGL"));
-    fgl->setVisible(true);
-    for (const char *nome : {"FgC1", "fgc1Max"})
-        altezza(griglia(QLatin1String(nome)), AltezzaRidotta);
-    methods::ui::copiaRighe(*griglia(QStringLiteral("fg2")), casi, *fgl);
+    core::ui::Grid &fgc1 = *m_c.fgc1;
+    if (riga < 1 || riga >= fgc1.rows())
+        return false;
+    segna(fgc1, core::ui::CellRange{riga, 0, riga, fgc1.cols() - 1});
+    // The grid sorts on a header click: the row's number is the one it shows.
+    scriviCasiScelti(*m_c.fgl, m_inGioco,
+                     casiConAmbata(m_inGioco, static_cast<int>(fgc1.model().value(riga, 0))));
+    return true;
 }
 
-void MetodiAutore::apriFgkk(const std::vector<std::size_t> &casi)
+bool EsecuzioneMetodi::casiDelMassimo(int riga, int colonna)
 {
-    core::ui::Grid *fgkk = griglia(QStringLiteral("fgkk"));
-    fgkk->setVisible(true);
-    altezza(griglia(QStringLiteral("fg10")), AltezzaRidotta);
-    methods::ui::copiaRighe(*griglia(QStringLiteral("fg2")), casi, *fgkk);
-}
-
-void MetodiAutore::doppioClicFgC1(int riga)
-{
-    core::ui::Grid *fgc1 = griglia(QStringLiteral("FgC1"));
-    if (riga < 1 || riga >= fgc1->rows())
-        return;
-    segna(fgc1, core::ui::CellRange{riga, 0, riga, fgc1->cols() - 1});
-    apriFGL(methods::casiConAmbata(m_inGioco, static_cast<int>(fgc1->model().value(riga, 0))));
-}
-
-void MetodiAutore::doppioClicFgc1Max(int riga, int colonna)
-{
-    core::ui::Grid *max = griglia(QStringLiteral("fgc1Max"));
     // An empty cell names no number: nothing to list.
-    if (riga < 2 || riga >= max->rows() || !max->model().hasValue(riga, colonna))
-        return;
-    segna(max, core::ui::CellRange{riga, 0, riga, max->cols() - 1});
-    apriFGL(methods::casiConAmbata(m_inGioco, static_cast<int>(max->model().value(riga, colonna))));
+    if (!m_convergenze || riga < 2 || colonna < 0 || colonna >= ConvergenzeMetodi::Colonne)
+        return false;
+    const auto &numeri = m_convergenze->numeriMassimi[static_cast<std::size_t>(colonna)];
+    if (riga - 2 >= static_cast<int>(numeri.size()))
+        return false;
+    segna(*m_c.fgc1Max, core::ui::CellRange{riga, 0, riga, m_c.fgc1Max->cols() - 1});
+    scriviCasiScelti(*m_c.fgl, m_inGioco,
+                     casiConAmbata(m_inGioco, numeri[static_cast<std::size_t>(riga - 2)]));
+    return true;
 }
 
-void MetodiAutore::doppioClicFg10(int riga, int colonna)
+void EsecuzioneMetodi::casiDellAmbo(int riga, int colonna)
 {
-    core::ui::Grid *fg10 = griglia(QStringLiteral("fg10"));
     std::vector<std::size_t> casi;
-    if (colonna % 2 == 1 && riga >= 1 && riga < fg10->rows()) {
-        segna(fg10, core::ui::CellRange::cell(riga, colonna));
-        const int w = colonna / 2;
-        const auto &blocco = m_convergenze ? m_convergenze->ambi[static_cast<std::size_t>(w)]
-                                           : std::vector<methods::ConvergenzeMetodi::Ambo>{};
-        if (riga - 1 < static_cast<int>(blocco.size())) {
-            const auto &ambo = blocco[static_cast<std::size_t>(riga - 1)];
-            casi = methods::casiConAmbo(m_inGioco, ambo.primo, ambo.secondo);
+    if (colonna % 2 == 1 && riga >= 1 && riga < m_c.fg10->rows()) {
+        segna(*m_c.fg10, core::ui::CellRange::cell(riga, colonna));
+        const auto w = static_cast<std::size_t>(colonna / 2);
+        if (m_convergenze && w < m_convergenze->ambi.size() &&
+            riga - 1 < static_cast<int>(m_convergenze->ambi[w].size())) {
+            const auto &ambo = m_convergenze->ambi[w][static_cast<std::size_t>(riga - 1)];
+            casi = casiConAmbo(m_inGioco, ambo.primo, ambo.secondo);
         }
     }
-    apriFgkk(casi);
-}
-
-methods::ParametriMetodi MetodiAutore::parametri() const
-{
-    return methods::daSelezione(m_principale.selezione().selezione(), opzioni());
-}
-
-methods::Tabelle MetodiAutore::tabelle() const
-{
-    return {core::shared().tabelle, core::shared().coppie};
-}
-
-const core::ArchivioEstrazioni &MetodiAutore::archivio() const
-{
-    return m_principale.selezione().archivio();
-}
-
-void MetodiAutore::avanzamento(int valore, int massimo)
-{
-    m_principale.selezione().setAvanzamento(valore, massimo);
-}
-
-QWidget *creaMetodiAutore(core::ui::MainWindow &principale)
-{
-    return new MetodiAutore(principale);
+    scriviCasiScelti(*m_c.fgkk, m_inGioco, casi);
 }
 
 } // namespace methods::ui

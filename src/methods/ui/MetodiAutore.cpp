@@ -5,11 +5,10 @@
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
-#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
-#include "core/ui/Prompts.h"
+#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
-#include "methods/ui/PitturaMetodi.h"
+#include "methods/PresentazioneMetodi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,10 +27,13 @@ namespace methods::ui {
 
 namespace {
 
-const QString IntestazioneDettaglio = QStringLiteral(
-    "  |N° est|Data E|R1|R1|R2|R2|N1|N2|N3|N4|A|1|2|3|S1|S2|S4| | |Q1|Q2|42|43|44|ST|QT");
+const QString IntestazioneDettaglio = QString::fromUtf8(methods::presentazione::IntestazioneCasi);
 const QString IntestazioneStatistiche = QStringLiteral("Ruota| 1 | 2 | 3 | 4 | 5 | TOT");
 const QColor GialloTotali(255, 255, 150);
+
+// Heights of the convergence grids, with and without their pop-up below.
+constexpr int AltezzaRidotta = 4125; // twips
+constexpr int AltezzaPiena = 6765;
 
 // Help context numbers of the pages of SSTab1.
 constexpr std::array<int, 3> ContestiPagine{510, 500, 520};
@@ -93,14 +95,33 @@ QWidget *affianca(QWidget *grid, std::initializer_list<QWidget *> pulsanti)
     return w;
 }
 
+// A page of convergences: the grids on top, at their full height while the
+// pop-up below them is closed, and the space left under them.
+QWidget *paginaConPopup(QWidget *sopra, core::ui::Grid *popup)
+{
+    auto *pagina = new QWidget;
+    sopra->setParent(pagina);
+    popup->setParent(pagina);
+    popup->setVisible(false);
+    sopra->setMaximumHeight(core::ui::GridModel::twipsToPixels(AltezzaPiena));
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addWidget(sopra, 3);
+    layout->addWidget(popup, 1);
+    layout->addStretch(0);
+    return pagina;
+}
+
 } // namespace
 
 MetodiAutore::MetodiAutore(core::ui::MainWindow &principale, QWidget *parent)
     : QWidget(parent), m_principale(principale)
 {
     costruisci();
+    m_esecuzione = std::make_unique<EsecuzioneMetodi>(m_principale, m_c);
     carica();
 }
+
+MetodiAutore::~MetodiAutore() = default;
 
 QToolButton *MetodiAutore::pulsante(const char *nome, const QString &suggerimento, QWidget *parent)
 {
@@ -119,10 +140,10 @@ QToolButton *MetodiAutore::pulsante(const char *nome, const QString &suggeriment
 
 void MetodiAutore::costruisci()
 {
-    m_combo1 = new QComboBox(this);
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->setEditable(false);
-    m_combo1->setStyleSheet(QStringLiteral("QComboBox { color: blue; font-weight: bold; }"));
+    m_c.combo1 = new QComboBox(this);
+    m_c.combo1->setObjectName(QStringLiteral("Combo1"));
+    m_c.combo1->setEditable(false);
+    m_c.combo1->setStyleSheet(QStringLiteral("QComboBox { color: blue; font-weight: bold; }"));
     auto *command13 = pulsanteRun(this, "Command13", QStringLiteral("METODO"));
     auto *command12 = pulsanteRun(this, "Command12", QStringLiteral("IN GIOCO"));
     connect(command13, &QPushButton::clicked, this, [this] { metodo(); });
@@ -134,78 +155,76 @@ void MetodiAutore::costruisci()
     QPalette pal = picture1->palette();
     pal.setColor(QPalette::Window, core::ui::Colours::toQColor(core::palette::GialloChiaro));
     picture1->setPalette(pal);
-    m_ambata = casella(picture1, "Ch_01", QStringLiteral("Ambata"), true);
-    m_treAmbi = casella(picture1, "Ch_03", QStringLiteral("3 ambi"), true);
-    m_quartina = casella(picture1, "Ch_04", QStringLiteral("Quartina"), true);
-    m_tutte = casella(picture1, "Ch_Tutte", QStringLiteral("3 ambi a tutte"), true);
-    m_nazionale = casella(picture1, "Ch_Nazionale", QStringLiteral("Include Nazionale"), false);
+    m_c.ambata = casella(picture1, "Ch_01", QStringLiteral("Ambata"), true);
+    m_c.treAmbi = casella(picture1, "Ch_03", QStringLiteral("3 ambi"), true);
+    m_c.quartina = casella(picture1, "Ch_04", QStringLiteral("Quartina"), true);
+    m_c.tutte = casella(picture1, "Ch_Tutte", QStringLiteral("3 ambi a tutte"), true);
+    m_c.nazionale = casella(picture1, "Ch_Nazionale", QStringLiteral("Include Nazionale"), false);
     auto *caselle = new QHBoxLayout(picture1);
     caselle->setContentsMargins(4, 2, 4, 2);
-    for (QCheckBox *c : {m_ambata, m_treAmbi, m_quartina, m_tutte, m_nazionale})
+    for (QCheckBox *c : {m_c.ambata, m_c.treAmbi, m_c.quartina, m_c.tutte, m_c.nazionale})
         caselle->addWidget(c);
-    m_stop = casella(this, "Ch_Stop", QStringLiteral("Stop 1° esito"), false);
-    m_stop->setStyleSheet(QStringLiteral("QCheckBox { color: blue; font-weight: bold; }"));
+    m_c.stop = casella(this, "Ch_Stop", QStringLiteral("Stop 1° esito"), false);
+    m_c.stop->setStyleSheet(QStringLiteral("QCheckBox { color: blue; font-weight: bold; }"));
 
-    m_sstab1 = new QTabWidget(this);
-    m_sstab1->setObjectName(QStringLiteral("SSTab1"));
-    m_sstab1->addTab(paginaDettaglio(), QStringLiteral("Dettaglio"));
-    m_sstab1->addTab(paginaStatistiche(), QStringLiteral("Statistiche"));
-    m_sstab1->addTab(paginaInGioco(), QStringLiteral("Casistiche in gioco"));
-    connect(m_sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
+    m_c.sstab1 = new QTabWidget(this);
+    m_c.sstab1->setObjectName(QStringLiteral("SSTab1"));
+    m_c.sstab1->addTab(paginaDettaglio(), QStringLiteral("Dettaglio"));
+    m_c.sstab1->addTab(paginaStatistiche(), QStringLiteral("Statistiche"));
+    m_c.sstab1->addTab(paginaInGioco(), QStringLiteral("Casistiche in gioco"));
+    connect(m_c.sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
         if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_sstab1,
+            core::ui::HelpSystem::setContext(m_c.sstab1,
                                              ContestiPagine[static_cast<std::size_t>(pagina)]);
     });
 
     auto *alto = new QHBoxLayout;
-    alto->addWidget(m_combo1);
+    alto->addWidget(m_c.combo1);
     alto->addWidget(command13);
     alto->addWidget(command12);
     alto->addWidget(picture1);
-    alto->addWidget(m_stop);
+    alto->addWidget(m_c.stop);
     alto->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(alto);
-    layout->addWidget(m_sstab1, 1);
+    layout->addWidget(m_c.sstab1, 1);
 }
 
 QWidget *MetodiAutore::paginaDettaglio()
 {
     auto *pagina = new QWidget;
-    auto *fg1 = nuovaGriglia(pagina, "fg1", 50, 27, 1, 1, IntestazioneDettaglio);
-    connect(fg1, &core::ui::Grid::doubleClicked, this, [this](int riga, int) {
-        if (riga >= 1 && riga <= static_cast<int>(m_dettaglio.casi.size()))
-            elencoDi(m_dettaglio.casi[static_cast<std::size_t>(riga - 1)], true);
-    });
+    m_c.fg1 = nuovaGriglia(pagina, "fg1", 50, 27, 1, 1, IntestazioneDettaglio);
+    connect(m_c.fg1, &core::ui::Grid::doubleClicked, this,
+            [this](int riga, int) { m_esecuzione->elenco(riga, OrigineElenco::Dettaglio); });
     auto *stampa9 = pulsante("Command9", QStringLiteral("Stampa"), pagina);
     auto *copia10 = pulsante("Command10", QStringLiteral("Copia negli appunti"), pagina);
     auto *help = pulsante("CmDHelp", QStringLiteral("Help in linea"), pagina);
-    connect(stampa9, &QToolButton::clicked, this, [this, fg1] { stampa(fg1, true, true); });
-    connect(copia10, &QToolButton::clicked, this, [fg1] { core::ui::Clipboard::copyGrid(*fg1); });
+    connect(stampa9, &QToolButton::clicked, this, [this] { stampa(m_c.fg1, true, true); });
+    connect(copia10, &QToolButton::clicked, this, [this] { copia(m_c.fg1); });
     connect(help, &QToolButton::clicked, this, [this] { aiuto(390); });
     auto *layout = new QVBoxLayout(pagina);
-    layout->addWidget(affianca(fg1, {stampa9, copia10, help}));
+    layout->addWidget(affianca(m_c.fg1, {stampa9, copia10, help}));
     return pagina;
 }
 
 QWidget *MetodiAutore::paginaStatistiche()
 {
     auto *pagina = new QWidget;
-    auto *fgstat = nuovaGriglia(pagina, "fgstat", 14, 3, 1, 1);
-    auto *fg5 = nuovaGriglia(pagina, "Fg5", 13, 7, 1, 1, IntestazioneStatistiche);
-    auto *fg12 = nuovaGriglia(pagina, "Fg12", 4, 7, 1, 1, IntestazioneStatistiche);
+    m_c.fgstat = nuovaGriglia(pagina, "fgstat", 14, 3, 1, 1);
+    m_c.fg5 = nuovaGriglia(pagina, "Fg5", 13, 7, 1, 1, IntestazioneStatistiche);
+    m_c.fg12 = nuovaGriglia(pagina, "Fg12", 4, 7, 1, 1, IntestazioneStatistiche);
     auto *help = pulsante("Command14", QStringLiteral("Help in linea"), pagina);
     connect(help, &QToolButton::clicked, this, [this] { aiuto(400); });
     auto *destra = new QVBoxLayout;
     destra->addWidget(new QLabel(QStringLiteral("Esiti ambata nelle 11 ruote"), pagina));
-    destra->addWidget(fg5);
+    destra->addWidget(m_c.fg5);
     destra->addWidget(
         new QLabel(QStringLiteral("Esiti ambata nelle due ruote di rilevazione"), pagina));
-    destra->addWidget(fg12);
+    destra->addWidget(m_c.fg12);
     destra->addStretch();
     auto *sopra = new QHBoxLayout;
-    sopra->addWidget(fgstat);
+    sopra->addWidget(m_c.fgstat);
     sopra->addWidget(help, 0, Qt::AlignTop);
     sopra->addStretch();
     auto *layout = new QHBoxLayout(pagina);
@@ -222,78 +241,91 @@ QWidget *MetodiAutore::paginaStatistiche()
 QWidget *MetodiAutore::paginaInGioco()
 {
     auto *pagina = new QWidget;
-    m_sstab2 = new QTabWidget(pagina);
-    m_sstab2->setObjectName(QStringLiteral("SSTab2"));
+    m_c.sstab2 = new QTabWidget(pagina);
+    m_c.sstab2->setObjectName(QStringLiteral("SSTab2"));
 
     auto *inGioco = new QWidget;
-    auto *fg2 = nuovaGriglia(inGioco, "fg2", 50, 27, 1, 1, IntestazioneDettaglio);
-    connect(fg2, &core::ui::Grid::doubleClicked, this, [this](int riga, int) {
-        if (riga >= 1 && riga <= static_cast<int>(m_inGioco.size()))
-            elencoDi(m_inGioco[static_cast<std::size_t>(riga - 1)], false);
-    });
+    m_c.fg2 = nuovaGriglia(inGioco, "fg2", 50, 27, 1, 1, IntestazioneDettaglio);
+    connect(m_c.fg2, &core::ui::Grid::doubleClicked, this,
+            [this](int riga, int) { m_esecuzione->elenco(riga, OrigineElenco::InGioco); });
     auto *vedi = pulsante("Command2", QStringLiteral("Vedi previsioni"), inGioco);
     auto *stampa1 = pulsante("Command1", QStringLiteral("Stampa"), inGioco);
     connect(vedi, &QToolButton::clicked, this, [this] { vediPrevisioni(); });
-    connect(stampa1, &QToolButton::clicked, this, [this, fg2] { stampa(fg2, true, true); });
-    (new QVBoxLayout(inGioco))->addWidget(affianca(fg2, {vedi, stampa1}));
+    connect(stampa1, &QToolButton::clicked, this, [this] { stampa(m_c.fg2, true, true); });
+    (new QVBoxLayout(inGioco))->addWidget(affianca(m_c.fg2, {vedi, stampa1}));
 
-    auto *ambata = new QWidget;
-    auto *fgc1 = nuovaGriglia(ambata, "FgC1", 50, 13, 1, 0);
-    auto *fgc1Max = nuovaGriglia(ambata, "fgc1Max", 50, 12, 2, 0);
-    auto *fgl = nuovaGriglia(ambata, "FGL", 50, 27, 1, 1, IntestazioneDettaglio);
-    fgl->setVisible(false);
-    auto *copia5 = pulsante("Command5", QStringLiteral("Copia negli appunti"), ambata);
-    auto *stampa6 = pulsante("Command6", QStringLiteral("Stampa"), ambata);
-    auto *copia3 = pulsante("Command3", QStringLiteral("Copia negli appunti"), ambata);
-    auto *stampa4 = pulsante("Command4", QStringLiteral("Stampa"), ambata);
-    connect(copia5, &QToolButton::clicked, this, [fgc1] { core::ui::Clipboard::copyGrid(*fgc1); });
-    connect(stampa6, &QToolButton::clicked, this, [this, fgc1] { stampa(fgc1, false, false); });
-    connect(copia3, &QToolButton::clicked, this,
-            [fgc1Max] { core::ui::Clipboard::copyGrid(*fgc1Max); });
-    connect(stampa4, &QToolButton::clicked, this,
-            [this, fgc1Max] { stampa(fgc1Max, false, false); });
-    connect(fgc1, &core::ui::Grid::doubleClicked, this, [this](int r, int) { doppioClicFgC1(r); });
-    connect(fgc1Max, &core::ui::Grid::doubleClicked, this,
-            [this](int r, int c) { doppioClicFgc1Max(r, c); });
-    connect(fgl, &core::ui::Grid::doubleClicked, this, [fgl] { fgl->setVisible(false); });
-    auto *tabelle = new QHBoxLayout;
-    tabelle->addWidget(affianca(fgc1, {copia5, stampa6}), 13);
-    tabelle->addWidget(affianca(fgc1Max, {copia3, stampa4}), 12);
-    auto *ambataLayout = new QVBoxLayout(ambata);
-    ambataLayout->addLayout(tabelle, 3);
-    ambataLayout->addWidget(fgl, 2);
-
-    auto *ambi = new QWidget;
-    auto *fg10 = nuovaGriglia(ambi, "fg10", 50, 24, 1, 0);
-    auto *fgkk = nuovaGriglia(ambi, "fgkk", 50, 27, 1, 1, IntestazioneDettaglio);
-    fgkk->setVisible(false);
-    auto *copia7 = pulsante("Command7", QStringLiteral("Copia negli appunti"), ambi);
-    auto *stampa8 = pulsante("Command8", QStringLiteral("Stampa"), ambi);
-    connect(copia7, &QToolButton::clicked, this, [fg10] { core::ui::Clipboard::copyGrid(*fg10); });
-    connect(stampa8, &QToolButton::clicked, this, [this, fg10] { stampa(fg10, true, true); });
-    connect(fg10, &core::ui::Grid::doubleClicked, this,
-            [this](int r, int c) { doppioClicFg10(r, c); });
-    connect(fgkk, &core::ui::Grid::doubleClicked, this, [fgkk] { fgkk->setVisible(false); });
-    auto *ambiLayout = new QVBoxLayout(ambi);
-    ambiLayout->addWidget(affianca(fg10, {copia7, stampa8}), 3);
-    ambiLayout->addWidget(fgkk, 2);
-
-    m_sstab2->addTab(inGioco, QStringLiteral("In gioco"));
-    m_sstab2->addTab(ambata, QStringLiteral("Convergenze ambata"));
-    m_sstab2->addTab(ambi, QStringLiteral("Convergenze ambi"));
+    m_c.sstab2->addTab(inGioco, QStringLiteral("In gioco"));
+    m_c.sstab2->addTab(paginaConvergenzeAmbata(), QStringLiteral("Convergenze ambata"));
+    m_c.sstab2->addTab(paginaConvergenzeAmbi(), QStringLiteral("Convergenze ambi"));
 
     auto *help = pulsante("Command15", QStringLiteral("Help in linea"), pagina);
     connect(help, &QToolButton::clicked, this, [this] { aiuto(410); });
     auto *layout = new QHBoxLayout(pagina);
-    layout->addWidget(m_sstab2, 1);
+    layout->addWidget(m_c.sstab2, 1);
     layout->addWidget(help, 0, Qt::AlignTop);
     return pagina;
 }
 
+QWidget *MetodiAutore::paginaConvergenzeAmbata()
+{
+    m_sopraFGL = new QWidget;
+    m_c.fgc1 = nuovaGriglia(m_sopraFGL, "FgC1", 50, 13, 1, 0);
+    m_c.fgc1Max = nuovaGriglia(m_sopraFGL, "fgc1Max", 50, 12, 2, 0);
+    m_c.fgl = nuovaGriglia(nullptr, "FGL", 50, 27, 1, 1, IntestazioneDettaglio);
+    auto *copia5 = pulsante("Command5", QStringLiteral("Copia negli appunti"), m_sopraFGL);
+    auto *stampa6 = pulsante("Command6", QStringLiteral("Stampa"), m_sopraFGL);
+    auto *copia3 = pulsante("Command3", QStringLiteral("Copia negli appunti"), m_sopraFGL);
+    auto *stampa4 = pulsante("Command4", QStringLiteral("Stampa"), m_sopraFGL);
+    connect(copia5, &QToolButton::clicked, this, [this] { copia(m_c.fgc1); });
+    connect(stampa6, &QToolButton::clicked, this, [this] { stampa(m_c.fgc1, false, false); });
+    connect(copia3, &QToolButton::clicked, this, [this] { copia(m_c.fgc1Max); });
+    connect(stampa4, &QToolButton::clicked, this, [this] { stampa(m_c.fgc1Max, false, false); });
+    connect(m_c.fgc1, &core::ui::Grid::doubleClicked, this, [this](int r, int) {
+        if (m_esecuzione->casiDellAmbata(r))
+            popup(m_c.fgl, m_sopraFGL, true);
+    });
+    connect(m_c.fgc1Max, &core::ui::Grid::doubleClicked, this, [this](int r, int c) {
+        if (m_esecuzione->casiDelMassimo(r, c))
+            popup(m_c.fgl, m_sopraFGL, true);
+    });
+    connect(m_c.fgl, &core::ui::Grid::doubleClicked, this,
+            [this] { popup(m_c.fgl, m_sopraFGL, false); });
+    auto *tabelle = new QHBoxLayout(m_sopraFGL);
+    tabelle->setContentsMargins(0, 0, 0, 0);
+    tabelle->addWidget(affianca(m_c.fgc1, {copia5, stampa6}), 13);
+    tabelle->addWidget(affianca(m_c.fgc1Max, {copia3, stampa4}), 12);
+    return paginaConPopup(m_sopraFGL, m_c.fgl);
+}
+
+QWidget *MetodiAutore::paginaConvergenzeAmbi()
+{
+    m_c.fg10 = nuovaGriglia(nullptr, "fg10", 50, 24, 1, 0);
+    m_c.fgkk = nuovaGriglia(nullptr, "fgkk", 50, 27, 1, 1, IntestazioneDettaglio);
+    auto *copia7 = pulsante("Command7", QStringLiteral("Copia negli appunti"), nullptr);
+    auto *stampa8 = pulsante("Command8", QStringLiteral("Stampa"), nullptr);
+    connect(copia7, &QToolButton::clicked, this, [this] { copia(m_c.fg10); });
+    connect(stampa8, &QToolButton::clicked, this, [this] { stampa(m_c.fg10, true, true); });
+    connect(m_c.fg10, &core::ui::Grid::doubleClicked, this, [this](int r, int c) {
+        m_esecuzione->casiDellAmbo(r, c);
+        popup(m_c.fgkk, m_sopraFgkk, true);
+    });
+    connect(m_c.fgkk, &core::ui::Grid::doubleClicked, this,
+            [this] { popup(m_c.fgkk, m_sopraFgkk, false); });
+    m_sopraFgkk = affianca(m_c.fg10, {copia7, stampa8});
+    return paginaConPopup(m_sopraFgkk, m_c.fgkk);
+}
+
+void MetodiAutore::popup(core::ui::Grid *grid, QWidget *sopra, bool aperto)
+{
+    sopra->setMaximumHeight(
+        core::ui::GridModel::twipsToPixels(aperto ? AltezzaRidotta : AltezzaPiena));
+    grid->setVisible(aperto);
+}
+
 void MetodiAutore::carica()
 {
-    core::ui::Grid *fg5 = griglia(QStringLiteral("Fg5"));
-    core::ui::Grid *fg12 = griglia(QStringLiteral("Fg12"));
+    core::ui::Grid *fg5 = m_c.fg5;
+    core::ui::Grid *fg12 = m_c.fg12;
     for (int w = 0; w < 11; ++w)
         fg5->model().setText(
             w + 1, 0, QString::fromLatin1(core::SigleRuote[static_cast<std::size_t>(w)].data(), 2));
@@ -312,10 +344,10 @@ void MetodiAutore::carica()
         }
         g->setScrollBars(false, false);
     }
-    griglia(QStringLiteral("fg2"))->setColHidden(3, true);
-    griglia(QStringLiteral("fg2"))->setColHidden(5, true);
+    m_c.fg2->setColHidden(3, true);
+    m_c.fg2->setColHidden(5, true);
 
-    core::ui::Grid *fgstat = griglia(QStringLiteral("fgstat"));
+    core::ui::Grid *fgstat = m_c.fgstat;
     fgstat->model().setRowTexts(
         0, {QStringLiteral("Casistiche"), QStringLiteral("Dato"), QStringLiteral("Percentuale")});
     const QStringList etichette{"Totali",
@@ -342,18 +374,18 @@ void MetodiAutore::carica()
 
     resize(14100 / 15, 8865 / 15);
     for (const std::string &voce : methods::vociElencoMetodi())
-        m_combo1->addItem(QString::fromStdString(voce));
-    m_combo1->setCurrentIndex(0);
+        m_c.combo1->addItem(QString::fromStdString(voce));
+    m_c.combo1->setCurrentIndex(0);
 
-    core::ui::Grid *fg1 = griglia(QStringLiteral("fg1"));
+    core::ui::Grid *fg1 = m_c.fg1;
     for (int c : {3, 5, 18, 19})
         fg1->setColHidden(c, true);
     for (int c = 1; c < 27; ++c)
         fg1->setColAlignment(c, Qt::AlignCenter);
 
-    core::ui::Grid *fgc1 = griglia(QStringLiteral("FgC1"));
-    core::ui::Grid *fgc1Max = griglia(QStringLiteral("fgc1Max"));
-    core::ui::Grid *fg10 = griglia(QStringLiteral("fg10"));
+    core::ui::Grid *fgc1 = m_c.fgc1;
+    core::ui::Grid *fgc1Max = m_c.fgc1Max;
+    core::ui::Grid *fg10 = m_c.fg10;
     fgc1->model().setText(0, 0, QStringLiteral("Num"));
     for (int w = 0; w < 11; ++w) {
         const QString sigla =
@@ -392,9 +424,9 @@ void MetodiAutore::carica()
     for (core::ui::Grid *g : {fgstat, fg5, fg12})
         dimensioneFissa(g);
 
-    m_sstab1->setCurrentIndex(0);
-    m_sstab2->setCurrentIndex(2);
-    core::ui::HelpSystem::setContext(m_sstab1, ContestiPagine[0]);
+    m_c.sstab1->setCurrentIndex(0);
+    m_c.sstab2->setCurrentIndex(2);
+    core::ui::HelpSystem::setContext(m_c.sstab1, ContestiPagine[0]);
 }
 
 core::ui::Grid *MetodiAutore::griglia(const QString &nome) const
@@ -402,38 +434,30 @@ core::ui::Grid *MetodiAutore::griglia(const QString &nome) const
     return findChild<core::ui::Grid *>(nome);
 }
 
-methods::OpzioniVerifica MetodiAutore::opzioni() const
-{
-    methods::OpzioniVerifica o;
-    o.ambata = m_ambata->isChecked();
-    o.treAmbi = m_treAmbi->isChecked();
-    o.quartina = m_quartina->isChecked();
-    o.treAmbiATutte = m_tutte->isChecked();
-    o.includeNazionale = m_nazionale->isChecked();
-    o.stopPrimoEsito = m_stop->isChecked();
-    return o;
-}
-
 void MetodiAutore::stampa(core::ui::Grid *grid, bool conferma, bool orizzontale)
 {
-    if (conferma) {
-        const QString domanda =
-            QStringLiteral("Attenzione ! verrano stampate %1 righe. Confermi la stampa ?")
-                .arg(grid->rows() - 1);
-        if (!core::ui::Prompts::current().confirm(this, domanda, QStringLiteral("Avviso"),
-                                                  core::ui::Prompts::Icon::None))
-            return;
-    }
-    core::ui::GridPrinter::Options options;
-    options.orientation = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
-    core::ui::GridPrinter::print(*grid, options,
-                                 core::viewers::ui::cartellaStampa(m_cartellaStampa), this);
+    // The methods' prints carry no title.
+    core::ui::StampaGriglia richiesta;
+    richiesta.orientamento = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+    richiesta.conferma = conferma;
+    richiesta.cartella = m_cartellaStampa;
+    core::ui::stampaGriglia(*grid, richiesta, this);
+}
+
+void MetodiAutore::copia(const core::ui::Grid *grid)
+{
+    core::ui::Clipboard::copyGrid(*grid, core::ui::GridModel::HiddenColumns::Include);
 }
 
 void MetodiAutore::aiuto(int contesto)
 {
     core::ui::HelpSystem::setContext(this, contesto);
     core::ui::HelpSystem::instance().showContext(contesto, this);
+}
+
+QWidget *creaMetodiAutore(core::ui::MainWindow &principale)
+{
+    return new MetodiAutore(principale);
 }
 
 } // namespace methods::ui

@@ -1,28 +1,16 @@
 #pragma once
 
 #include "methods/CasoMetodo.h"
-#include "methods/ConvergenzeMetodi.h"
-#include "methods/Metodo.h"
 #include "methods/ParametriMetodi.h"
+#include "methods/ui/EsecuzioneMetodi.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <optional>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
-namespace core {
-class ArchivioEstrazioni;
-}
-namespace core::viewers::ui {
-class FRMControllo;
-}
-namespace core::viewers::ui {
-class INATTOx;
-}
-class QCheckBox;
-class QComboBox;
-class QTabWidget;
 class QToolButton;
 
 namespace core::ui {
@@ -37,7 +25,8 @@ namespace methods::ui {
 // statistics), "IN GIOCO" (methods 01 to 13 over the latest draws, with the
 // convergences of their forecasts), the boxes of the forecast check, and three
 // pages of grids with their print, copy and help buttons. A double click on a
-// case lists its hits.
+// case lists its hits; one on a convergence opens the cases behind it below
+// the grid, and one on that pop-up closes it.
 class MetodiAutore : public QWidget
 {
     Q_OBJECT
@@ -46,16 +35,23 @@ public:
     // The window reaches the rest of the program through the main window: its
     // shared selection (range, count box, progress bar) and the viewers it fills.
     explicit MetodiAutore(core::ui::MainWindow &principale, QWidget *parent = nullptr);
+    ~MetodiAutore() override;
 
     // "METODO", "IN GIOCO" and "Vedi previsioni".
-    void metodo();
-    void inGioco();
-    void vediPrevisioni();
+    void metodo() { m_esecuzione->metodo(); }
+    void inGioco() { m_esecuzione->inGioco(); }
+    void vediPrevisioni() { m_esecuzione->vediPrevisioni(); }
 
     core::ui::Grid *griglia(const QString &nome) const;
-    const std::vector<methods::CasoMetodo> &casiDettaglio() const { return m_dettaglio.casi; }
-    const std::vector<methods::CasoMetodo> &casiInGioco() const { return m_inGioco; }
-    methods::OpzioniVerifica opzioni() const;
+    const std::vector<methods::CasoMetodo> &casiDettaglio() const
+    {
+        return m_esecuzione->casiDettaglio();
+    }
+    const std::vector<methods::CasoMetodo> &casiInGioco() const
+    {
+        return m_esecuzione->casiInGioco();
+    }
+    methods::OpzioniVerifica opzioni() const { return m_esecuzione->opzioni(); }
 
     // Where printing writes its PDF on a machine without a printer.
     void setCartellaStampa(const QString &cartella) { m_cartellaStampa = cartella; }
@@ -65,45 +61,24 @@ private:
     QWidget *paginaDettaglio();
     QWidget *paginaStatistiche();
     QWidget *paginaInGioco();
+    QWidget *paginaConvergenzeAmbata();
+    QWidget *paginaConvergenzeAmbi();
     void carica();
     QToolButton *pulsante(const char *nome, const QString &suggerimento, QWidget *parent);
     void stampa(core::ui::Grid *grid, bool conferma, bool orizzontale);
+    void copia(const core::ui::Grid *grid);
     void aiuto(int contesto);
-
-    void svuotaStatistiche();
-    void svuotaConvergenzeAmbata();
-    void elencoDi(const methods::CasoMetodo &caso, bool dalDettaglio);
-    void apriFGL(const std::vector<std::size_t> &casi);
-    void apriFgkk(const std::vector<std::size_t> &casi);
-    void doppioClicFgC1(int riga);
-    void doppioClicFgc1Max(int riga, int colonna);
-    void doppioClicFg10(int riga, int colonna);
-
-    methods::ParametriMetodi parametri() const;
-    methods::Tabelle tabelle() const;
-    const core::ArchivioEstrazioni &archivio() const;
-    void avanzamento(int valore, int massimo);
+    // A pop-up shows below the grids it shrinks; closing it gives them back
+    // their full height.
+    void popup(core::ui::Grid *popup, QWidget *sopra, bool aperto);
 
     core::ui::MainWindow &m_principale;
-    QComboBox *m_combo1 = nullptr;
-    QCheckBox *m_ambata = nullptr;
-    QCheckBox *m_treAmbi = nullptr;
-    QCheckBox *m_quartina = nullptr;
-    QCheckBox *m_tutte = nullptr;
-    QCheckBox *m_nazionale = nullptr;
-    QCheckBox *m_stop = nullptr;
-    QTabWidget *m_sstab1 = nullptr;
-    QTabWidget *m_sstab2 = nullptr;
+    ControlliMetodi m_c;
+    QWidget *m_sopraFGL = nullptr;  // FgC1 and fgc1Max with their buttons
+    QWidget *m_sopraFgkk = nullptr; // fg10 with its buttons
     QString m_cartellaStampa;
-
-    methods::RisultatoMetodo m_dettaglio;       // what fg1 shows
-    std::vector<methods::CasoMetodo> m_inGioco; // what fg2 shows
-    std::optional<methods::ConvergenzeMetodi> m_convergenze;
+    std::unique_ptr<EsecuzioneMetodi> m_esecuzione;
 };
-
-} // namespace methods::ui
-
-namespace methods::ui {
 
 // The factory of the program's table of windows.
 QWidget *creaMetodiAutore(core::ui::MainWindow &principale);

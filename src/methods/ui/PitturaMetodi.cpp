@@ -23,83 +23,72 @@ QString q(const std::string &s)
     return QString::fromStdString(s);
 }
 
-void colonne(core::ui::GridModel &m, int ultima, int c1, int c2, core::vbcolour::Colour colore)
+// The look of a case cell where it is the case's own, over the column's.
+void aspetto(core::ui::GridModel &m, int r, int c, const pr::AspettoCella &a)
 {
-    m.setBackground(core::ui::CellRange{1, c1, ultima, c2}, colore);
-}
-
-void copiaCella(const core::ui::GridModel &da, int r1, int c, core::ui::GridModel &a, int r2)
-{
-    a.setText(r2, c, da.text(r1, c));
-    a.setBackground(r2, c, da.background(r1, c));
-    a.setForeground(r2, c, da.foreground(r1, c));
-    a.setBold(r2, c, da.bold(r1, c));
+    if (a.sfondo)
+        m.setBackground(r, c, *a.sfondo);
+    if (a.testo)
+        m.setForeground(r, c, *a.testo);
 }
 
 } // namespace
 
 void scriviCasi(core::ui::Grid &grid, const std::vector<CasoMetodo> &casi,
-                const std::function<std::string(const CasoMetodo &)> &colonna0)
+                methods::OrigineElenco griglia, bool primoEsito)
 {
     core::ui::GridModel &m = grid.model();
     grid.setRows(1);
     if (casi.empty())
         return;
-    grid.setRows(1 + static_cast<int>(casi.size()));
-    for (std::size_t i = 0; i < casi.size(); ++i) {
-        const auto testi = pr::testiCaso(casi[i], colonna0(casi[i]));
-        QStringList riga;
-        for (const std::string &t : testi)
-            riga << q(t);
-        m.setRowTexts(static_cast<int>(i) + 1, riga);
-    }
-    const int ultima = static_cast<int>(casi.size());
-    colonne(m, ultima, 3, 6, pr::SfondoRuote);
-    m.setBold(core::ui::CellRange{1, 7, ultima, 11}, true);
-    colonne(m, ultima, 11, 11, core::vbcolour::Rosso);
-    m.setForeground(core::ui::CellRange{1, 11, ultima, 11}, core::vbcolour::Bianco);
-    colonne(m, ultima, 12, 14, pr::SfondoAbbinamenti);
-    for (int c : {15, 20})
-        colonne(m, ultima, c, c, pr::SfondoAmbata);
-    for (int c : {16, 21})
-        colonne(m, ultima, c, c, pr::SfondoAmbi);
-    for (int c : {17, 22})
-        colonne(m, ultima, c, c, pr::SfondoQuartina);
-    colonne(m, ultima, 25, 25, core::palette::GialloChiaro);
-    colonne(m, ultima, 26, 26, core::palette::VerdeChiaro);
-    for (std::size_t i = 0; i < casi.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        if (casi[i].esito.positivo) {
-            m.setBackground(r, 0, pr::SegnoPositivo);
-            m.setForeground(r, 0, core::vbcolour::Bianco);
+    {
+        // The view hears of the rows once, when they are all in.
+        const core::ui::GridModel::Bulk bulk(m);
+        grid.setRows(1 + static_cast<int>(casi.size()));
+        for (std::size_t i = 0; i < casi.size(); ++i) {
+            const auto testi = pr::testiCaso(casi[i], pr::testoColonna0(casi[i], griglia));
+            QStringList riga;
+            riga.reserve(pr::ColonneCaso);
+            for (const std::string &t : testi)
+                riga << q(t);
+            m.setRowTexts(static_cast<int>(i) + 1, riga);
         }
-        if (casi[i].inGioco)
-            m.setBackground(r, 1, pr::SegnoInGioco);
+        // What every row shares goes in by columns; a case's own marks after it.
+        const int ultima = static_cast<int>(casi.size());
+        for (int c = 0; c < pr::ColonneCaso; ++c) {
+            if (const auto sfondo = pr::sfondoColonna(c))
+                m.setBackground(CellRange{1, c, ultima, c}, *sfondo);
+            if (pr::colonnaInGrassetto(c))
+                m.setBold(CellRange{1, c, ultima, c}, true);
+        }
+        m.setForeground(CellRange{1, 11, ultima, 11}, pr::Bianco);
+        for (std::size_t i = 0; i < casi.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            for (int c : {0, 1})
+                aspetto(m, r, c, pr::aspettoCaso(casi[i], c, primoEsito));
+            if (primoEsito)
+                for (int c : pr::ColonnePrimoColpo)
+                    aspetto(m, r, c, pr::aspettoCaso(casi[i], c, true));
+        }
     }
     grid.autoSize(0, grid.cols() - 1);
 }
 
-void segnaPrimoEsito(core::ui::Grid &grid, const std::vector<CasoMetodo> &casi)
+void scriviCasiScelti(core::ui::Grid &popup, const std::vector<CasoMetodo> &casi,
+                      const std::vector<std::size_t> &righe)
 {
-    for (std::size_t i = 0; i < casi.size(); ++i) {
-        const methods::PrimoEsito p = methods::primoEsito(casi[i].esito);
-        const std::array<bool, 4> primi{p.ambata, p.ambi, p.quartina, p.tutte};
-        for (std::size_t k = 0; k < 4; ++k)
-            if (primi[k])
-                grid.model().setBackground(static_cast<int>(i) + 1, pr::ColonnePrimoColpo[k],
-                                           core::palette::Rosa);
-    }
+    std::vector<CasoMetodo> scelti;
+    scelti.reserve(righe.size());
+    for (std::size_t r : righe)
+        scelti.push_back(casi[r]);
+    scriviCasi(popup, scelti, methods::OrigineElenco::InGioco, false);
+    popup.autoSize(0, popup.cols() - 1); // also when no case is listed
 }
 
-void copiaRighe(const core::ui::Grid &sorgente, const std::vector<std::size_t> &righe,
-                core::ui::Grid &grid)
+void segna(core::ui::Grid &grid, const CellRange &celle)
 {
-    grid.setRows(1 + static_cast<int>(righe.size()));
-    for (std::size_t i = 0; i < righe.size(); ++i)
-        for (int c = 0; c < sorgente.cols() && c < grid.cols(); ++c)
-            copiaCella(sorgente.model(), static_cast<int>(righe[i]) + 1, c, grid.model(),
-                       static_cast<int>(i) + 1);
-    grid.autoSize(0, grid.cols() - 1);
+    grid.clearBorders(CellRange{grid.fixedRows(), 0, grid.rows() - 1, grid.cols() - 1});
+    grid.setBorder(celle, QColor(255, 0, 0), 2);
 }
 
 void svuotaStatistiche(core::ui::Grid &fgstat, core::ui::Grid &fg5, core::ui::Grid &fg12)
@@ -121,18 +110,8 @@ void scriviStatistiche(core::ui::Grid &fgstat, core::ui::Grid &fg5, core::ui::Gr
     for (int r = 1; r <= S::Righe; ++r)
         if (const int n = s.contatori[static_cast<std::size_t>(r)]; n > 0)
             m.setText(r, 1, QString::number(n));
-    const std::array<std::pair<int, core::vbcolour::Colour>, 8> barre{{
-        {S::Positive, core::palette::VerdeScuro},
-        {S::Negative, core::vbcolour::Rosso},
-        {S::AmbateACopertura, core::vbcolour::Colour{0x80FF}},
-        {S::AmbiSecchiTotali, core::palette::ArancioMedio},
-        {S::AmbiInSerie, core::palette::ArancioMedio},
-        {S::TerniInSerie, core::palette::ArancioMedio},
-        {S::QuaterneInSerie, core::palette::ArancioMedio},
-        {S::AmbiATutte, core::palette::Rosa},
-    }};
     const char separatore = QLocale().decimalPoint().at(0).toLatin1();
-    for (const auto &[r, colore] : barre) {
+    for (const auto &[r, colore] : pr::BarreStatistiche) {
         m.setFloodColour(r, 2, colore);
         if (const auto &p = s.percentuali[static_cast<std::size_t>(r)]) {
             m.setText(r, 2, q(core::vbtext::percentText(*p, separatore)));
@@ -173,6 +152,22 @@ void scriviStatistiche(core::ui::Grid &fgstat, core::ui::Grid &fg5, core::ui::Gr
         fg12.model().setText(r, 6, QString::number(totali[static_cast<std::size_t>(r - 1)]));
 }
 
+void svuotaConvergenzeAmbata(core::ui::Grid &fgc1, core::ui::Grid &fgc1Max)
+{
+    fgc1.setRows(1);
+    fgc1Max.setRows(1);
+    fgc1Max.setRows(2);
+    fgc1Max.model().setRowTexts(1, QStringList(12, QString()));
+}
+
+void segnaMassimi(core::ui::Grid &fgc1Max)
+{
+    if (fgc1Max.rows() <= 2)
+        return;
+    fgc1Max.model().setBackground(CellRange{1, 0, 1, 11}, pr::SfondoMassimi);
+    fgc1Max.model().setBold(CellRange{1, 0, 1, 11}, true);
+}
+
 void numeriSenzaConteggi(core::ui::Grid &fgc1)
 {
     fgc1.setRows(91);
@@ -202,7 +197,7 @@ void scriviConvergenzeAmbata(core::ui::Grid &fgc1, core::ui::Grid &fgc1Max,
     }
     fgc1.model().setBold(core::ui::CellRange{1, 0, 90, 0}, true);
     for (int col : {2, 4, 6, 8, 10, 12})
-        fgc1.model().setBackground(core::ui::CellRange{1, col, 90, col}, QColor(230, 230, 230));
+        fgc1.model().setBackground(core::ui::CellRange{1, col, 90, col}, pr::SfondoColonneAlterne);
 
     std::size_t righe = 0;
     for (const auto &numeri : c.numeriMassimi)
@@ -232,26 +227,34 @@ void scriviConvergenzeAmbi(core::ui::Grid &fg10, const methods::ConvergenzeMetod
                 r, 2 * w + 1,
                 q(methods::presentazione::testoAmbo(blocco[i].primo, blocco[i].secondo)));
             if (blocco[i].conteggio >= 2)
-                fg10.model().setBackground(r, 2 * w, core::vbcolour::Verde);
+                fg10.model().setBackground(r, 2 * w, pr::SfondoAmboRipetuto);
         }
     }
 }
 
-void scriviElenco(core::viewers::ui::FRMControllo &elenco, const core::ui::Grid &sorgente, int riga,
-                  const std::vector<methods::Sfaldamento> &sfaldamenti, bool dalDettaglio,
+void scriviElenco(core::viewers::ui::FRMControllo &elenco, const CasoMetodo &caso,
+                  methods::OrigineElenco griglia,
+                  const std::vector<methods::Sfaldamento> &sfaldamenti,
                   const std::function<std::string(int)> &dataDi)
 {
     elenco.svuota();
     core::ui::Grid &g = *elenco.fg1();
     core::ui::GridModel &m = g.model();
+    const QStringList intestazione =
+        QString::fromUtf8(pr::IntestazioneCasi).split(QLatin1Char('|'));
+    const auto testi = pr::testiCaso(caso, pr::testoColonna0(caso, griglia));
     for (int c = 0; c <= 14; ++c) {
-        m.setText(0, c, sorgente.model().text(0, c));
-        copiaCella(sorgente.model(), riga, c, m, 1);
+        m.setText(0, c, intestazione[c]);
+        m.setText(1, c, q(testi[static_cast<std::size_t>(c)]));
+        const pr::AspettoCella a = pr::aspettoCaso(caso, c, false);
+        aspetto(m, 1, c, a);
+        m.setBold(1, c, a.grassetto);
     }
     m.setText(0, 15, QStringLiteral("R1"));
     m.setText(0, 16, QStringLiteral("D"));
     for (int p = 1; p <= 5; ++p)
         m.setText(0, 16 + p, QString::number(p));
+    const bool dalDettaglio = griglia == methods::OrigineElenco::Dettaglio;
     using T = methods::Sfaldamento::Tipo;
     for (const methods::Sfaldamento &s : sfaldamenti) {
         const int r = g.addRow();
@@ -279,7 +282,7 @@ void scriviElenco(core::viewers::ui::FRMControllo &elenco, const core::ui::Grid 
         }
     }
     if (dalDettaglio)
-        m.setBackground(core::ui::CellRange{1, 22, g.rows() - 1, 22}, core::vbcolour::Giallo);
+        m.setBackground(CellRange{1, 22, g.rows() - 1, 22}, core::vbcolour::Giallo);
     elenco.completa();
 }
 

@@ -15,22 +15,26 @@ class FRMControllo;
 
 namespace core::ui {
 class Grid;
-}
+struct CellRange;
+} // namespace core::ui
 
 namespace methods::ui {
 
-// Painting the typed results of the methods into the window's grids.
+// Painting the typed results of the methods into the window's grids, with the
+// texts and colours of the presentation beside the engine.
 
-// The case rows under the header, formatted as after a run: wheel, number,
-// forecast and outcome colours, the positive mark in column 0 and the in-play
-// mark in column 1. Column 0 holds `colonna0` of each case.
+// The case rows under the header, as after a run: texts, column colours, the
+// positive and in-play marks and, with `primoEsito`, the earliest outcome's
+// pink. Column 0 holds the method's title in the detail grid, its list entry
+// among the cases in play.
 void scriviCasi(core::ui::Grid &grid, const std::vector<methods::CasoMetodo> &casi,
-                const std::function<std::string(const methods::CasoMetodo &)> &colonna0);
-// Pink on the first colpo (or colpi, when equal) of each case row.
-void segnaPrimoEsito(core::ui::Grid &grid, const std::vector<methods::CasoMetodo> &casi);
-// Rows of `sorgente` (cases) copied with their look into `grid`, under its header.
-void copiaRighe(const core::ui::Grid &sorgente, const std::vector<std::size_t> &righe,
-                core::ui::Grid &grid);
+                methods::OrigineElenco griglia, bool primoEsito);
+// The cases `righe` of the cases in play, as the grid of the cases in play
+// shows them, into a pop-up.
+void scriviCasiScelti(core::ui::Grid &popup, const std::vector<methods::CasoMetodo> &casi,
+                      const std::vector<std::size_t> &righe);
+// What was double-clicked: a red frame, and no other frame in the data rows.
+void segna(core::ui::Grid &grid, const core::ui::CellRange &celle);
 
 // The statistics page: counts and percentages with their bars, and the ambata
 // hits by wheel and position and by the cases' two wheels.
@@ -40,15 +44,18 @@ void scriviStatistiche(core::ui::Grid &fgstat, core::ui::Grid &fg5, core::ui::Gr
                        const methods::EsitiAmbata &esiti);
 
 // The convergence grids; with no gathered case only the numbers 1..90.
+void svuotaConvergenzeAmbata(core::ui::Grid &fgc1, core::ui::Grid &fgc1Max);
 void scriviConvergenzeAmbata(core::ui::Grid &fgc1, core::ui::Grid &fgc1Max,
                              const methods::ConvergenzeMetodi &c);
+void segnaMassimi(core::ui::Grid &fgc1Max);
 void scriviConvergenzeAmbi(core::ui::Grid &fg10, const methods::ConvergenzeMetodi &c);
 void numeriSenzaConteggi(core::ui::Grid &fgc1);
 
-// The list of hits: header and case row copied from the source grid, then a
-// row per hit. From the detail grid the hits carry draw, date and type.
-void scriviElenco(core::viewers::ui::FRMControllo &elenco, const core::ui::Grid &sorgente, int riga,
-                  const std::vector<methods::Sfaldamento> &sfaldamenti, bool dalDettaglio,
+// The list of hits: the header and the case row, then a row per hit. From the
+// detail grid the hits carry draw, date and type.
+void scriviElenco(core::viewers::ui::FRMControllo &elenco, const methods::CasoMetodo &caso,
+                  methods::OrigineElenco griglia,
+                  const std::vector<methods::Sfaldamento> &sfaldamenti,
                   const std::function<std::string(int)> &dataDi);
 
 } // namespace methods::ui

@@ -12,7 +12,7 @@ EsecutoreRicerca::EsecutoreRicerca(QObject *parent) : QObject(parent), m_motore(
 
 EsecutoreRicerca::~EsecutoreRicerca()
 {
-    m_stop = true;
+    ferma();
     attendi();
 }
 

@@ -39,7 +39,12 @@ public:
     void avvia(std::shared_ptr<const core::ArchivioEstrazioni> archivio,
                const spy_numbers::ParametriSpia &parametri, std::vector<spy_numbers::CasoSpia> casi,
                spy_numbers::Ricerca ricerca);
-    void ferma() { m_stop = true; }
+    // Sets the stop flag and wakes whoever waits on it.
+    void ferma()
+    {
+        m_stop = true;
+        m_stop.notify_all();
+    }
     // Clears the stop flag: a stop asked before a search starts is forgotten.
     void azzeraStop() { m_stop = false; }
 

@@ -1,11 +1,13 @@
 #include "spy_numbers/ui/FormSelezione.h"
 
+#include "spy_numbers/ui/CorniceFissa.h"
+
 #include "core/Palette.h"
-#include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
+#include "core/ui/MainWindow.h"
 #include "spy_numbers/Formazioni.h"
-#include "spy_numbers/ui/NumeroSpiaSelezionati.h"
+#include "spy_numbers/ui/DestinazioneFormazioni.h"
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -33,14 +35,20 @@ core::ui::Grid *tabella(QWidget *parent, const char *nome, int righe, int colonn
         g->setColAlignment(c, Qt::AlignCenter);
     }
     g->model().setBackground(core::ui::CellRange{0, 0, righe - 1, colonne - 1}, Bianco);
+    // The colours are the choice: no highlight of the grid's own over them.
+    g->setHighlightSelection(false);
     return g;
 }
 
 } // namespace
 
-FormSelezione::FormSelezione(const core::NumberTables &tabelle, QWidget *parent)
-    : QWidget(parent), m_tabelle(tabelle)
+FormSelezione::FormSelezione(core::ui::MainWindow &principale, const core::NumberTables &tabelle,
+                             QWidget *parent)
+    : QWidget(parent), m_principale(principale), m_tabelle(tabelle)
 {
+    // A fixed dialog border with neither minimise nor maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     m_fg90 = tabella(this, "Fg90", 9, 10, 480);
     m_fg90->setFixedSize(10 * 32 + 4, 9 * m_fg90->rowHeight() + 4);
     m_fg2 = tabella(this, "Fg2", 2, 16, 480);
@@ -72,6 +80,8 @@ FormSelezione::FormSelezione(const core::NumberTables &tabelle, QWidget *parent)
         m_fg90->model().setText((n - 1) / 10, (n - 1) % 10, QString::number(n));
     m_list1->setCurrentRow(0);
     m_list1->setFixedHeight(8 * 22);
+    // Sized to its controls from the start, so that its frame fits them.
+    l->activate();
 
     connect(m_fg2, &core::ui::Grid::clicked, this, &FormSelezione::indiceCliccato);
     connect(m_command1, &QPushButton::clicked, this, [this] { copia(true); });
@@ -87,35 +97,24 @@ void FormSelezione::indiceCliccato(int riga, int colonna)
     const int k = riga * 16 + colonna <= 30 ? riga * 16 + colonna : 0;
     m_fg90->model().setBackground(core::ui::CellRange{0, 0, 8, 9}, Bianco);
     const int scelta = std::max(m_list1->currentRow(), 0);
-    for (int n :
-         numeriDellaClasse(m_tabelle, Formazioni[static_cast<std::size_t>(scelta)].formazione, k))
+    m_marcati =
+        numeriDellaClasse(m_tabelle, Formazioni[static_cast<std::size_t>(scelta)].formazione, k);
+    for (int n : m_marcati)
         m_fg90->model().setBackground((n - 1) / 10, (n - 1) % 10, core::palette::Verde);
-}
-
-std::vector<int> FormSelezione::numeriMarcati() const
-{
-    std::vector<int> numeri;
-    for (int n = 1; n <= 90; ++n)
-        if (m_fg90->model().background((n - 1) / 10, (n - 1) % 10) ==
-            core::ui::Colours::toQColor(core::palette::Verde))
-            numeri.push_back(n);
-    return numeri;
 }
 
 void FormSelezione::copia(bool inRilevazione)
 {
-    if (NumeroSpiaSelezionati *spia = m_destinazione) {
+    // A spy-numbers window closed meanwhile opens again, as it opens, and
+    // then takes the copy.
+    if (auto *spia = dynamic_cast<DestinazioneFormazioni *>(
+            m_principale.apriFinestra(QStringLiteral("NumeroSpiaSelezionati")))) {
         if (inRilevazione)
-            spia->copiaInRilevazione(numeriMarcati());
+            spia->copiaInRilevazione(m_marcati);
         else
-            spia->copiaInVerifica(numeriMarcati());
+            spia->copiaInVerifica(m_marcati);
     }
     chiudi();
-}
-
-void FormSelezione::setDestinazione(NumeroSpiaSelezionati *finestra)
-{
-    m_destinazione = finestra;
 }
 
 void FormSelezione::chiudi()
@@ -124,6 +123,12 @@ void FormSelezione::chiudi()
         sub->close();
     else
         close();
+}
+
+void FormSelezione::showEvent(QShowEvent *event)
+{
+    fissaCornice(*this);
+    QWidget::showEvent(event);
 }
 
 } // namespace spy_numbers::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -8,41 +7,41 @@
 namespace core {
 struct NumberTables;
 }
-namespace spy_numbers::ui {
-class NumeroSpiaSelezionati;
-}
-class QListWidget;
-class QPushButton;
-
 namespace core::ui {
 class Grid;
-}
+class MainWindow;
+} // namespace core::ui
+class QListWidget;
+class QPushButton;
 
 namespace spy_numbers::ui {
 
 // "Selezione formazioni numeriche classiche": a classic formation chosen in
 // the list and a class by its index marks its numbers on the dialog's board;
-// a copy puts them on a board of the spy-numbers window and closes the dialog.
+// a copy puts them on a board of the spy-numbers window, opening that window
+// again when it was closed, and closes the dialog.
 class FormSelezione : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FormSelezione(const core::NumberTables &tabelle, QWidget *parent = nullptr);
+    FormSelezione(core::ui::MainWindow &principale, const core::NumberTables &tabelle,
+                  QWidget *parent = nullptr);
 
-    // The spy-numbers window that opened the dialog. Once it is closed a copy
-    // changes nothing: the dialog never opens it again behind the user's back.
-    void setDestinazione(NumeroSpiaSelezionati *finestra);
+    // The numbers of the class the last index click marked, ascending.
+    const std::vector<int> &numeriMarcati() const { return m_marcati; }
 
-    std::vector<int> numeriMarcati() const;
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void indiceCliccato(int riga, int colonna);
     void copia(bool inRilevazione);
     void chiudi();
 
+    core::ui::MainWindow &m_principale;
     const core::NumberTables &m_tabelle;
-    QPointer<NumeroSpiaSelezionati> m_destinazione;
+    std::vector<int> m_marcati;
     core::ui::Grid *m_fg90 = nullptr;
     QListWidget *m_list1 = nullptr;
     QPushButton *m_command1 = nullptr;

@@ -1,9 +1,8 @@
 #include "spy_numbers/ui/PitturaSpia.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/Palette.h"
-#include "core/SigleRuote.h"
 #include "core/ui/Grid.h"
+#include "spy_numbers/ui/ControlliSpia.h"
 
 #include <algorithm>
 
@@ -13,15 +12,6 @@ using namespace spy_numbers;
 
 namespace {
 
-constexpr core::vbcolour::Colour Rosso{0x000000FF};
-constexpr core::vbcolour::Colour Blu{0x00FF0000};
-constexpr core::vbcolour::Colour Ciano{0x00FFFF00};
-
-QString numero(int n)
-{
-    return QString::number(n);
-}
-
 // Back to the header row alone, then `righe` empty rows below it.
 void svuota(core::ui::Grid &g, int righe)
 {
@@ -29,136 +19,154 @@ void svuota(core::ui::Grid &g, int righe)
     g.setRows(1 + righe);
 }
 
-void formattaCasi(core::ui::Grid &fgK)
+void dipingi(core::ui::GridModel &m, int r, int c, const AspettoCella &a)
 {
-    core::ui::GridModel &m = fgK.model();
-    const int ultima = fgK.rows() - 1;
-    if (ultima < 1)
-        return;
-    m.setBackground(core::ui::CellRange{1, 2, ultima, 3}, core::palette::GialloChiaro);
-    m.setBackground(core::ui::CellRange{1, 4, ultima, 4}, core::palette::VerdeChiaro);
-    m.setBold(core::ui::CellRange{1, 4, ultima, 9}, true);
-    m.setBackground(core::ui::CellRange{1, 10, ultima, 10}, core::palette::GialloMedio);
-    m.setForeground(core::ui::CellRange{1, 11, ultima, 11}, Rosso);
-    m.setBold(core::ui::CellRange{1, 11, ultima, 11}, true);
-    m.setBackground(core::ui::CellRange{1, 13, ultima, 17}, core::palette::ArancioChiaro);
-    m.setForeground(core::ui::CellRange{1, 13, ultima, 17}, Blu);
-    m.setBold(core::ui::CellRange{1, 13, ultima, 17}, true);
+    if (a.sfondo)
+        m.setBackground(r, c, *a.sfondo);
+    if (a.testo)
+        m.setForeground(r, c, *a.testo);
+    if (a.grassetto)
+        m.setBold(r, c, true);
 }
 
-void testaCaso(core::ui::GridModel &m, int riga, const core::ArchivioEstrazioni &archivio,
-               int estrazione, int ruota)
+template <std::size_t N>
+void scriviRiga(core::ui::GridModel &m, int riga, const std::array<std::string, N> &testi)
 {
-    m.setText(riga, 2, numero(estrazione));
-    m.setText(riga, 3, QString::fromStdString(archivio.data(estrazione)));
-    m.setText(riga, 4, sigla(ruota));
+    for (std::size_t c = 0; c < N; ++c)
+        if (!testi[c].empty())
+            m.setText(riga, static_cast<int>(c), qs(testi[c]));
 }
 
-void scriviSuccesso(core::ui::GridModel &m, int riga, const Successo &s, int progressivo)
+void centra(core::ui::Grid &g)
 {
-    m.setText(riga, 1, numero(progressivo));
-    m.setText(riga, 10, numero(s.colpo));
-    m.setText(riga, 11, sigla(s.ruota));
-    m.setText(riga, 12, numero(s.colpi));
-    if (s.colpi >= 2)
-        m.setBackground(riga, 12, core::palette::coloreEvidenza(s.colpi));
-    for (int p = 0; p < 5; ++p)
-        if (s.colpiti[static_cast<std::size_t>(p)] != 0)
-            m.setText(riga, 13 + p, numero(s.colpiti[static_cast<std::size_t>(p)]));
-    m.setText(riga, 18, numero(s.estrazione));
-    m.setText(riga, 19, numero(s.ruota));
+    for (int c = 0; c < g.cols(); ++c)
+        g.setColAlignment(c, Qt::AlignCenter);
+}
+
+void numeri(core::ui::Grid &g)
+{
+    for (int n = 1; n <= 90; ++n)
+        g.model().setText((n - 1) / 10, (n - 1) % 10, QString::number(n));
 }
 
 } // namespace
 
-QString sigla(int ruota)
+QString qs(std::string_view testo)
 {
-    if (ruota < 0 || ruota >= core::NumeroRuote)
-        return {};
-    const std::string_view s = core::SigleRuote[static_cast<std::size_t>(ruota)];
-    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
-void elencoCasi(core::ui::Grid &fgK, const core::ArchivioEstrazioni &archivio,
-                const std::vector<CasoSpia> &casi, int ruota)
+core::ui::Grid &grigliaTavola(const ControlliSpia &c, Tavola t)
+{
+    switch (t) {
+    case Tavola::Spia:
+        return *c.fgMS;
+    case Tavola::Verifica:
+        return *c.fg90;
+    case Tavola::Ruote:
+        return *c.fgr;
+    case Tavola::PosizioniVerifica:
+        return *c.fgP;
+    case Tavola::PosizioniRilevazione:
+        break;
+    }
+    return *c.fgPR;
+}
+
+void tavola(const ControlliSpia &c, const TavoleSpia &tavole, Tavola t)
+{
+    core::ui::Grid &g = grigliaTavola(c, t);
+    core::ui::GridModel::Bulk bulk(g.model());
+    for (int cella = 0; cella < TavoleSpia::celle(t); ++cella)
+        g.model().setBackground(cella / g.cols(), cella % g.cols(), sfondoTavola(tavole, t, cella));
+}
+
+void tavole(const ControlliSpia &c, const TavoleSpia &t)
+{
+    for (Tavola tv : {Tavola::Spia, Tavola::Verifica, Tavola::Ruote, Tavola::PosizioniVerifica,
+                      Tavola::PosizioniRilevazione})
+        tavola(c, t, tv);
+}
+
+void apertura(const ControlliSpia &c)
+{
+    for (int w = 0; w < 11; ++w)
+        c.fgr->model().setText(0, w, qs(sigla(w)));
+    for (int p = 0; p < 5; ++p) {
+        c.fgP->model().setText(0, p, QString::number(p + 1));
+        c.fgPR->model().setText(0, p, QString::number(p + 1));
+        c.fg15->model().setText(0, p, QString::number(p + 1));
+    }
+    numeri(*c.fg90);
+    numeri(*c.fgMS);
+    for (core::ui::Grid *g : {c.fgK, c.fgP, c.fgPR, c.fgr, c.fGy, c.fgMS, c.fg3R, c.fg90, c.fg15})
+        centra(*g);
+    for (int col = 0; col < CelleGioco; ++col)
+        dipingi(c.fGy->model(), 0, col, aspettoGioco(col));
+    for (int col = 0; col <= 5; ++col) {
+        dipingi(c.fgRuota->model(), 0, col, aspettoRuota(col));
+        if (col > 0)
+            c.fgRuota->setColAlignment(col, Qt::AlignCenter);
+    }
+    constexpr Colour Blu{0x00FF0000};
+    c.fgMS->model().setBold(core::ui::CellRange{0, 0, 8, 9}, true);
+    c.fgMS->model().setForeground(core::ui::CellRange{0, 0, 8, 9}, Blu);
+    c.fg90->model().setBold(core::ui::CellRange{0, 0, 8, 9}, true);
+    c.fg15->model().setBold(core::ui::CellRange{0, 0, 0, 4}, true);
+    c.fg15->model().setForeground(core::ui::CellRange{0, 0, 0, 4}, Blu);
+    for (std::size_t r = 0; r < EtichetteEsiti.size(); ++r)
+        c.fgEsiti->model().setText(static_cast<int>(r), 0, qs(EtichetteEsiti[r]));
+}
+
+void ruotaScelta(core::ui::Grid &fgRuota, const core::ArchivioEstrazioni &archivio, int estrazione,
+                 int ruota)
+{
+    core::ui::GridModel &m = fgRuota.model();
+    m.setText(0, 0, qs(sigla(ruota)));
+    const bool caricata = estrazione >= 1 && estrazione <= archivio.numeroEstrazioni();
+    for (int p = 1; p <= 5; ++p)
+        m.setText(0, p, QString::number(caricata ? archivio.numero(estrazione, ruota, p) : 0));
+}
+
+void tabellaCasi(core::ui::Grid &fgK, const std::vector<RigaCasi> &righe,
+                 const core::ArchivioEstrazioni &archivio, int ruotaRilevazione)
 {
     core::ui::GridModel::Bulk bulk(fgK.model());
-    svuota(fgK, static_cast<int>(casi.size()));
+    svuota(fgK, static_cast<int>(righe.size()));
     core::ui::GridModel &m = fgK.model();
-    for (std::size_t i = 0; i < casi.size(); ++i) {
+    for (std::size_t i = 0; i < righe.size(); ++i) {
         const int riga = static_cast<int>(i) + 1;
-        testaCaso(m, riga, archivio, casi[i].estrazione, ruota);
-        for (int p = 0; p < 5; ++p)
-            if (const int n = casi[i].spie[static_cast<std::size_t>(p)]; n != 0) {
-                m.setText(riga, 5 + p, numero(n));
-                m.setBackground(riga, 5 + p, core::palette::Arancio);
-            }
+        scriviRiga(m, riga, testiCasi(righe[i], archivio, ruotaRilevazione));
+        for (int c = 0; c < ColonneCasi; ++c)
+            dipingi(m, riga, c, aspettoCasi(righe[i], c));
     }
-    formattaCasi(fgK);
-}
-
-std::vector<std::optional<Successo>> casiVerificati(core::ui::Grid &fgK,
-                                                    const core::ArchivioEstrazioni &archivio,
-                                                    const EsitoVerifica &esito, int ruota,
-                                                    const ParametriSpia &)
-{
-    std::vector<std::optional<Successo>> righe(1);
-    core::ui::GridModel::Bulk bulk(fgK.model());
-    svuota(fgK, 0);
-    core::ui::GridModel &m = fgK.model();
-    int progressivo = 0;
-    int numeroCaso = 0;
-    for (const CasoVerificato &caso : esito.casi) {
-        const int rigaCaso = fgK.addRow();
-        righe.emplace_back();
-        m.setText(rigaCaso, 0, numero(++numeroCaso));
-        testaCaso(m, rigaCaso, archivio, caso.estrazione, ruota);
-        for (int p = 0; p < 5; ++p) {
-            m.setText(rigaCaso, 5 + p, numero(caso.numeri[static_cast<std::size_t>(p)]));
-            if (caso.spia[static_cast<std::size_t>(p)])
-                m.setBackground(rigaCaso, 5 + p, core::palette::Arancio);
-        }
-        for (std::size_t i = 0; i < caso.successi.size(); ++i) {
-            const int riga = i == 0 ? rigaCaso : fgK.addRow();
-            if (i > 0)
-                righe.emplace_back();
-            righe.back() = caso.successi[i];
-            scriviSuccesso(m, riga, caso.successi[i], ++progressivo);
-        }
-        if (caso.successi.empty())
-            m.setBackground(rigaCaso, 0, Rosso);
-    }
-    formattaCasi(fgK);
-    return righe;
 }
 
 void riepilogo(core::ui::Grid &fgEsiti, core::ui::Grid &fg15, const EsitoVerifica &esito)
 {
     core::ui::GridModel &e = fgEsiti.model();
-    core::ui::GridModel &s = fg15.model();
     for (int r = 0; r < 4; ++r) {
         e.setText(r, 1, {});
         e.setFloodPercent(r, 1, 0);
     }
     for (int c = 0; c < 5; ++c)
-        s.setText(1, c, {});
-    const int casi = static_cast<int>(esito.casi.size());
-    if (casi == 0)
+        fg15.model().setText(1, c, {});
+    const std::vector<RigaEsiti> righe = riepilogoEsiti(esito);
+    if (righe.empty())
         return;
-    const std::array<std::pair<int, core::vbcolour::Colour>, 4> valori{
-        {{casi, core::palette::Giallo},
-         {esito.positivi, core::palette::VerdeScuro},
-         {esito.negativi, Rosso},
-         {esito.esiti, Ciano}}};
-    for (int r = 0; r < 4; ++r) {
-        const auto [valore, colore] = valori[static_cast<std::size_t>(r)];
-        e.setText(r, 1, numero(valore));
-        e.setFloodColour(r, 1, colore);
-        e.setFloodPercent(r, 1, valore * 100.0 / casi);
+    for (std::size_t r = 0; r < righe.size(); ++r) {
+        const int riga = static_cast<int>(r);
+        e.setText(riga, 1, QString::number(righe[r].valore));
+        e.setFloodColour(riga, 1, righe[r].barra);
+        e.setFloodPercent(riga, 1, righe[r].percento);
     }
-    for (int sorte = 1; sorte <= 5; ++sorte)
-        if (const int n = esito.perSorte[static_cast<std::size_t>(sorte)]; n > 0)
-            s.setText(1, sorte - 1, numero(n));
+    scriviRiga(fg15.model(), 1, successiPerSorte(esito));
+}
+
+void gioco(core::ui::Grid &fGy, const RigaGioco &riga)
+{
+    fGy.model().clearText(core::ui::CellRange{0, 0, 0, CelleGioco - 1});
+    scriviRiga(fGy.model(), 0, riga);
 }
 
 void classifica(core::ui::Grid &fg3R, const std::vector<RigaClassifica> &righe, int dimensione,
@@ -169,60 +177,37 @@ void classifica(core::ui::Grid &fg3R, const std::vector<RigaClassifica> &righe, 
     core::ui::GridModel &m = fg3R.model();
     for (std::size_t i = 0; i < righe.size(); ++i) {
         const int riga = static_cast<int>(i) + 1;
-        if (dimensione > 1)
-            m.setText(riga, 0, numero(righe[i].cc));
-        m.setText(riga, 1, numero(righe[i].esiti));
-        int c = 2;
-        for (int w : righe[i].gruppo)
-            m.setText(riga, c++, sigla(w));
+        scriviRiga(m, riga, testiClassifica(righe[i], dimensione));
+        if (colora)
+            for (int c = 0; c < 6; ++c)
+                dipingi(m, riga, c, aspettoClassifica(dimensione, c));
     }
+}
+
+void classificaScelta(core::ui::Grid &fg3R, int riga)
+{
     const int ultima = fg3R.rows() - 1;
-    if (!colora || ultima < 1)
+    if (ultima < 1)
         return;
-    if (dimensione == 1) {
-        m.setBackground(core::ui::CellRange{1, 1, ultima, 1}, core::palette::GialloMedio);
-        m.setBold(core::ui::CellRange{1, 1, ultima, 1}, true);
-    } else {
-        m.setBackground(core::ui::CellRange{1, 0, ultima, 0}, core::palette::GialloMedio);
-        m.setForeground(core::ui::CellRange{1, 1, ultima, 1}, Blu);
-        m.setBold(core::ui::CellRange{1, 1, ultima, 1}, true);
-    }
+    fg3R.model().setBackground(core::ui::CellRange{1, 2, ultima, 5}, Bianco);
+    fg3R.model().setBackground(core::ui::CellRange{riga, 2, riga, 5}, RigaClassificaScelta);
 }
 
 void preparaMigliori(core::ui::Grid &fgZ, Ricerca ricerca)
 {
-    const MembroRicerca &m = membro(ricerca);
-    svuota(fgZ, m.numeri == 2 ? PostiMigliori : 0);
-    for (int c = 1; c <= 7; ++c)
-        fgZ.setColHidden(c, false);
-    const bool nascoste[8] = {true,        false,       !m.esitiScritti, false,
-                              m.ruote < 2, m.ruote < 3, false,           m.numeri < 2};
-    for (int c = 0; c < 8; ++c)
-        fgZ.setColHidden(c, nascoste[c]);
+    svuota(fgZ, membro(ricerca).numeri == 2 ? PostiMigliori : 0);
+    const std::array<bool, ColonneMigliori> nascoste = colonneNascoste(ricerca);
+    for (int c = 0; c < ColonneMigliori; ++c)
+        fgZ.setColHidden(c, nascoste[static_cast<std::size_t>(c)]);
 }
 
 void migliori(core::ui::Grid &fgZ, const std::vector<RigaMigliore> &righe, Ricerca ricerca)
 {
-    const MembroRicerca &mr = membro(ricerca);
     core::ui::GridModel::Bulk bulk(fgZ.model());
-    if (mr.numeri == 1)
-        svuota(fgZ, static_cast<int>(righe.size()));
-    else
-        svuota(fgZ, std::max<int>(PostiMigliori, static_cast<int>(righe.size())));
+    svuota(fgZ, righeMigliori(ricerca, righe.size()));
     core::ui::GridModel &m = fgZ.model();
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const int riga = static_cast<int>(i) + 1;
-        const RigaMigliore &r = righe[i];
-        m.setText(riga, 1, numero(r.cc));
-        if (mr.esitiScritti)
-            m.setText(riga, 2, numero(r.esiti));
-        int c = 3;
-        for (int w : r.gruppo)
-            m.setText(riga, c++, sigla(w));
-        m.setText(riga, 6, numero(r.n1));
-        if (r.n2 != 0)
-            m.setText(riga, 7, numero(r.n2));
-    }
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        scriviRiga(m, static_cast<int>(i) + 1, testiMigliori(righe[i], ricerca));
 }
 
 void coloraMigliori(core::ui::Grid &fgZ)
@@ -231,26 +216,37 @@ void coloraMigliori(core::ui::Grid &fgZ)
     if (ultima < 1)
         return;
     core::ui::GridModel &m = fgZ.model();
-    m.setBackground(core::ui::CellRange{1, 1, ultima, 1}, core::palette::Giallo);
-    m.setBackground(core::ui::CellRange{1, 3, ultima, 5}, core::palette::VerdeChiaro);
-    m.setBackground(core::ui::CellRange{1, 6, ultima, 7}, core::palette::CianoChiaro);
-    m.setForeground(core::ui::CellRange{1, 2, ultima, 2}, Blu);
+    // The empty places of the best list are coloured too.
+    for (int c = 1; c < ColonneMigliori; ++c) {
+        const AspettoCella a = aspettoMigliori(c);
+        if (a.sfondo)
+            m.setBackground(core::ui::CellRange{1, c, ultima, c}, *a.sfondo);
+        if (a.testo)
+            m.setForeground(core::ui::CellRange{1, c, ultima, c}, *a.testo);
+    }
 }
 
-void abbinamenti(core::ui::Grid &fg1, const std::array<int, 91> &conteggi)
+void miglioreScelto(core::ui::Grid &fgZ, int riga)
+{
+    const int ultima = fgZ.rows() - 1;
+    fgZ.model().setForeground(core::ui::CellRange{1, 1, ultima, 7}, TestoMigliore);
+    fgZ.model().setForeground(core::ui::CellRange{riga, 1, riga, 7}, TestoMiglioreScelto);
+}
+
+void abbinamenti(core::ui::Grid &fg1, const std::array<int, 91> &conteggi,
+                 const std::vector<int> &ordine)
 {
     core::ui::GridModel::Bulk bulk(fg1.model());
     svuota(fg1, 90);
     core::ui::GridModel &m = fg1.model();
-    const std::vector<int> ordine = ordineAbbinamenti(conteggi);
     for (std::size_t i = 0; i < ordine.size(); ++i) {
         const int riga = static_cast<int>(i) + 1;
         const int n = ordine[i];
-        m.setText(riga, 0, numero(n));
-        if (conteggi[static_cast<std::size_t>(n)] > 0)
-            m.setText(riga, 1, numero(conteggi[static_cast<std::size_t>(n)]));
+        m.setText(riga, 0, QString::number(n));
+        if (const int k = conteggi[static_cast<std::size_t>(n)]; k > 0)
+            m.setText(riga, 1, QString::number(k));
     }
-    m.setBackground(core::ui::CellRange{1, 0, 90, 0}, core::palette::GialloMedio);
+    m.setBackground(core::ui::CellRange{1, 0, 90, 0}, NumeroAbbinamento);
 }
 
 } // namespace spy_numbers::ui

@@ -1,56 +1,65 @@
 #pragma once
 
-#include "spy_numbers/CasiSpia.h"
 #include "spy_numbers/ClassificaRuote.h"
+#include "spy_numbers/PresentazioneSpia.h"
 #include "spy_numbers/RicercaMigliori.h"
+#include "spy_numbers/TavoleSpia.h"
 #include "spy_numbers/VerificaCasistiche.h"
 
 #include <QString>
 
 #include <array>
-#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace core {
 class ArchivioEstrazioni;
 }
-
 namespace core::ui {
 class Grid;
 }
 
 namespace spy_numbers::ui {
 
-// How the spy-numbers window shows the engine's typed results in its grids:
-// texts as plain integers and wheel codes, and the colours of each grid.
+struct ControlliSpia;
 
-QString sigla(int ruota);
+// Paints the spy-numbers window's grids from the typed results, through the
+// texts and looks of the presentation beside the engine.
 
-// The case table after a collection: the spy numbers found, on orange.
-void elencoCasi(core::ui::Grid &fgK, const core::ArchivioEstrazioni &archivio,
-                const std::vector<spy_numbers::CasoSpia> &casi, int ruota);
+QString qs(std::string_view testo);
 
-// The case table after a verification, a case row for each case and a row
-// for each further success; gives the success of every row of the grid.
-std::vector<std::optional<spy_numbers::Successo>>
-casiVerificati(core::ui::Grid &fgK, const core::ArchivioEstrazioni &archivio,
-               const spy_numbers::EsitoVerifica &esito, int ruota,
-               const spy_numbers::ParametriSpia &p);
+// The grid of a board, and its cell colours from the marks.
+core::ui::Grid &grigliaTavola(const ControlliSpia &c, spy_numbers::Tavola t);
+void tavola(const ControlliSpia &c, const spy_numbers::TavoleSpia &tavole, spy_numbers::Tavola t);
+void tavole(const ControlliSpia &c, const spy_numbers::TavoleSpia &tavole);
 
+// The texts and colours the window shows before any run.
+void apertura(const ControlliSpia &c);
+
+// The draw strip: the detection wheel's code and the chosen draw's numbers.
+void ruotaScelta(core::ui::Grid &fgRuota, const core::ArchivioEstrazioni &archivio, int estrazione,
+                 int ruota);
+
+void tabellaCasi(core::ui::Grid &fgK, const std::vector<spy_numbers::RigaCasi> &righe,
+                 const core::ArchivioEstrazioni &archivio, int ruotaRilevazione);
 // The summary and the successes by sorte; without cases both are emptied.
 void riepilogo(core::ui::Grid &fgEsiti, core::ui::Grid &fg15,
                const spy_numbers::EsitoVerifica &esito);
+void gioco(core::ui::Grid &fGy, const spy_numbers::RigaGioco &riga);
 
 void classifica(core::ui::Grid &fg3R, const std::vector<spy_numbers::RigaClassifica> &righe,
                 int dimensione, bool colora);
+void classificaScelta(core::ui::Grid &fg3R, int riga);
 
-// The rows of a search: every row of a one-number search, the 500 places of
-// a pair search, with the columns it does not use hidden.
+// A search's grid before it runs: its places and the columns it uses.
+void preparaMigliori(core::ui::Grid &fgZ, spy_numbers::Ricerca ricerca);
+// Its rows, and their colours (ColoraFgZ), empty places included.
 void migliori(core::ui::Grid &fgZ, const std::vector<spy_numbers::RigaMigliore> &righe,
               spy_numbers::Ricerca ricerca);
-void preparaMigliori(core::ui::Grid &fgZ, spy_numbers::Ricerca ricerca);
 void coloraMigliori(core::ui::Grid &fgZ);
+void miglioreScelto(core::ui::Grid &fgZ, int riga);
 
-void abbinamenti(core::ui::Grid &fg1, const std::array<int, 91> &conteggi);
+void abbinamenti(core::ui::Grid &fg1, const std::array<int, 91> &conteggi,
+                 const std::vector<int> &ordine);
 
 } // namespace spy_numbers::ui

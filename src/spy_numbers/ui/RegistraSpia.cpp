@@ -12,9 +12,9 @@ QWidget *creaNumeroSpiaSelezionati(core::ui::MainWindow &principale)
     return new NumeroSpiaSelezionati(principale);
 }
 
-QWidget *creaFormSelezione(core::ui::MainWindow &)
+QWidget *creaFormSelezione(core::ui::MainWindow &principale)
 {
-    return new FormSelezione(core::shared().tabelle);
+    return new FormSelezione(principale, principale.stato().tabelle);
 }
 
 } // namespace spy_numbers::ui

@@ -18,7 +18,7 @@ struct PulsanteGriglia
     Statistiche::Griglia griglia;
     QPageLayout::Orientation orientamento = QPageLayout::Portrait;
     bool sfondo = true; // the light green of the print and copy buttons
-    Statistiche::Operazione operazione = Statistiche::Operazione::Elaborazione;
+    Statistiche::Operazione operazione = Statistiche::Operazione::EsitiRigaSelezionata;
 };
 
 extern const std::array<PulsanteGriglia, 14> PulsantiGriglie;

@@ -14,10 +14,7 @@
 #include "sums_distances/PresentazioneConvergenze.h"
 #include "sums_distances/ui/DisegniStatistiche.h"
 #include "sums_distances/ui/DisegnoGriglia.h"
-#include "sums_distances/ui/PitturaCasi.h"
-#include "sums_distances/ui/PitturaConvergenze.h"
-#include "sums_distances/ui/PitturaPrevisioni.h"
-#include "sums_distances/ui/PitturaRiepilogo.h"
+#include "sums_distances/ui/EsecuzioneStatistiche.h"
 #include "sums_distances/ui/PulsantiStatistiche.h"
 
 #include <QCheckBox>
@@ -94,7 +91,10 @@ void adattaAlContenuto(core::ui::Grid *grid, int larghezzaTwips = 0)
 
 } // namespace
 
-Statistiche::Statistiche(QWidget *parent) : QWidget(parent)
+Statistiche::~Statistiche() = default;
+
+Statistiche::Statistiche(core::ui::MainWindow &principale, QWidget *parent)
+    : QWidget(parent), m_esecuzione(std::make_unique<EsecuzioneStatistiche>(principale, *this))
 {
     core::viewers::ui::rendiFinestraFissa(this, QStringLiteral("Statistiche"),
                                           QStringLiteral("Modulo somma e distanza"), LarghezzaTwips,
@@ -115,136 +115,29 @@ void Statistiche::mostraPagina(int pagina)
     m_sstab1->setCurrentIndex(pagina);
 }
 
-void Statistiche::svuotaRiepilogo(bool ancheFg12)
-{
-    for (core::ui::Grid *grid : {Fg5(), ancheFg12 ? Fg12() : nullptr, FG2()})
-        if (grid)
-            grid->model().clearText(core::ui::CellRange{1, 1, grid->rows() - 1, grid->cols() - 1});
-    for (int r = 1; r < FG2()->rows(); ++r)
-        FG2()->model().setFloodPercent(r, 2, 0);
-}
-
-void Statistiche::svuotaPrevisioni()
-{
-    for (core::ui::Grid *grid : {fg10(), FgC1(), fg3(), FgPR()})
-        grid->setRows(1);
-    // Cut to one row and grown again: the row of maxima comes back plain.
-    fgc1Max()->setRows(1);
-    fgc1Max()->setRows(2);
-    fgc1Max()->setFixedRows(2);
-    // The drill-downs read what the tables show, now nothing.
-    m_previsioni.previsioni.clear();
-    m_convergenze = {};
-}
-
-std::optional<sums_distances::CasoSommeDistanze> Statistiche::casoCorrente() const
-{
-    return casoDellaRiga(FG1()->row());
-}
-
-std::optional<sums_distances::CasoSommeDistanze> Statistiche::casoDellaRiga(int riga) const
-{
-    if (riga < 1 || riga >= FG1()->rows() || riga > static_cast<int>(m_risultato.casi.size()))
-        return std::nullopt;
-    return m_risultato.casi[static_cast<std::size_t>(riga - 1)];
-}
-
-void Statistiche::riscriviRiepilogo()
-{
-    svuotaRiepilogo(!m_risultato.unaRuota);
-    sums_distances::ui::riempiRiepilogo(*FG2(), *Fg5(), *Fg12(),
-                                        sums_distances::riepiloga(m_risultato));
-}
-
-void Statistiche::mostraRisultato(const sums_distances::RisultatoSommeDistanze &risultato)
-{
-    mostraPagina(0);
-    svuotaRiepilogo(!risultato.unaRuota);
-    sums_distances::ui::riempiDettaglio(*FG1(), risultato);
-    // A scan without a mode left the grid, and so the cases it shows, alone.
-    if (risultato.esito != sums_distances::EsitoScansione::NessunaModalita)
-        m_risultato = risultato;
-    if (risultato.esito == sums_distances::EsitoScansione::Completata)
-        sums_distances::ui::riempiRiepilogo(*FG2(), *Fg5(), *Fg12(),
-                                            sums_distances::riepiloga(risultato));
-    svuotaPrevisioni();
-    FG1()->setTopRow(FG1()->rows() - 1);
-}
-
-void Statistiche::svuotaPerPrevisioni()
-{
-    for (core::ui::Grid *grid : {fg3(), FgPR(), FgC1(), FGL(), fg10(), fgkk()})
-        grid->setRows(1);
-    fgc1Max()->setRows(2);
-    for (core::ui::Grid *grid : {FgTU(), FgTA()})
-        sums_distances::ui::segnaRuote(*grid, {std::string(), {}});
-    m_previsioni = {};
-    m_convergenze = {};
-}
-
-void Statistiche::mostraPrevisioniInCorso(sums_distances::PrevisioniInCorso previsioni)
-{
-    svuotaPerPrevisioni();
-    // Fewer draws than colpi: nothing can be in play, so the grids stay empty
-    // and no error is shown.
-    if (!previsioni.eseguita)
-        return;
-    m_previsioni = std::move(previsioni);
-    std::vector<sums_distances::RigaDettaglio> righe;
-    righe.reserve(m_previsioni.previsioni.size());
-    for (const sums_distances::PrevisioneInGioco &p : m_previsioni.previsioni)
-        righe.push_back(p.celle);
-    sums_distances::ui::riempiPrevisioni(*fg3(), righe);
-    if (m_previsioni.somme || m_previsioni.distanze)
-        Convergenze();
-    if (!righe.empty()) {
-        sums_distances::ui::riempiSintetico(*FgPR(), m_previsioni.sintetico);
-        sums_distances::ui::evidenziaAmbate(*FgC1());
-    }
-    FG1()->setRows(1);
-    m_risultato.casi.clear();
-    svuotaRiepilogo(true);
-    sums_distances::ui::evidenziaMassimi(*fgc1Max());
-}
-
 void Statistiche::Convergenze()
 {
-    m_convergenze = sums_distances::convergenze(m_previsioni.previsioni);
-    sums_distances::ui::riempiConvergenze(*FgC1(), *fgc1Max(), *fg10(), m_convergenze);
-    mostraPagina(2);
+    m_esecuzione->convergenze();
 }
 
-void Statistiche::approfondisci(Griglia tabella, int riga, int colonna)
+void Statistiche::scansioneDueRuote()
 {
-    const auto &previsioni = m_previsioni.previsioni;
-    sums_distances::Approfondimento a;
-    if (tabella == Griglia::FgC1) {
-        // The user may have sorted the table: its row names the number.
-        const int numero = static_cast<int>(FgC1()->model().value(riga, 0));
-        int rigaTabella = 0;
-        for (std::size_t i = 0; riga > 0 && i < m_convergenze.ambate.size(); ++i)
-            if (m_convergenze.ambate[i].numero == numero)
-                rigaTabella = static_cast<int>(i) + 1;
-        a = sums_distances::approfondisciAmbata(m_convergenze, previsioni, rigaTabella);
-    } else if (tabella == Griglia::fgc1Max) {
-        a = sums_distances::approfondisciMassimo(m_convergenze, previsioni, riga, colonna);
-    } else {
-        a = sums_distances::approfondisciCoppia(m_convergenze, previsioni, riga, colonna);
-    }
-    const bool ambi = tabella == Griglia::fg10;
-    sums_distances::ui::applicaApprofondimento(a, previsioni, *griglia(tabella), riga, colonna,
-                                               ambi ? *fgkk() : *FGL(), ambi ? *FgTU() : *FgTA());
+    m_esecuzione->elaborazione();
 }
 
-void Statistiche::setOperazione(Operazione operazione, std::function<void()> hook)
+void Statistiche::scansioneUnaRuota()
 {
-    m_hooks[static_cast<std::size_t>(operazione)] = std::move(hook);
+    m_esecuzione->elaborazione();
 }
 
-void Statistiche::esegui(Operazione operazione)
+void Statistiche::riepilogoDueRuote()
 {
-    if (const auto &hook = m_hooks[static_cast<std::size_t>(operazione)])
-        hook();
+    m_esecuzione->riscriviRiepilogo();
+}
+
+void Statistiche::riepilogoUnaRuota()
+{
+    m_esecuzione->riscriviRiepilogo();
 }
 
 void Statistiche::creaGriglie()
@@ -254,7 +147,11 @@ void Statistiche::creaGriglie()
         m_griglie[i] = sums_distances::ui::creaGriglia(tutti[i], this);
     for (Griglia tabella : {Griglia::FgC1, Griglia::fgc1Max, Griglia::fg10})
         connect(griglia(tabella), &core::ui::Grid::doubleClicked, this,
-                [this, tabella](int riga, int colonna) { approfondisci(tabella, riga, colonna); });
+                [this, tabella](int riga, int colonna) {
+                    m_esecuzione->approfondisci(tabella, riga, colonna);
+                });
+    connect(FG1(), &core::ui::Grid::doubleClicked, this,
+            [this](int riga, int colonna) { m_esecuzione->vistaCaso(riga, colonna); });
 }
 
 void Statistiche::creaPagine()
@@ -265,9 +162,8 @@ void Statistiche::creaPagine()
         this, QStringLiteral("Command5"), QStringLiteral("PREVISIONI IN CORSO"), 4, 12);
     m_chnu = new QCheckBox(QStringLiteral("Consenti ripetizione numeri"), this);
     m_chnu->setObjectName(QStringLiteral("CHNU"));
-    connect(command9, &QPushButton::clicked, this, [this] { esegui(Operazione::Elaborazione); });
-    connect(command5, &QPushButton::clicked, this,
-            [this] { esegui(Operazione::PrevisioniInCorso); });
+    connect(command9, &QPushButton::clicked, this, [this] { m_esecuzione->elaborazione(); });
+    connect(command5, &QPushButton::clicked, this, [this] { m_esecuzione->previsioniInCorso(); });
 
     m_sstab1 = new QTabWidget(this);
     m_sstab1->setObjectName(QStringLiteral("SSTab1"));
@@ -414,7 +310,10 @@ void Statistiche::azionePulsante(std::size_t indice)
     const PulsanteGriglia &p = PulsantiGriglie[indice];
     const core::ui::Grid &grid = *griglia(p.griglia);
     if (p.azione == Azione::Operazione) {
-        esegui(p.operazione);
+        if (p.operazione == Operazione::EsitiRigaSelezionata)
+            m_esecuzione->esitiRigaSelezionata();
+        else
+            m_esecuzione->vediPrevisioni();
         return;
     }
     if (p.azione == Azione::Copia) {
@@ -431,8 +330,8 @@ void Statistiche::azionePulsante(std::size_t indice)
     }
     core::ui::GridPrinter::Options options;
     options.orientation = p.orientamento;
-    if (p.azione == Azione::StampaPrevisioni && m_titolo)
-        options.title = m_titolo();
+    if (p.azione == Azione::StampaPrevisioni)
+        options.title = m_esecuzione->titoloPrevisioni();
     const QString cartella =
         !m_cartellaStampa.isEmpty()
             ? m_cartellaStampa
@@ -551,6 +450,11 @@ void Statistiche::caricaConvergenze()
     for (core::ui::Grid *grid : {FgTA(), FgTU()})
         for (int r = 1; r <= 12; ++r)
             grid->model().setText(r, 0, sigla(r - 1));
+}
+
+QWidget *creaStatistiche(core::ui::MainWindow &principale)
+{
+    return new Statistiche(principale);
 }
 
 } // namespace sums_distances::ui

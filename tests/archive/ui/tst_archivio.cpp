@@ -4,6 +4,7 @@
 #include "archive/ui/PaginaSalvataggi.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Grid.h"
+#include "core/ui/HelpSystem.h"
 #include "core/ui/ScriptedPrompts.h"
 #include "core/ui/SharedSelection.h"
 #include "core/windows/SelectionPanel.h"
@@ -17,8 +18,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTextBrowser>
 #include <QToolButton>
+
+#include <algorithm>
 
 using Kind = core::ui::ScriptedPrompts::Kind;
 
@@ -80,6 +86,41 @@ private slots:
         QCOMPARE(w->FgDB()->model().text(27, 1), QStringLiteral("05/01/2023"));
     }
 
+    // F1 is the main window's one shortcut: wherever the focus is in this
+    // window, it opens the window's topic.
+    void f1OpensTheTopicOfTheWindow()
+    {
+        core::ui::HelpSystem &help = core::ui::HelpSystem::instance();
+        help.setHelpFile(QStringLiteral(VORDANETTO_HELP_FILE));
+        FinestraDiProva f("help", archivioFinestra());
+        archive::ui::archivio *w = f.window();
+        f.main()->show();
+        struct Case
+        {
+            const char *name;
+            int page;
+            QWidget *focus;
+        };
+        const Case cases[] = {
+            {"tab bar", 0, w->SSTab1()->tabBar()},
+            {"entry box", 0, w->txtin(7)},
+            {"calendar grid", 0, w->Fg1()->view()},
+            {"list grid", 1, w->FgDB()->view()},
+        };
+        for (const Case &c : cases) {
+            if (QTextBrowser *open = help.browser())
+                delete open;
+            QApplication::setActiveWindow(f.main());
+            QVERIFY(QTest::qWaitForWindowActive(f.main()));
+            w->SSTab1()->setCurrentIndex(c.page);
+            c.focus->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), c.focus);
+            QTest::keyClick(c.focus, Qt::Key_F1);
+            QVERIFY2(help.browser(), c.name);
+            QCOMPARE(help.browser()->source().fragment(), QStringLiteral("ctx580"));
+        }
+    }
+
     void searchesByIndexAndByDate()
     {
         FinestraDiProva f("search", archivioFinestra());
@@ -136,6 +177,26 @@ private slots:
         QCOMPARE(f.main()->selezione().selezione().EstrazioneFine, 30);
         QCOMPARE(f.child<QLabel>("Label2")->text(), QStringLiteral("30"));
         QCOMPARE(f.child<QLabel>("LBLESTRAZIONE")->text(), QStringLiteral("12/01/2023"));
+    }
+
+    // Empty Nazionale boxes, as in a draw from before that wheel existed, are
+    // stored as four dashes and read back as no number.
+    void emptyNazionaleBoxesAreStoredAsFourDashes()
+    {
+        FinestraDiProva f("save-nz", archivioFinestra());
+        archive::ui::archivio *w = f.window();
+        core::ui::ScriptedPrompts prompts;
+        f.child<QCalendarWidget>("MonthView1")->setSelectedDate(QDate(2023, 1, 12));
+        for (int k = 1; k <= 55; ++k)
+            w->txtin(k)->setText(k <= 50 ? QString::number(k) : QString());
+        prompts.queueConfirm(true);
+        f.child<QPushButton>("Command8")->click();
+        const auto stored = f.archive().estrazioni();
+        QCOMPARE(stored.back().date, std::string("12/01/2023"));
+        QCOMPARE(stored.back().wheels[10], std::string("----"));
+        QCOMPARE(stored.back().wheels[0], std::string("01-02-03-04-05"));
+        QCOMPARE(core::shared().archivio.numero(30, 10, 1), std::int16_t(0));
+        QCOMPARE(boxes(*w, 10), QStringLiteral("00-00-00-00-00"));
     }
 
     void refusedOrUnconfirmedWritesChangeNothing()
@@ -361,6 +422,50 @@ private slots:
         QCOMPARE(fg1.rows(), 1);
     }
 
+    // A year with a draw on every day number and in every month: the
+    // calendar's twelve rows and 31 day columns show whole, with nothing to
+    // scroll, and so do the list's thirteen columns; no page cuts a grid.
+    void gridsShowTheirRowsAndColumnsWhole()
+    {
+        // A thousand draws before, so that the index shows four digits.
+        auto draws = archivioSintetico(1000);
+        const auto data = [](int day, int month) {
+            return QDate(2023, month, day).toString("dd/MM/yyyy").toStdString();
+        };
+        for (int day = 1; day <= 31; ++day)
+            draws.push_back(estrazioneProva(data(day, 1), day));
+        for (int month = 2; month <= 12; ++month)
+            draws.push_back(estrazioneProva(data(1, month), month));
+        FinestraDiProva f("whole", draws);
+        f.main()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.main()));
+        f.child<QComboBox>("Combo1")->setCurrentText(QStringLiteral("2023"));
+        archive::ui::archivio *w = f.window();
+        QCOMPARE(w->Fg1()->rows(), 13);
+        QCOMPARE(w->Fg1()->cols(), 34);
+        struct Case
+        {
+            core::ui::Grid *grid;
+            int page;
+            bool rowsWhole;
+        };
+        for (const Case &c : {Case{w->Fg1(), 0, true}, Case{w->FgDB(), 1, false}}) {
+            w->SSTab1()->setCurrentIndex(c.page);
+            QTRY_VERIFY(c.grid->isVisible());
+            QWidget *page = w->SSTab1()->currentWidget();
+            const QRect inPage(c.grid->mapTo(page, QPoint(0, 0)), c.grid->size());
+            QVERIFY2(page->rect().contains(inPage),
+                     qPrintable(QStringLiteral("%1: %2 wide at %3 in %4")
+                                    .arg(c.grid->objectName())
+                                    .arg(inPage.width())
+                                    .arg(inPage.x())
+                                    .arg(page->width())));
+            QCOMPARE(c.grid->view()->horizontalScrollBar()->maximum(), 0);
+            if (c.rowsWhole)
+                QCOMPARE(c.grid->view()->verticalScrollBar()->maximum(), 0);
+        }
+    }
+
     void wednesdayShowsASmallM()
     {
         auto draws = archivioFinestra();
@@ -396,7 +501,7 @@ private slots:
         });
         core::ui::ScriptedPrompts prompts;
         QLineEdit *text2 = f.child<QLineEdit>("Text2");
-        for (const char *refused : {"file:///etc/passwd", "javascript:alert(1)", ""}) {
+        for (const char *refused : {"file:///etc/passwd", "javascript:alert(1)", " "}) {
             text2->setText(QString::fromUtf8(refused));
             f.child<QPushButton>("Command15")->click();
             QCOMPARE(prompts.last(Kind::Message).icon, core::ui::Prompts::Icon::Critical);
@@ -410,8 +515,17 @@ private slots:
                  std::optional<std::string>("https://nuovo.example/archivio"));
         f.child<QPushButton>("Command5")->click();
         QCOMPARE(opened, QStringList{QStringLiteral("http://www.sito-estrazioni.example/")});
+        // A double click empties the box, and storing that clears the address;
+        // this run still opens the address it started with.
         QTest::mouseDClick(text2, Qt::LeftButton);
         QCOMPARE(text2->text(), QString());
+        prompts.clearShown();
+        f.child<QPushButton>("Command15")->click();
+        QCOMPARE(prompts.last(Kind::Message).text, QStringLiteral("Salvataggio effettuato"));
+        QCOMPARE(core::shared().RsParametri->leggi("IndirizzoInternet"),
+                 std::optional<std::string>(""));
+        f.child<QPushButton>("Command5")->click();
+        QCOMPARE(opened, QStringList(2, QStringLiteral("http://www.sito-estrazioni.example/")));
         archive::ui::AperturaSito::sostituisci({});
     }
 
@@ -433,10 +547,21 @@ private slots:
         QCOMPARE(prompts.last(Kind::SaveFile).file.directory,
                  QString::fromStdString(f.archive().folder().path().string()));
 
+        // The page names the folder the export writes to, and a missing one is
+        // the cause told after the program's own sentence.
+        const QString rdms3 = QString::fromStdString((f.archive().folder() / "RDMS3").string());
+        const QList<QLabel *> labels = f.window()->salvataggi()->findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const QLabel *l) {
+            return l->text() == QStringLiteral("Attenzione, questo file deve essere "
+                                               "obbligatoriamente salvato nella cartella ") +
+                                    rdms3 + QStringLiteral("/ .....");
+        }));
         f.child<QPushButton>("Command7")->click();
         QCOMPARE(prompts.last(Kind::Message).text,
-                 QStringLiteral("Attenzione: la cartella %1 non esiste.")
-                     .arg(QString::fromStdString((f.archive().folder() / "RDMS3").string())));
+                 QStringLiteral("Attenzione Sestrabolo non presente.\nLa cartella %1 non esiste.")
+                     .arg(rdms3));
+        QCOMPARE(prompts.last(Kind::Message).icon, core::ui::Prompts::Icon::None);
+        QCOMPARE(prompts.last(Kind::Message).title, QStringLiteral("Vordanetto 2027"));
         std::filesystem::create_directory(f.archive().folder() / "RDMS3");
         prompts.clearShown();
         f.child<QPushButton>("Command7")->click();

@@ -1,11 +1,14 @@
+#include "RigheServite.h"
 #include "core/Palette.h"
 #include "core/ui/Clipboard.h"
+#include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -49,6 +52,36 @@ QPoint cellPoint(const core::ui::Grid &grid, int row, int col, double xShare, in
     return grid.view()->viewport()->mapTo(&grid, p);
 }
 
+// Pixels of the text colour inside rect of image: a caption was painted.
+int inkIn(const QImage &image, const QRect &rect)
+{
+    int ink = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                ++ink;
+    return ink;
+}
+
+// A grid of 300 rows with a header row and a label column, captions "Col1"...
+// The header row is fixed by the format string alone, or also by name.
+void fillTall(core::ui::Grid &grid, bool fixedByName)
+{
+    core::ui::GridModel::Bulk bulk(grid.model());
+    grid.setFormatString(QStringLiteral("N°|Col1|Col2|Col3|Col4|Col5|Col6|Col7|Col8"));
+    grid.setRows(300);
+    if (fixedByName)
+        grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    for (int r = 1; r < 300; ++r) {
+        grid.model().setText(r, 0, QStringLiteral("R%1").arg(r));
+        for (int c = 1; c < 9; ++c)
+            grid.model().setNumber(r, c, r * c);
+    }
+    for (int c = 0; c < 9; ++c)
+        grid.setColWidth(c, 900);
+}
+
 } // namespace
 
 class TestGrid : public QObject
@@ -65,7 +98,12 @@ private slots:
     void painting_data();
     void painting();
     void copyPutsWholeTextOnClipboard();
-    void bulkFillAndPaintIsQuick();
+    void headersStayWhateverScrolls_data();
+    void headersStayWhateverScrolls();
+    void doubleClickedCellShowsItsOwnColour();
+    void autoSizeMeasuresEveryDistinctText();
+    void bulkFillAndPaint();
+    void servedRowsShowAsStoredOnes();
 };
 
 void TestGrid::fixedCellsAreFrozenAndNeverSelected()
@@ -302,16 +340,168 @@ void TestGrid::copyPutsWholeTextOnClipboard()
     grid.copyToClipboard();
     QCOMPARE(core::ui::Clipboard::text(),
              QStringLiteral("\tN° Est\tData\r\n\t812\t05/03/2024\r\n\t813\t07/03/2024"));
+
+    // A copy that keeps hidden columns gives every column; the grid still
+    // hides it on screen.
+    core::ui::Clipboard::copyGrid(grid, GridModel::HiddenColumns::Include);
+    QCOMPARE(core::ui::Clipboard::text(), QStringLiteral("\tN° Est\tCR1\tData\r\n\t812\t0\t05/"
+                                                         "03/2024\r\n\t813\t5\t07/03/2024"));
+    QVERIFY(grid.colHidden(2));
+    core::ui::Clipboard::copyGrid(grid);
+    QVERIFY(!core::ui::Clipboard::text().contains(QLatin1String("CR1")));
 }
 
-void TestGrid::bulkFillAndPaintIsQuick()
+void TestGrid::headersStayWhateverScrolls_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("fixedByName");
+    enum { ByCode = 0, ByScrollBar, ByKeys };
+    QTest::newRow("setTopRow to the last row and back") << int(ByCode) << true;
+    QTest::newRow("setTopRow, header row from the format string") << int(ByCode) << false;
+    QTest::newRow("scroll bars dragged to the end and back") << int(ByScrollBar) << true;
+    QTest::newRow("keys to the last cell and back") << int(ByKeys) << false;
+}
+
+// After any scroll, the header row still shows its captions above the data
+// and the label column its labels, each where it was.
+void TestGrid::headersStayWhateverScrolls()
+{
+    QFETCH(int, how);
+    QFETCH(bool, fixedByName);
+    core::ui::Grid grid;
+    fillTall(grid, fixedByName);
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QTableView *view = grid.view();
+    QHeaderView *top = view->horizontalHeader();
+    QHeaderView *left = view->verticalHeader();
+    const QRect topBefore = top->geometry();
+    const QRect leftBefore = left->geometry();
+    QVERIFY(topBefore.height() >= grid.rowHeight());
+
+    auto checkHeaders = [&](const char *when) {
+        QApplication::processEvents();
+        QVERIFY2(top->isVisible() && top->geometry() == topBefore, when);
+        QVERIFY2(left->isVisible() && left->geometry() == leftBefore, when);
+        const QImage image = grid.grab().toImage();
+        // The caption of the first data column that shows, and the label of
+        // the top row.
+        const int col = view->columnAt(0);
+        const QRect caption(top->mapTo(&grid, QPoint(top->sectionViewportPosition(col), 0)),
+                            QSize(top->sectionSize(col), topBefore.height()));
+        QVERIFY2(inkIn(image, caption) > 5, when);
+        const QRect label(
+            left->mapTo(&grid, QPoint(0, left->sectionViewportPosition(grid.topRow()))),
+            QSize(leftBefore.width(), grid.rowHeight()));
+        QVERIFY2(inkIn(image, label) > 5, when);
+    };
+
+    switch (how) {
+    case 0:
+        grid.setTopRow(299);
+        QVERIFY(grid.topRow() > 250);
+        checkHeaders("at the last row");
+        grid.setTopRow(1);
+        QCOMPARE(grid.topRow(), 1);
+        checkHeaders("back at the first row");
+        break;
+    case 1:
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        checkHeaders("scrolled to the end");
+        view->verticalScrollBar()->setValue(0);
+        view->horizontalScrollBar()->setValue(0);
+        checkHeaders("scrolled back");
+        break;
+    default:
+        grid.setCurrentCell(1, 1);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid.row(), 299);
+        checkHeaders("at the last cell");
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(grid.row(), 1);
+        checkHeaders("back at the first cell");
+        break;
+    }
+    QCOMPARE(grid.model().text(0, 1), QStringLiteral("Col1"));
+}
+
+// A board whose colours are its marks: a double-clicked cell, current and
+// selected, focused, shows its own colour, in the middle and at its edges
+// where a focus frame would be.
+void TestGrid::doubleClickedCellShowsItsOwnColour()
+{
+    core::ui::Grid grid;
+    grid.setCols(4);
+    grid.setRows(4);
+    for (int c = 0; c < 4; ++c)
+        grid.setColWidth(c, 600);
+    grid.setHighlightSelection(false);
+    const QColor mark(0xFF, 0x00, 0x00);
+    grid.model().setBackground(2, 1, mark);
+    grid.model().setText(2, 1, QStringLiteral("7"));
+    grid.resize(300, 150);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QRect cell = grid.view()->visualRect(grid.model().index(2, 1));
+    grid.view()->setFocus();
+    QTest::mouseDClick(grid.view()->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(grid.row(), 2);
+    QCOMPARE(grid.col(), 1);
+    QVERIFY(grid.hasSelection());
+    QTRY_VERIFY(grid.view()->hasFocus());
+
+    const QImage image = grid.grab().toImage();
+    auto at = [&](int x, int y) {
+        return image.pixelColor(grid.view()->viewport()->mapTo(&grid, QPoint(x, y)));
+    };
+    QCOMPARE(at(cell.left() + 3, cell.center().y()), mark);
+    QCOMPARE(at(cell.left() + 1, cell.top() + 1), mark);
+    QCOMPARE(at(cell.right() - 2, cell.bottom() - 2), mark);
+    // A cell without a colour of its own shows the grid's white.
+    const QRect plain = grid.view()->visualRect(grid.model().index(1, 2));
+    QCOMPARE(at(plain.center().x(), plain.center().y()), QColor(Qt::white));
+}
+
+// Each distinct text is measured once, yet every cell counts: the widths are
+// those of the widest text, bold where the widest is bold.
+void TestGrid::autoSizeMeasuresEveryDistinctText()
+{
+    core::ui::Grid grid;
+    grid.setCols(3);
+    grid.setRows(200);
+    for (int r = 0; r < 200; ++r) {
+        grid.model().setText(r, 0, QString::number(r % 7));
+        grid.model().setText(r, 1, QStringLiteral("Bari"));
+        grid.model().setText(r, 2, r == 150 ? QStringLiteral("Nazionale") : QStringLiteral("Roma"));
+    }
+    grid.model().setBold(120, 1, true); // the same text, bold in one cell only
+    grid.autoSize(0, 2);
+    auto expected = [&](const QString &text, bool bold) {
+        QFont font = grid.font();
+        font.setBold(bold);
+        return (QFontMetrics(font).horizontalAdvance(text) +
+                2 * core::ui::GridCellPainter::Padding + 2) *
+               core::ui::GridModel::TwipsPerPixel;
+    };
+    int digits = 0;
+    for (int d = 0; d < 7; ++d)
+        digits = std::max(digits, expected(QString::number(d), false));
+    QCOMPARE(grid.colWidth(0), digits);
+    QCOMPARE(grid.colWidth(1), expected(QStringLiteral("Bari"), true));
+    QCOMPARE(grid.colWidth(2), expected(QStringLiteral("Nazionale"), false));
+}
+
+// A long styled fill, scrolled to its end and painted: the last rows show.
+// (How long it takes is measured in bench/grid_bench.cpp.)
+void TestGrid::bulkFillAndPaint()
 {
     core::ui::Grid grid;
     grid.resize(1200, 700);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    QElapsedTimer timer;
-    timer.start();
     {
         core::ui::GridModel &m = grid.model();
         core::ui::GridModel::Bulk bulk(m);
@@ -331,11 +521,41 @@ void TestGrid::bulkFillAndPaintIsQuick()
     }
     grid.setTopRow(30000);
     const QImage image = grid.grab().toImage();
-    const qint64 elapsed = timer.elapsed();
     QVERIFY(!image.isNull());
     QCOMPARE(grid.topRow() > 29000, true);
-    // Generous bound for slow machines; the benchmark reports the real figure.
-    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    const QRect last = grid.view()->visualRect(grid.model().index(30000, 1));
+    QVERIFY(grid.view()->viewport()->rect().contains(last));
+    QCOMPARE(image.pixelColor(cellPoint(grid, 30000, 1, 0.1)),
+             core::ui::Colours::toQColor(core::palette::CianoChiaro));
+}
+
+// A grid whose rows are served paints, sizes its columns and sorts on a
+// header click exactly as one whose rows are stored.
+void TestGrid::servedRowsShowAsStoredOnes()
+{
+    core::ui::Grid stored;
+    core::ui::Grid served;
+    scriviRigheServite(stored.model(), righeServite());
+    serviRighe(served.model(), righeServite());
+    for (core::ui::Grid *g : {&stored, &served}) {
+        g->setSortOnHeaderClick(true);
+        g->autoSize(0, 3);
+        g->resize(320, 200);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+    }
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(served.colWidth(c), stored.colWidth(c));
+    QCOMPARE(served.grab().toImage(), stored.grab().toImage());
+
+    for (core::ui::Grid *g : {&stored, &served}) {
+        clickHeader(*g, 1);
+        clickHeader(*g, 1);
+        g->select(CellRange{2, 1, 3, 2});
+    }
+    QCOMPARE(labels(served), labels(stored));
+    QCOMPARE(served.grab().toImage(), stored.grab().toImage());
+    QCOMPARE(served.copyText(), stored.copyText());
 }
 
 QTEST_MAIN(TestGrid)

@@ -1,3 +1,4 @@
+#include "RigheServite.h"
 #include "core/Palette.h"
 #include "core/ui/GridModel.h"
 
@@ -32,6 +33,32 @@ QString labels(const core::ui::GridModel &model)
     return out;
 }
 
+// Every cell of a and b through the roles any item view reads, and the copy.
+void compareCells(const core::ui::GridModel &a, const core::ui::GridModel &b)
+{
+    QCOMPARE(b.rowCount(), a.rowCount());
+    QCOMPARE(b.columnCount(), a.columnCount());
+    const int roles[] = {Qt::DisplayRole,
+                         Qt::BackgroundRole,
+                         Qt::ForegroundRole,
+                         Qt::FontRole,
+                         Qt::TextAlignmentRole,
+                         core::ui::GridModel::ValueRole,
+                         core::ui::GridModel::FloodPercentRole,
+                         core::ui::GridModel::FloodColourRole,
+                         core::ui::GridModel::BorderEdgesRole,
+                         core::ui::GridModel::FixedRole};
+    for (int r = 0; r < a.rowCount(); ++r)
+        for (int c = 0; c < a.columnCount(); ++c) {
+            for (const int role : roles)
+                QVERIFY2(a.index(r, c).data(role) == b.index(r, c).data(role),
+                         qPrintable(QStringLiteral("cell %1,%2 role %3").arg(r).arg(c).arg(role)));
+            QCOMPARE(b.hasValue(r, c), a.hasValue(r, c));
+            QCOMPARE(b.value(r, c), a.value(r, c));
+        }
+    QCOMPARE(b.clipText(), a.clipText());
+}
+
 } // namespace
 
 class TestGridModel : public QObject
@@ -55,6 +82,11 @@ private slots:
     void valueReadsLeadingNumber();
     void bulkFillSendsOneReset();
     void passesModelTester();
+    void servedRowsReadAsStoredOnes_data();
+    void servedRowsReadAsStoredOnes();
+    void writesOverServedCellsFollowTheirRows();
+    void servedRowsGoWithTheirRows();
+    void passesModelTesterWhileServedRowsChange();
 };
 
 void TestGridModel::clipText_data()
@@ -82,6 +114,18 @@ void TestGridModel::clipText()
     for (int c : hidden)
         model.setColHidden(c, true);
     QCOMPARE(model.clipText(), expected);
+
+    // A copy that keeps hidden columns holds every cell, whatever is hidden;
+    // a range keeps its own columns only.
+    using Hidden = core::ui::GridModel::HiddenColumns;
+    QCOMPARE(model.clipText(Hidden::Include),
+             QStringLiteral("N°\tData\tBA\r\n1\t03/01/1939\t\r\n2\t\t90"));
+    QCOMPARE(model.clipText(core::ui::CellRange{2, 1, 1, 2}, Hidden::Include),
+             QStringLiteral("03/01/1939\t\r\n\t90"));
+    QCOMPARE(model.clipText(core::ui::CellRange{1, 0, 1, 1}, Hidden::Skip),
+             hidden.isEmpty()     ? QStringLiteral("1\t03/01/1939")
+             : hidden.contains(0) ? QStringLiteral("03/01/1939")
+                                  : QStringLiteral("1"));
 }
 
 void TestGridModel::sort_data()
@@ -378,6 +422,201 @@ void TestGridModel::passesModelTester()
         model.setRows(40);
         model.setText(39, 1, QStringLiteral("ultima"));
     }
+    model.clear();
+    model.setRows(0);
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestGridModel::servedRowsReadAsStoredOnes_data()
+{
+    QTest::addColumn<int>("step");
+    enum {
+        AsFilled = 0,
+        SortNumbers,
+        SortNumbersDown,
+        SortText,
+        SortDates,
+        SortRange,
+        Remove,
+        Append,
+        Narrower,
+        Wider,
+        HideColumn
+    };
+    QTest::newRow("as filled") << int(AsFilled);
+    QTest::newRow("sorted by number") << int(SortNumbers);
+    QTest::newRow("sorted by number, descending") << int(SortNumbersDown);
+    QTest::newRow("sorted by text, no case") << int(SortText);
+    QTest::newRow("sorted by date") << int(SortDates);
+    QTest::newRow("part of the rows sorted") << int(SortRange);
+    QTest::newRow("rows removed") << int(Remove);
+    QTest::newRow("a stored row appended") << int(Append);
+    QTest::newRow("fewer columns") << int(Narrower);
+    QTest::newRow("more columns") << int(Wider);
+    QTest::newRow("a hidden column left out of the copy") << int(HideColumn);
+}
+
+// The same rows stored cell by cell and served by their typed result read
+// the same through every role, sort the same and copy the same.
+void TestGridModel::servedRowsReadAsStoredOnes()
+{
+    QFETCH(int, step);
+    core::ui::GridModel stored;
+    core::ui::GridModel served;
+    scriviRigheServite(stored, righeServite());
+    serviRighe(served, righeServite());
+    QVERIFY(served.source());
+    for (core::ui::GridModel *m : {&stored, &served}) {
+        switch (step) {
+        case 1:
+            m->sort(1, Qt::AscendingOrder);
+            break;
+        case 2:
+            m->sort(1, Qt::DescendingOrder);
+            break;
+        case 3:
+            m->sort(3, Qt::AscendingOrder);
+            break;
+        case 4:
+            m->sort(2, Qt::AscendingOrder);
+            break;
+        case 5:
+            m->sortRows(2, 5, 1, Qt::DescendingOrder);
+            break;
+        case 6:
+            m->removeRows(2, 3);
+            break;
+        case 7:
+            m->addRow({QStringLiteral("z"), QStringLiteral("8")});
+            m->sort(1, Qt::AscendingOrder);
+            break;
+        case 8:
+            m->setCols(2);
+            break;
+        case 9:
+            m->setCols(6);
+            m->setText(3, 5, QStringLiteral("in più"));
+            break;
+        case 10:
+            m->setColHidden(2, true);
+            break;
+        default:
+            break;
+        }
+    }
+    compareCells(stored, served);
+    QCOMPARE(labels(served), labels(stored));
+    // Each served row names its typed row: the label is the typed row's.
+    for (int r = served.fixedRows(); r < served.rows(); ++r) {
+        const int typed = served.sourceRow(r);
+        if (typed >= 0)
+            QCOMPARE(served.text(r, 0), QString(QChar('a' + typed)));
+        else
+            QCOMPARE(served.text(r, 0), QStringLiteral("z"));
+    }
+    QCOMPARE(served.sourceRow(0), -1);
+}
+
+// A drill-down colours a served cell: the cell keeps it, its neighbours keep
+// the source's looks, and a later sort carries it with its row.
+void TestGridModel::writesOverServedCellsFollowTheirRows()
+{
+    core::ui::GridModel model;
+    serviRighe(model, righeServite());
+    model.setBackground(3, 1, QColor(Qt::green)); // typed row 2, number 45
+    model.setText(3, 3, QStringLiteral("XX"));
+    model.setBorder(CellRange{3, 0, 3, 3}, QColor(Qt::blue), 1);
+    QCOMPARE(model.background(3, 1), QColor(Qt::green));
+    QVERIFY(model.bold(3, 1)); // the source's look under the written colour
+    QCOMPARE(model.text(3, 1), QStringLiteral("45"));
+    QCOMPARE(model.value(3, 1), 45.0);
+    QCOMPARE(model.background(2, 1), QColor(0xFF, 0xFF, 0x80));
+
+    model.sort(1, Qt::DescendingOrder); // 100, 45, 12, ...
+    QCOMPARE(model.sourceRow(2), 2);
+    QCOMPARE(model.background(2, 1), QColor(Qt::green));
+    QCOMPARE(model.text(2, 3), QStringLiteral("XX"));
+    QCOMPARE(model.borderEdges(2, 0),
+             GridModel::LeftEdge | GridModel::TopEdge | GridModel::BottomEdge);
+    QCOMPARE(model.text(3, 3), QStringLiteral("BA"));
+    QCOMPARE(model.borderEdges(3, 0), 0);
+
+    model.clearText(CellRange{2, 0, 2, 3});
+    QCOMPARE(model.text(2, 1), QString());
+    QVERIFY(!model.hasValue(2, 1));
+    QCOMPARE(model.background(2, 1), QColor(Qt::green));
+}
+
+// Served rows go with their rows: a shorter grid, a new source, clear() or
+// nullptr let go of the old source; the header row stays stored throughout.
+void TestGridModel::servedRowsGoWithTheirRows()
+{
+    core::ui::GridModel model;
+    auto first = std::make_shared<SorgenteServita>(righeServite());
+    intestazioneServita(model);
+    model.setSource(first);
+    QCOMPARE(model.rows(), 8);
+    QCOMPARE(first.use_count(), 2);
+
+    // A new run: new rows, the written cells of the old run gone.
+    model.setBackground(1, 1, QColor(Qt::green));
+    auto second = std::make_shared<SorgenteServita>(std::vector<RigaServita>{{9, "", "To", 0}});
+    model.setSource(second);
+    QCOMPARE(first.use_count(), 1);
+    QCOMPARE(model.rows(), 2);
+    QCOMPARE(model.text(1, 1), QStringLiteral("9"));
+    QCOMPARE(model.background(1, 1), model.gridBackColour());
+    QCOMPARE(model.text(0, 1), QStringLiteral("Numero"));
+
+    // Emptied to the header row.
+    model.setRows(1);
+    QCOMPARE(second.use_count(), 1);
+    QVERIFY(!model.source());
+    QCOMPARE(model.text(0, 3), QStringLiteral("Ruota"));
+
+    // Served from a later row, then cleared: empty stored rows remain.
+    model.setRows(2);
+    model.setText(1, 0, QStringLiteral("fissa"));
+    model.setSource(second, 2);
+    QCOMPARE(model.rows(), 3);
+    QCOMPARE(model.text(1, 0), QStringLiteral("fissa"));
+    QCOMPARE(model.text(2, 3), QStringLiteral("To"));
+    model.clear();
+    QVERIFY(!model.source());
+    QCOMPARE(model.rows(), 3);
+    QCOMPARE(model.text(2, 3), QString());
+    model.setText(2, 3, QStringLiteral("dopo"));
+    QCOMPARE(model.text(2, 3), QStringLiteral("dopo"));
+
+    model.setSource(second);
+    model.setSource(nullptr);
+    QCOMPARE(model.rows(), 1);
+}
+
+void TestGridModel::passesModelTesterWhileServedRowsChange()
+{
+    core::ui::GridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    intestazioneServita(model);
+    model.setFixedCols(1);
+    model.setSource(std::make_shared<SorgenteServita>(righeServite()));
+    model.setBackground(CellRange{2, 1, 4, 3}, QColor(Qt::green));
+    model.setBorder(CellRange{3, 0, 3, 3}, QColor(Qt::red), 1);
+    model.sort(1, Qt::DescendingOrder);
+    model.sort(2, Qt::AscendingOrder);
+    model.removeRows(2, 2);
+    model.addRow({QStringLiteral("z"), QStringLiteral("1")});
+    model.setCols(6);
+    model.setCols(3);
+    {
+        core::ui::GridModel::Bulk bulk(model);
+        model.setSource(std::make_shared<SorgenteServita>(righeServite()));
+        model.setText(5, 1, QStringLiteral("scritto"));
+    }
+    model.setSource(std::make_shared<SorgenteServita>(std::vector<RigaServita>{}));
+    QCOMPARE(model.rowCount(), 1);
+    model.setSource(std::make_shared<SorgenteServita>(righeServite()));
+    model.setFixedRows(2);
     model.clear();
     model.setRows(0);
     QCOMPARE(model.rowCount(), 0);

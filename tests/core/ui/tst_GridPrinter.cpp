@@ -1,6 +1,8 @@
+#include "RigheServite.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
 #include "core/ui/ScriptedPrompts.h"
+#include "core/ui/StampaGriglia.h"
 
 #include <QDir>
 #include <QImage>
@@ -75,6 +77,17 @@ void fill(core::ui::Grid &grid, int dataRows)
     grid.autoSize(0, 3);
 }
 
+// The first line of text on a page, as laid out; runs of blanks count as one,
+// since the text tools read wide gaps as column breaks.
+QString firstLine(const QString &path, int page)
+{
+    const QString text =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    return text.trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
+}
+
 } // namespace
 
 class TestGridPrinter : public QObject
@@ -90,6 +103,10 @@ private slots:
     void extendedLastColumnFillsThePageWidth();
     void cancelledDialogPrintsNothing();
     void withoutPrinterWritesPdfAndSaysWhere();
+    void titleOnThePageAboveTheGrid();
+    void printWithQuestion_data();
+    void printWithQuestion();
+    void servedRowsPrintAsStoredOnes();
 
 private:
     QTemporaryDir m_dir;
@@ -253,6 +270,110 @@ void TestGridPrinter::withoutPrinterWritesPdfAndSaysWhere()
     const auto told = prompts.last(core::ui::ScriptedPrompts::Kind::Message);
     QVERIFY2(told.text.contains(QDir::toNativeSeparators(path)), qPrintable(told.text));
     QCOMPARE(told.icon, core::ui::Prompts::Icon::Information);
+}
+
+// The title heads the first page only, and no row is lost to the line it
+// takes: every row printed once, in order.
+void TestGridPrinter::titleOnThePageAboveTheGrid()
+{
+    core::ui::Grid grid;
+    fill(grid, 250);
+    core::ui::GridPrinter::Options options;
+    options.orientation = QPageLayout::Portrait;
+    options.title = QStringLiteral("Ruote gioco    BA  CA");
+    options.titleOnPage = true;
+    const QString path = m_dir.filePath(QStringLiteral("titled.pdf"));
+    QVERIFY(core::ui::GridPrinter::printToPdf(grid, options, path));
+    const PdfInfo info = pdfInfo(path);
+    QCOMPARE(info.title, options.title);
+    QVERIFY(info.pages > 1);
+    QStringList printed;
+    const QRegularExpression label(QStringLiteral("r\\d{4}"));
+    for (int page = 1; page <= info.pages; ++page) {
+        const QString text = pageText(path, page);
+        if (page == 1)
+            QCOMPARE(firstLine(path, page), options.title.simplified());
+        else
+            QVERIFY2(!text.contains(QLatin1String("Ruote gioco")), qPrintable(text.left(80)));
+        for (auto it = label.globalMatch(text); it.hasNext();)
+            printed << it.next().captured();
+    }
+    QCOMPARE(printed.size(), 250);
+    QCOMPARE(printed.last(), QStringLiteral("r0250"));
+}
+
+void TestGridPrinter::printWithQuestion_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("asked, yes") << true << true << true;
+    QTest::newRow("asked, no") << true << false << false;
+    QTest::newRow("not asked") << false << false << true;
+}
+
+// A window's print: the question with the number of data rows, then the grid
+// under its title, in the orientation asked, into the folder given when the
+// machine has no printer.
+void TestGridPrinter::printWithQuestion()
+{
+    QFETCH(bool, ask);
+    QFETCH(bool, yes);
+    QFETCH(bool, printed);
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer; the PDF fallback does not apply");
+    core::ui::Grid grid;
+    fill(grid, 7);
+    core::ui::ScriptedPrompts prompts;
+    prompts.queueConfirm(yes);
+    core::ui::StampaGriglia richiesta;
+    richiesta.titolo = QStringLiteral(
+        "Previsioni in corso alla data del 7359 01/08/2026   Filtro ruote: Libere,  abilitate:   "
+        "B******R**");
+    richiesta.conferma = ask;
+    richiesta.cartella = m_dir.filePath(QStringLiteral("domanda-%1").arg(QTest::currentDataTag()));
+    QCOMPARE(core::ui::stampaGriglia(grid, richiesta, nullptr), printed);
+
+    using Kind = core::ui::ScriptedPrompts::Kind;
+    QCOMPARE(prompts.count(Kind::Confirm), ask ? 1 : 0);
+    if (ask) {
+        const auto question = prompts.last(Kind::Confirm);
+        QCOMPARE(question.text,
+                 QStringLiteral("Attenzione ! verrano stampate 7 righe. Confermi la stampa ?"));
+        QCOMPARE(question.title, QStringLiteral("Avviso"));
+        QCOMPARE(question.icon, core::ui::Prompts::Icon::None);
+    }
+    const QStringList pdfs = QDir(richiesta.cartella).entryList({QStringLiteral("*.pdf")});
+    QCOMPARE(pdfs.size(), printed ? 1 : 0);
+    if (!printed)
+        return;
+    const QString path = QDir(richiesta.cartella).filePath(pdfs.first());
+    const PdfInfo info = pdfInfo(path);
+    QCOMPARE(info.title, richiesta.titolo);
+    QVERIFY(info.width > info.height);
+    QCOMPARE(firstLine(path, 1), richiesta.titolo.simplified());
+}
+
+void TestGridPrinter::servedRowsPrintAsStoredOnes()
+{
+    core::ui::Grid stored;
+    core::ui::Grid served;
+    scriviRigheServite(stored.model(), righeServite());
+    serviRighe(served.model(), righeServite());
+    QString texts[2];
+    int i = 0;
+    for (core::ui::Grid *g : {&stored, &served}) {
+        g->autoSize(0, 3);
+        g->sort(2, Qt::DescendingOrder);
+        core::ui::GridPrinter::Options options;
+        options.title = QStringLiteral("Righe");
+        options.titleOnPage = true;
+        const QString path = m_dir.filePath(QStringLiteral("servite-%1.pdf").arg(i));
+        QVERIFY(core::ui::GridPrinter::printToPdf(*g, options, path));
+        texts[i++] = pageText(path, 1);
+    }
+    QVERIFY(texts[0].contains(QLatin1String("31/12/2019")));
+    QCOMPARE(texts[1], texts[0]);
 }
 
 QTEST_MAIN(TestGridPrinter)

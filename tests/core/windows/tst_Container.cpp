@@ -364,6 +364,49 @@ private slots:
                 !free.testFlag(Qt::CustomizeWindowHint));
     }
 
+    // Windows open in a cascade inside the work area; one that would cross an
+    // edge is moved back in, one larger than the area starts at its top-left
+    // corner, and a work area that shrinks brings every window back inside.
+    void subWindowsStayInsideTheWorkArea()
+    {
+        caricaEstrazioni(30);
+        auto sized = [](int width, int height) {
+            return [width, height](core::ui::MainWindow &) {
+                auto *window = new QWidget;
+                window->resize(width, height);
+                return window;
+            };
+        };
+        core::windows::Container main({
+            {QStringLiteral("Piccola"), QStringLiteral("Piccola"), sized(200, 150)},
+            {QStringLiteral("Seconda"), QStringLiteral("Seconda"), sized(200, 150)},
+            {QStringLiteral("Alta"), QStringLiteral("Alta"), sized(300, 560)},
+            {QStringLiteral("Enorme"), QStringLiteral("Enorme"), sized(3000, 3000)},
+        });
+        main.carica();
+        main.resize(1000, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto sub = [&main](const char *name) {
+            return qobject_cast<QMdiSubWindow *>(
+                main.apriFinestra(QLatin1String(name))->parentWidget());
+        };
+        const QRect area = main.mdiArea()->viewport()->rect();
+        QMdiSubWindow *piccola = sub("Piccola");
+        QMdiSubWindow *seconda = sub("Seconda");
+        QCOMPARE(piccola->pos(), QPoint(0, 0));
+        QVERIFY(seconda->x() > 0 && seconda->x() == seconda->y());
+        QMdiSubWindow *alta = sub("Alta");
+        QVERIFY(area.contains(alta->geometry()));
+        QCOMPARE(sub("Enorme")->pos(), QPoint(0, 0));
+        main.resize(700, 500);
+        QTRY_COMPARE(main.mdiArea()->viewport()->height() < area.height(), true);
+        const QRect smaller = main.mdiArea()->viewport()->rect();
+        for (QMdiSubWindow *window : {piccola, seconda})
+            QVERIFY(smaller.contains(window->geometry()));
+        QCOMPARE(alta->y(), std::max(0, smaller.height() - alta->height()));
+    }
+
     // A window of the table that stands on its own opens beside the main
     // window, once, and a closed one opens afresh.
     void separateWindowsOpenBesideTheMainWindow()

@@ -6,6 +6,7 @@
 #include "core/ParametriProgramma.h"
 #include "core/SharedState.h"
 #include "core/windows/Container.h"
+#include "core/windows/SelectionPanel.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -123,6 +124,12 @@ private:
     std::unique_ptr<ArchivioDbDiProva> m_archivio;
     std::unique_ptr<core::windows::Container> m_main;
 
+    // The panel with the strip that scrolls it sideways on a narrow screen.
+    const QWidget *pannello() const
+    {
+        return m_main->findChild<QWidget *>(QStringLiteral("ScorrimentoPannello"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -171,13 +178,12 @@ private slots:
                                 .arg(m_main->frameGeometry().height())
                                 .arg(schermo.width())
                                 .arg(schermo.height())));
-        QStringList trovati = difetti(*m_main->centralWidget());
+        QStringList trovati = difetti(*pannello());
         QVERIFY2(trovati.isEmpty(), qPrintable(trovati.join(QLatin1Char('\n'))));
     }
 
     void everyWindowLiesWholeInsideTheWorkArea()
     {
-        const QRect area = m_main->mdiArea()->viewport()->rect();
         const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
         QStringList trovati;
         for (const QString &nome : ordineApertura(m_main->registro())) {
@@ -188,6 +194,7 @@ private slots:
             }
             QTest::qWait(20);
             auto *sub = qobject_cast<QMdiSubWindow *>(finestra->parentWidget());
+            const QRect area = m_main->mdiArea()->viewport()->rect();
             const QRect dove = sub ? sub->geometry() : finestra->frameGeometry();
             if (!(sub ? area : schermo).contains(dove))
                 trovati << QStringLiteral("%1: at %2,%3 %4x%5 leaves the %6x%7 work area")
@@ -202,6 +209,9 @@ private slots:
                 trovati << nome + QStringLiteral(": ") + difetto;
             WindowFixture::screenshot(m_main.get(), QStringLiteral("dopo-") + nome);
         }
+        // The panel stays whole with every window open.
+        for (const QString &difetto : difetti(*pannello()))
+            trovati << QStringLiteral("main window: ") + difetto;
         QVERIFY2(trovati.isEmpty(), qPrintable(trovati.join(QLatin1Char('\n'))));
     }
 

@@ -1,8 +1,12 @@
+#include "ProgrammaDiProva.h"
+
 #include "core/Palette.h"
+#include "core/SharedState.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/ScriptedPrompts.h"
+#include "core/ui/SharedSelection.h"
 #include "equal_pair/PrevisioneAmboUguale.h"
 #include "equal_pair/ui/Modulouguale.h"
 
@@ -77,7 +81,8 @@ private slots:
 
     void aNewWindowShowsItsDesign()
     {
-        equal_pair::ui::Modulouguale w;
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
         QCOMPARE(w.windowTitle(), QStringLiteral("Modulo ambo uguale"));
         QCOMPARE(w.SSTab1()->currentIndex(), 0);
         QCOMPARE(w.SSTab1()->tabText(0), QStringLiteral("Dettaglio casistiche"));
@@ -118,7 +123,8 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(int, ordine);
-        equal_pair::ui::Modulouguale w;
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
         w.findChild<QRadioButton *>(option)->setChecked(true);
         w.findChild<QComboBox *>("Comboambata")->setCurrentIndex(4);
         QCOMPARE(int(w.ordine()), ordine);
@@ -136,7 +142,8 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(int, context);
-        equal_pair::ui::Modulouguale w;
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
         w.SSTab1()->setCurrentIndex(1 - page);
         w.SSTab1()->setCurrentIndex(page);
         QCOMPARE(core::ui::HelpSystem::context(w.SSTab1()), context);
@@ -144,7 +151,8 @@ private slots:
 
     void aRunPaintsTheCasesTheSummaryAndThoseInPlay()
     {
-        equal_pair::ui::Modulouguale w;
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
         w.mostraRisultato(risultatoDiProva());
         const core::ui::GridModel &fg1 = w.FG1()->model();
         QCOMPARE(fg1.rows(), 5);
@@ -187,7 +195,8 @@ private slots:
 
     void aRunWithoutCasesLeavesTheSummaryEmpty()
     {
-        equal_pair::ui::Modulouguale w;
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
         w.mostraRisultato(risultatoDiProva());
         equal_pair::RisultatoAmboUguale vuoto = risultatoDiProva();
         vuoto.casi.clear();
@@ -206,7 +215,8 @@ private slots:
     // front must not show it over the summary.
     void aRunLeavesThePageInFront()
     {
-        equal_pair::ui::Modulouguale w;
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.SSTab1()->setCurrentIndex(1);
@@ -218,7 +228,8 @@ private slots:
 
     void copyPutsTheCasesInPlayOnTheClipboard()
     {
-        equal_pair::ui::Modulouguale w;
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
         w.mostraRisultato(risultatoDiProva());
         w.findChild<QToolButton *>("Command7")->click();
         const QStringList lines =
@@ -234,7 +245,8 @@ private slots:
         core::ui::ScriptedPrompts prompts;
         prompts.queueConfirm(false);
         QTemporaryDir folder;
-        equal_pair::ui::Modulouguale w;
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
         w.setCartellaStampa(folder.path());
         w.mostraRisultato({});
         w.findChild<QToolButton *>("Command8")->click();
@@ -245,14 +257,22 @@ private slots:
         QVERIFY(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
     }
 
+    // The title names the range end as its label shows it, the wheel relation
+    // and a mark for each wheel Bari..Venezia.
     void printIsLandscapeAndTitled()
     {
         core::ui::ScriptedPrompts prompts;
         prompts.queueConfirm(true);
         QTemporaryDir folder;
-        equal_pair::ui::Modulouguale w;
+        const Principale principale(7359);
+        core::shared().archivio.setData(7359, "01/08/2026");
+        core::ui::SharedSelection &selezione = (*principale).selezione();
+        selezione.setFine(7359);
+        selezione.setTutteRuote(false);
+        selezione.setRuota(0, true);
+        selezione.setRuota(7, true);
+        equal_pair::ui::Modulouguale w(*principale);
         w.setCartellaStampa(folder.path());
-        w.setTitoloStampa([] { return QStringLiteral("Previsioni in corso alla data del X"); });
         w.mostraRisultato(risultatoDiProva());
         w.findChild<QToolButton *>("Command8")->click();
         QCOMPARE(prompts.last(core::ui::ScriptedPrompts::Kind::Confirm).text,
@@ -264,6 +284,9 @@ private slots:
         const QByteArray bytes = pdf.readAll();
         QVERIFY(bytes.contains("/MediaBox [0 0 842.000000 595.000000]"));
         QVERIFY(!bytes.contains("/Title ()"));
+        QCOMPARE(w.esecuzione().titoloStampa(),
+                 QStringLiteral("Previsioni in corso alla data del 7359 01/08/2026   Filtro "
+                                "ruote: Libere,  abilitate:   B******R**"));
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -76,6 +77,14 @@ struct Banco
                 qFatal("no methods window");
         }
         return *m_finestra;
+    }
+    // The main window on the screen, with the methods window in it.
+    void mostra()
+    {
+        finestra();
+        m_main->resize(1366, 768);
+        m_main->show();
+        m_finestra->show();
     }
     core::ui::Grid &g(const char *nome) { return *finestra().griglia(QLatin1String(nome)); }
     QString testo(const char *nome, int r, int c) { return g(nome).model().text(r, c); }
@@ -220,6 +229,55 @@ private slots:
         QCOMPARE(b.testo("Fg12", 3, 6), QStringLiteral("1"));
     }
 
+    // The colours of a case row that had no hit and is no longer in play,
+    // column by column, and of the bars of the statistics page, as the
+    // player knows them.
+    void metodo_ColoriDelleColonne_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QColor>("sfondo");
+        const QList<std::pair<QList<int>, QColor>> colonne{
+            {{3, 4, 5, 6}, QColor(255, 255, 170)}, {{11}, QColor(255, 0, 0)},
+            {{12, 13, 14}, QColor(255, 200, 200)}, {{15, 20}, QColor(255, 255, 150)},
+            {{16, 21}, QColor(200, 255, 200)},     {{17, 22}, QColor(200, 255, 255)},
+            {{25}, QColor(0xFF, 0xFF, 0xC0)},      {{26}, QColor(0xC0, 0xFF, 0xC0)},
+        };
+        for (const auto &[numeri, colore] : colonne)
+            for (int c : numeri)
+                QTest::addRow("col %d", c) << c << colore;
+    }
+    void metodo_ColoriDelleColonne()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QColor, sfondo);
+        Banco b(30);
+        b.ruota(5, BA, {10, 12, 0, 0, 0});
+        b.ruota(5, CA, {12, 10, 0, 0, 0});
+        b.finestra().metodo();
+        QCOMPARE(b.g("fg1").rows(), 2);
+        QCOMPARE(b.g("fg1").model().background(1, colonna), sfondo);
+    }
+
+    void metodo_ColoriDelleBarre_data()
+    {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<QColor>("barra");
+        QTest::newRow("Positive") << 5 << QColor(0, 0xC0, 0);
+        QTest::newRow("Negative") << 6 << QColor(255, 0, 0);
+        QTest::newRow("Ambate a copertura") << 8 << QColor(255, 0x80, 0);
+        for (int r = 9; r <= 12; ++r)
+            QTest::addRow("row %d", r) << r << QColor(255, 0xC0, 0x80);
+        QTest::newRow("Ambi a tutte") << 13 << QColor(255, 0x80, 255);
+    }
+    void metodo_ColoriDelleBarre()
+    {
+        QFETCH(int, riga);
+        QFETCH(QColor, barra);
+        Banco b(30);
+        b.finestra().metodo();
+        QCOMPARE(b.g("fgstat").model().floodColour(riga, 2), barra);
+    }
+
     void metodo_TuttiInGioco_ValideZeroSenzaPercentuali()
     {
         Banco b(20);
@@ -293,6 +351,56 @@ private slots:
         QCOMPARE(b.g("fgkk").rows(), 2);
     }
 
+    // A pop-up shrinks the grids above it to 4125 twips; closing it gives them
+    // back 6765 twips and the place they had, however often it opens.
+    void popup_RestituisceAltezzaEPosto_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QStringList>("sopra");
+        QTest::addColumn<QString>("cliccata");
+        QTest::addColumn<QPoint>("cella"); // row, column
+        const QStringList ambata{"FgC1", "fgc1Max"};
+        QTest::newRow("FGL from FgC1") << 1 << "FGL" << ambata << "FgC1" << QPoint(1, 0);
+        QTest::newRow("FGL from fgc1Max") << 1 << "FGL" << ambata << "fgc1Max" << QPoint(2, 11);
+        QTest::newRow("fgkk from fg10")
+            << 2 << "fgkk" << QStringList{"fg10"} << "fg10" << QPoint(1, 23);
+    }
+    void popup_RestituisceAltezzaEPosto()
+    {
+        QFETCH(int, pagina);
+        QFETCH(QString, popup);
+        QFETCH(QStringList, sopra);
+        QFETCH(QString, cliccata);
+        QFETCH(QPoint, cella);
+        Banco b(30);
+        b.ruota(25, FI, {10, 12, 0, 0, 0});
+        b.ruota(25, GE, {12, 10, 0, 0, 0});
+        b.mostra();
+        b.finestra().inGioco();
+        b.finestra().findChild<QTabWidget *>("SSTab2")->setCurrentIndex(pagina);
+        QTRY_VERIFY(b.g(sopra[0].toLatin1()).isVisible());
+        auto posti = [&] {
+            QList<QRect> r;
+            for (const QString &nome : sopra) {
+                const core::ui::Grid &g = *b.finestra().griglia(nome);
+                r << QRect(g.mapTo(&b.finestra(), QPoint(0, 0)), g.size());
+            }
+            return r;
+        };
+        QTRY_COMPARE(b.g(sopra[0].toLatin1()).height(), 6765 / 15);
+        const QList<QRect> prima = posti();
+        for (int volta = 0; volta < 2; ++volta) {
+            emit b.finestra().griglia(cliccata)->doubleClicked(cella.x(), cella.y());
+            QTRY_VERIFY(b.finestra().griglia(popup)->isVisible());
+            for (const QString &nome : sopra)
+                QTRY_COMPARE(b.finestra().griglia(nome)->height(), 4125 / 15);
+            emit b.finestra().griglia(popup)->doubleClicked(1, 1);
+            QTRY_VERIFY(b.finestra().griglia(popup)->isHidden());
+            QTRY_COMPARE(posti(), prima);
+        }
+    }
+
     // The real archive: rows method by method, each labelled with its list
     // entry, the red mark exactly on the cases whose window is not over.
     void inGioco_ArchivioReale()
@@ -319,6 +427,20 @@ private slots:
                      casi[i].estrazione >= n - 10 + 1);
         }
         QCOMPARE(b.conteggio(), QString::number(casi.size()));
+    }
+
+    // "METODO" on the whole real archive paints a row per case of the method
+    // with the most cases, and writes their number beside "N° casi".
+    void metodo_ArchivioReale()
+    {
+        Banco b(1, true);
+        if (core::shared().archivio.numeroEstrazioni() < 1000)
+            QSKIP("real archive not present");
+        b.scegli(3);
+        b.finestra().metodo();
+        QCOMPARE(b.g("fg1").rows(), 1 + 4804);
+        QCOMPARE(b.conteggio(), QStringLiteral("4804"));
+        QCOMPARE(b.testo("fg1", 4804, 0), QString::fromLatin1(methods::metodo(3).titolo));
     }
 
     void inGioco_MenoEstrazioniDeiColpi()
@@ -384,6 +506,26 @@ private slots:
                  QStringLiteral("Attenzione ! verrano stampate 0 righe. Confermi la stampa ?"));
         QCOMPARE(prompts.last(core::ui::ScriptedPrompts::Kind::Confirm).title,
                  QStringLiteral("Avviso"));
+    }
+
+    // The copy of the detail grid holds every column, the hidden wheel indices
+    // and the two empty outcome columns included, so that a paste keeps them.
+    void copia_Fg1ConLeColonneNascoste()
+    {
+        Banco b(30);
+        b.ruota(5, FI, {10, 12, 0, 0, 0});
+        b.ruota(5, GE, {12, 10, 0, 0, 0});
+        b.finestra().metodo();
+        b.finestra().findChild<QToolButton *>("Command10")->click();
+        const QStringList righe = core::ui::Clipboard::text().split(
+            QRegularExpression(QStringLiteral("\\r\\n?|\\n")), Qt::SkipEmptyParts);
+        QCOMPARE(righe.size(), 2);
+        for (const QString &riga : righe)
+            QCOMPARE(riga.split(QLatin1Char('\t')).size(), 27);
+        const QStringList caso = righe[1].split(QLatin1Char('\t'));
+        QCOMPARE(caso[3], QString::number(FI));
+        QCOMPARE(caso[5], QString::number(GE));
+        QCOMPARE(caso[6], QStringLiteral("GE"));
     }
 
     void copia_IntestazioneDiUnaGrigliaVuota()

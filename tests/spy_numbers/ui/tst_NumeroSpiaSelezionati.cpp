@@ -29,12 +29,12 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
-#include <chrono>
-#include <thread>
+#include <cmath>
 
 using fixture::child;
 using fixture::colore;
@@ -45,19 +45,17 @@ namespace {
 constexpr std::uint32_t Verde = 0xFF00;
 constexpr std::uint32_t Arancio = 0x80FF;
 
-// An engine that waits after 400 pairs until the search is stopped, so that
+// An engine that holds after 400 pairs until the search is stopped, so that
 // a test can act while a search is surely under way.
 RisultatoRicerca lenta(const core::ArchivioEstrazioni &a, const ParametriSpia &p,
                        const std::vector<CasoSpia> &casi, Ricerca r, const ControlloRicerca &c)
 {
-    ControlloRicerca trattenuta{
-        c.stop, [&c](int coppie) {
-            if (c.avanzamento)
-                c.avanzamento(coppie);
-            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (coppie == 400 && !c.stop->load() && std::chrono::steady_clock::now() < limite)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }};
+    ControlloRicerca trattenuta{c.stop, [&c](int coppie) {
+                                    if (c.avanzamento)
+                                        c.avanzamento(coppie);
+                                    if (coppie == 400)
+                                        c.stop->wait(false);
+                                }};
     return ricercaMigliori(a, p, casi, r, trattenuta);
 }
 
@@ -333,7 +331,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_registro.ultimoAvanzamento, 400, 10000);
         w->parentWidget()->close();
         QTRY_VERIFY(w.isNull());
-        QTest::qWait(50);
+        // The search was joined as the window went: nothing it sent is left to arrive.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(m_registro.ultimoAvanzamento, 400);
         QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Message), 0);
     }
@@ -401,9 +401,13 @@ private slots:
         QCOMPARE(orientamento, QPageLayout::Portrait);
         QProcess testo;
         testo.start(QStringLiteral("pdftotext"),
-                    {cartella.filePath(QStringLiteral("fgk.pdf")), QStringLiteral("-")});
+                    {QStringLiteral("-layout"), cartella.filePath(QStringLiteral("fgk.pdf")),
+                     QStringLiteral("-")});
         QVERIFY(testo.waitForFinished(30000));
-        QVERIFY(QString::fromUtf8(testo.readAllStandardOutput()).contains(k.text(1, 3)));
+        const QString pagina = QString::fromUtf8(testo.readAllStandardOutput());
+        // The title heads the page, above the grid.
+        QCOMPARE(pagina.section(QLatin1Char('\n'), 0, 0).simplified(), titolo.simplified());
+        QVERIFY(pagina.contains(k.text(1, 3)));
 
         clic(w, "Command14");
         QString copiato = core::ui::Clipboard::text();
@@ -447,7 +451,7 @@ private slots:
         QCOMPARE(bar->value(), 900);
     }
 
-    void theMainWindowStartBarFollowsAndTheDialogNeverReopensAClosedWindow()
+    void theMainWindowStartBarFollowsAndTheDialogCopiesOntoTheSpyWindow()
     {
         core::windows::Container &main = *m_main;
         main.selezione().setInizio(600);
@@ -467,17 +471,120 @@ private slots:
         QTRY_VERIFY(!main.finestra(QStringLiteral("FormSelezione")));
         ParametriSpia p = spia->ConfiguraParametri();
         QVERIFY(p.numeriSpia[1] && p.numeriSpia[19] && !p.numeriSpia[2]);
+        QCOMPARE(griglia(*spia, "FgMS").background(1, 8), colore(Arancio)); // 19
+    }
 
+    // The spy-numbers window closed while the dialog stays open: a copy opens
+    // it again as it opens, then marks its board.
+    void aCopyReopensAClosedSpyWindowInItsOpeningStateAndMarksItsBoard()
+    {
+        core::windows::Container &main = *m_main;
+        spy_numbers::ui::NumeroSpiaSelezionati *spia = &apri();
+        marca(*spia, "FgMS", {5});
+        child<QComboBox>(*spia, "ComboPresenze")->setCurrentText(QStringLiteral("30"));
         clic(*spia, "Command16");
-        dialogo = qobject_cast<spy_numbers::ui::FormSelezione *>(
+        auto *dialogo = qobject_cast<spy_numbers::ui::FormSelezione *>(
             main.finestra(QStringLiteral("FormSelezione")));
         QVERIFY(dialogo);
-        emit child<core::ui::Grid>(*dialogo, "Fg2")->clicked(0, 3);
+        emit child<core::ui::Grid>(*dialogo, "Fg2")->clicked(0, 3); // Decine 3
         spia->parentWidget()->close();
         QTRY_VERIFY(!main.finestra(QStringLiteral("NumeroSpiaSelezionati")));
         clic(*dialogo, "Command2");
         QTRY_VERIFY(!main.finestra(QStringLiteral("FormSelezione")));
-        QVERIFY(!main.finestra(QStringLiteral("NumeroSpiaSelezionati")));
+        spia = qobject_cast<spy_numbers::ui::NumeroSpiaSelezionati *>(
+            main.finestra(QStringLiteral("NumeroSpiaSelezionati")));
+        QVERIFY(spia);
+        const ParametriSpia p = spia->ConfiguraParametri();
+        QCOMPARE(p.presenze, 12);
+        QVERIFY(!p.spia(5));
+        std::vector<int> verifica;
+        for (int n = 1; n <= 90; ++n)
+            if (p.verifica(n))
+                verifica.push_back(n);
+        QCOMPARE(verifica, (std::vector<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39}));
+        QCOMPARE(griglia(*spia, "Fg90").background(2, 9), colore(Verde));    // 30
+        QCOMPARE(griglia(*spia, "Fg90").background(3, 9), colore(0xFFFFFF)); // 40
+    }
+
+    // Both have a fixed border: only a close button, no resizing, and a frame
+    // fitted to their controls, with no empty band around them.
+    void theWindowAndTheDialogAreFixedAndFitTheirControls()
+    {
+        m_main->resize(1366, 768);
+        m_main->show();
+        QWidget &spia = apri();
+        clic(spia, "Command16");
+        QWidget *dialogo = m_main->finestra(QStringLiteral("FormSelezione"));
+        QVERIFY(dialogo);
+        for (QWidget *w : {&spia, dialogo}) {
+            auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+            QVERIFY(sub);
+            QVERIFY2(!(sub->windowFlags() &
+                       (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)),
+                     qPrintable(w->objectName()));
+            QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
+            const QSize prima = sub->size();
+            sub->resize(prima + QSize(120, 90));
+            QCOMPARE(sub->size(), prima);
+            sub->resize(prima - QSize(120, 90));
+            QCOMPARE(sub->size(), prima);
+            QCOMPARE(w->size(), w->sizeHint());
+            const QRect controlli = w->childrenRect();
+            QVERIFY2(controlli.top() <= 12 && w->height() - controlli.bottom() <= 14 &&
+                         controlli.left() <= 12 && w->width() - controlli.right() <= 14,
+                     qPrintable(QStringLiteral("%1: controls %2,%3 %4x%5 in %6x%7")
+                                    .arg(w->objectName())
+                                    .arg(controlli.x())
+                                    .arg(controlli.y())
+                                    .arg(controlli.width())
+                                    .arg(controlli.height())
+                                    .arg(w->width())
+                                    .arg(w->height())));
+        }
+    }
+
+    // A board's colour is its selection: the cell last clicked or double-clicked
+    // shows its mark, never the grid's own highlight of the current cell.
+    void aClickedBoardCellShowsItsMarkColour_data()
+    {
+        QTest::addColumn<QString>("tavola");
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<bool>("doppio");
+        QTest::addColumn<std::uint32_t>("marca");
+        QTest::newRow("FgMS click") << "FgMS" << 0 << 6 << false << std::uint32_t{Arancio};
+        QTest::newRow("FgMS double click") << "FgMS" << 4 << 2 << true << std::uint32_t{Arancio};
+        QTest::newRow("Fg90 double click") << "Fg90" << 8 << 9 << true << std::uint32_t{Verde};
+        QTest::newRow("Fgr double click") << "Fgr" << 0 << 3 << true << std::uint32_t{Verde};
+        QTest::newRow("FgP click") << "FgP" << 0 << 1 << false << std::uint32_t{Verde};
+        QTest::newRow("FgPR double click") << "FgPR" << 0 << 4 << true << std::uint32_t{Arancio};
+    }
+    void aClickedBoardCellShowsItsMarkColour()
+    {
+        QFETCH(QString, tavola);
+        QFETCH(int, riga);
+        QFETCH(int, colonna);
+        QFETCH(bool, doppio);
+        QFETCH(std::uint32_t, marca);
+        m_main->resize(1366, 768);
+        m_main->show();
+        spy_numbers::ui::NumeroSpiaSelezionati &w = apri();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        auto *g = child<core::ui::Grid>(w, tavola);
+        QTableView *view = g->view();
+        const QRect cella = view->visualRect(g->model().index(riga, colonna));
+        if (doppio)
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cella.center());
+        else
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cella.center());
+        const QColor atteso = g->model().background(riga, colonna) == colore(marca)
+                                  ? colore(marca)
+                                  : colore(0xFFFFFF);
+        QVERIFY(g->model().background(riga, colonna) == colore(marca) ||
+                g->model().background(riga, colonna) == colore(0xFFFFFF));
+        // A corner of the cell, away from its text.
+        const QImage schermo = view->viewport()->grab().toImage();
+        QCOMPARE(QColor(schermo.pixel(cella.topLeft() + QPoint(3, 3))), atteso);
     }
 
     void searchesShowTheirColumnsAndRows_data()
@@ -607,8 +714,7 @@ private slots:
     void formationDialogMarksAClassAndCopies()
     {
         spy_numbers::ui::NumeroSpiaSelezionati &spia = apri();
-        spy_numbers::ui::FormSelezione d(core::shared().tabelle);
-        d.setDestinazione(&spia);
+        spy_numbers::ui::FormSelezione d(*m_main, m_main->stato().tabelle);
         core::CaricaFormazioniNumeri(core::shared().tabelle);
         QCOMPARE(child<QListWidget>(d, "List1")->count(), 8);
         QCOMPARE(child<QListWidget>(d, "List1")->currentRow(), 0);
@@ -630,6 +736,52 @@ private slots:
         clic(d, "Command2");
         const ParametriSpia p = spia.ConfiguraParametri();
         QVERIFY(!p.numeriVerifica[1] && p.numeriVerifica[11] && p.numeriVerifica[88]);
+    }
+
+    // The whole real archive, the window as it opens and spy 90 on Bari: the
+    // twelve newest cases, and a verification summarised in its colours.
+    void realArchiveSpyNinetyOnBariListsTwelveCasesFrom7077To7345()
+    {
+        if (!caricaArchivioReale(core::shared().archivio))
+            QSKIP("real archive absent");
+        m_main->selezione().archivioCambiato();
+        spy_numbers::ui::NumeroSpiaSelezionati &w = apri();
+        marca(w, "FgMS", {90});
+        w.RilevazioneCasistiche();
+        const core::ui::GridModel &k = griglia(w, "FgK");
+        QCOMPARE(k.rows(), 1 + 12);
+        QCOMPARE(k.text(1, 2), QStringLiteral("7345"));
+        QCOMPARE(k.text(12, 2), QStringLiteral("7077"));
+        QCOMPARE(w.RilevazioneEstrazioneIniziale(), 7077);
+
+        marca(w, "Fg90", {3, 17, 45, 71, 88});
+        clic(w, "Command4");
+        emit child<core::ui::Grid>(w, "FG3R")->doubleClicked(1, 0);
+        QCOMPARE(k.text(1, 2), QStringLiteral("7077"));
+        const core::ui::GridModel &e = griglia(w, "FgEsiti");
+        QCOMPARE(e.text(0, 1), QStringLiteral("12"));
+        QCOMPARE(e.text(1, 1).toInt() + e.text(2, 1).toInt(), 12);
+        const std::array<std::pair<int, std::uint32_t>, 4> barre{
+            {{0, 0xFFFF}, {1, 0xC000}, {2, 0xFF}, {3, 0xFFFF00}}};
+        for (auto [riga, barra] : barre) {
+            QCOMPARE(e.floodColour(riga, 1), colore(barra));
+            QVERIFY(std::abs(e.floodPercent(riga, 1) - e.text(riga, 1).toInt() * 100.0 / 12) <
+                    1e-4);
+        }
+        struct Colonna
+        {
+            int colonna;
+            std::uint32_t sfondo;
+            std::uint32_t testo;
+        };
+        constexpr std::uint32_t Nero = 0;
+        for (const Colonna &c :
+             {Colonna{2, 0xC0FFFF, Nero}, Colonna{3, 0xC0FFFF, Nero}, Colonna{4, 0xC0FFC0, Nero},
+              Colonna{10, 0x80FFFF, Nero}, Colonna{11, 0xFFFFFF, 0xFF},
+              Colonna{13, 0xC0E0FF, 0xFF0000}, Colonna{17, 0xC0E0FF, 0xFF0000}}) {
+            QCOMPARE(k.background(1, c.colonna), colore(c.sfondo));
+            QCOMPARE(k.foreground(1, c.colonna), colore(c.testo));
+        }
     }
 
     void realArchiveScreens()
@@ -655,6 +807,8 @@ private slots:
         clic(*w, "Command7");
         QTest::qWait(20);
         fixture::screenshot(&main, QStringLiteral("spia-verifica-abbinamenti"));
+        clic(*w, "Command16");
+        fixture::screenshot(&main, QStringLiteral("spia-formazioni"));
         QVERIFY(!griglia(*w, "Fg1").text(1, 1).isEmpty());
         // The whole window stands inside the main window's working area.
         const QRect area = main.mdiArea()->viewport()->rect();

@@ -1,4 +1,5 @@
 #include "CasiDiProva.h"
+#include "FinestraStatistiche.h"
 #include "GrigliaDiProva.h"
 #include "core/Palette.h"
 #include "core/ui/Colours.h"
@@ -7,6 +8,7 @@
 #include "sums_distances/ui/PitturaCasi.h"
 #include "sums_distances/ui/PitturaPrevisioni.h"
 #include "sums_distances/ui/PitturaRiepilogo.h"
+#include "sums_distances/ui/PitturaStatistiche.h"
 #include "sums_distances/ui/Statistiche.h"
 
 #include <QLocale>
@@ -85,7 +87,8 @@ private slots:
         QFETCH(sums_distances::CasoSommeDistanze, caso);
         QFETCH(int, firstCol);
         QFETCH(QStringList, texts);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         sums_distances::ui::riempiDettaglio(*w.FG1(), casi::risultato({caso}));
         QCOMPARE(w.FG1()->rows(), 2);
         QCOMPARE(rigaTesti(w.FG1()->model(), 1, firstCol, int(texts.size())), texts);
@@ -107,7 +110,8 @@ private slots:
     {
         QFETCH(int, uscita);
         QFETCH(QColor, colour);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         sums_distances::CasoSommeDistanze c = casi::distanza15();
         c.uscitaAmbata = sums_distances::Uscita(uscita);
         c.abbinamenti[1].uscita = sums_distances::Uscita(uscita);
@@ -127,13 +131,14 @@ private slots:
         QTest::addColumn<bool>("oneWheel");
         QTest::addColumn<QColor>("secondPair");
         QTest::newRow("two wheels") << false << QColor(255, 255, 150);
-        QTest::newRow("one wheel") << true << colore(core::palette::GialloMedio);
+        QTest::newRow("one wheel") << true << QColor(255, 255, 128);
     }
     void bandsOfAScan()
     {
         QFETCH(bool, oneWheel);
         QFETCH(QColor, secondPair);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         sums_distances::CasoSommeDistanze caso = casi::distanza15();
         if (oneWheel)
             caso.ruota2 = caso.ruota1;
@@ -168,7 +173,8 @@ private slots:
 
     void addedPartnerIsBoldRed()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         sums_distances::CasoSommeDistanze c = casi::distanza15();
         c.abbinamenti = {{{43}, {47}, {90}, {1, true}}};
         sums_distances::ui::riempiDettaglio(*w.FG1(), casi::risultato({c}));
@@ -181,7 +187,8 @@ private slots:
 
     void casesInPlayAreFramedAndTheTopmostSelected()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         sums_distances::ui::riempiDettaglio(
             *w.FG1(), casi::risultato({casi::distanza15(), inGioco(), inGioco()}));
         core::ui::Grid &fg1 = *w.FG1();
@@ -220,7 +227,8 @@ private slots:
         QFETCH(int, esito);
         QFETCH(int, rows);
         QFETCH(bool, fitted);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         core::ui::Grid &fg1 = *w.FG1();
         fg1.setRows(3);
         fg1.model().setText(2, 1, QStringLiteral("former"));
@@ -237,7 +245,8 @@ private slots:
     // run of 30,000 cases keeps every row and its last case's in-play head.
     void aLongRunFillsEveryRow()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         std::vector<sums_distances::CasoSommeDistanze> righe(30000, casi::distanza15());
         righe.back().inGioco = true;
         sums_distances::ui::riempiDettaglio(*w.FG1(), casi::risultato(righe));
@@ -248,7 +257,8 @@ private slots:
 
     void refillingLeavesNoOldLooks()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         sums_distances::ui::riempiDettaglio(*w.FG1(), casi::risultato({inGioco(), inGioco()}));
         sums_distances::ui::riempiDettaglio(*w.FG1(), casi::risultato({casi::distanza15()}));
         const core::ui::GridModel &m = w.FG1()->model();
@@ -260,7 +270,8 @@ private slots:
 
     void forecastGridsCarryTheFirst30Columns()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         const sums_distances::RigaDettaglio riga = sums_distances::rigaDettaglio(inGioco(), false);
         for (core::ui::Grid *grid : {w.fg3(), w.FGL(), w.fgkk()}) {
             sums_distances::ui::riempiPrevisioni(*grid, {riga, riga});
@@ -277,8 +288,10 @@ private slots:
 
     void aRunShowsItsCasesAndSummary()
     {
-        sums_distances::ui::Statistiche w;
-        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
+        w.esecuzione().mostraPrevisioniInCorso(
+            casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
         w.Fg12()->model().setText(1, 1, QStringLiteral("9"));
         sums_distances::CasoSommeDistanze positivo = casi::distanza15();
         positivo.uscitaAmbata = sums_distances::Uscita::PrimaRuota;
@@ -290,7 +303,7 @@ private slots:
         r.estrazioneFine = 900;
         r.colpi = 10;
         w.show();
-        w.mostraRisultato(r);
+        w.esecuzione().mostraRisultato(r);
         QCOMPARE(w.SSTab1()->currentIndex(), 0);
         QCOMPARE(w.FG1()->rows(), 42);
         // Scrolled to its end: the last case shows.
@@ -342,7 +355,8 @@ private slots:
             for (int riga = sums_distances::RiepilogoSommeDistanze::Positive;
                  riga <= sums_distances::RiepilogoSommeDistanze::Cinquine; ++riga)
                 r.percentuale[std::size_t(riga)] = r.dato[std::size_t(riga)] * 100.0 / 8;
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         w.FG2()->model().setText(3, 2, QStringLiteral("stale"));
         sums_distances::ui::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), r);
         const core::ui::GridModel &m = w.FG2()->model();
@@ -356,7 +370,8 @@ private slots:
 
     void summaryBarColoursStayWithTheirCells()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         const core::ui::GridModel &m = w.FG2()->model();
         sums_distances::RiepilogoSommeDistanze unaRuota = unCaso();
         unaRuota.unaRuota = true;
@@ -364,21 +379,18 @@ private slots:
         QCOMPARE(m.floodColour(4, 2), QColor(255, 128, 0)); // the grid's own
         sums_distances::ui::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), unCaso());
         sums_distances::ui::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), unaRuota);
-        const std::pair<int, QColor> bars[] = {{4, colore(core::palette::VerdeScuro)},
-                                               {5, QColor(255, 0, 0)},
-                                               {6, QColor(0, 255, 0)},
-                                               {8, QColor(0, 255, 0)},
-                                               {9, QColor(255, 128, 0)},
-                                               {11, QColor(255, 0, 255)},
-                                               {12, QColor(255, 0, 255)},
-                                               {13, QColor(255, 128, 0)}};
+        const std::pair<int, QColor> bars[] = {
+            {4, QColor(0, 192, 0)},    {5, QColor(255, 0, 0)},   {6, QColor(0, 255, 0)},
+            {8, QColor(0, 255, 0)},    {9, QColor(255, 128, 0)}, {11, QColor(255, 0, 255)},
+            {12, QColor(255, 0, 255)}, {13, QColor(255, 128, 0)}};
         for (const auto &[row, expected] : bars)
             QCOMPARE(m.floodColour(row, 2), expected);
     }
 
     void summaryOfARunWithoutCasesChangesNothing()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         for (core::ui::Grid *grid : {w.FG2(), w.Fg5(), w.Fg12()})
             grid->model().setText(1, 1, QStringLiteral("7"));
         sums_distances::ui::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(),
@@ -396,7 +408,8 @@ private slots:
         r.ambatePosizioneR2 = {3, 0, 0, 4, 0, 0};
         r.totalePrima = 3;
         r.totaleSeconda = 4;
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         sums_distances::ui::riempiRiepilogo(*w.FG2(), *w.Fg5(), *w.Fg12(), r);
         const core::ui::GridModel &fg5 = w.Fg5()->model();
         QCOMPARE(rigaTesti(fg5, 1, 0, 7), (QStringList{"BA", "2", "", "1", "", "", "3"}));
@@ -423,11 +436,12 @@ private slots:
     void blankingTheSummaryKeepsTheLabels()
     {
         QFETCH(bool, withFg12);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         for (core::ui::Grid *grid : {w.FG2(), w.Fg5(), w.Fg12()})
             grid->model().setText(1, 1, QStringLiteral("7"));
         w.FG2()->model().setFloodPercent(4, 2, 40);
-        w.svuotaRiepilogo(withFg12);
+        sums_distances::ui::svuotaRiepilogo(w, withFg12);
         QCOMPARE(w.FG2()->model().text(1, 1), QString());
         QCOMPARE(w.Fg5()->model().text(1, 1), QString());
         QCOMPARE(w.Fg12()->model().text(1, 1), withFg12 ? QString() : QStringLiteral("7"));
@@ -438,9 +452,10 @@ private slots:
 
     void emptyingTheForecastsAfterARun()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         w.fgc1Max()->setRows(6);
-        w.svuotaPrevisioni();
+        w.esecuzione().svuotaPrevisioni();
         for (core::ui::Grid *grid : {w.fg10(), w.FgC1(), w.fg3(), w.FgPR()})
             QCOMPARE(grid->rows(), 1);
         QCOMPARE(w.fgc1Max()->rows(), 2);
@@ -455,7 +470,8 @@ private slots:
 
     void shortListFromTheEngineRows()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         const sums_distances::RigaSintetica riga{
             "", "05/03/2020", "BA NA", "7", "07-12  07-23", "07-12-23", "3 di 10"};
         sums_distances::ui::riempiSintetico(*w.FgPR(), {riga, riga});
@@ -474,10 +490,11 @@ private slots:
 
     void forecastsInPlayFillTheirGrids()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         sums_distances::ui::riempiDettaglio(*w.FG1(), casi::risultato({casi::distanza15()}));
         w.FG2()->model().setText(4, 1, QStringLiteral("3"));
-        w.mostraPrevisioniInCorso(casi::previsioni(
+        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
             {casi::previsione(811, 0, 5, 12, {40, 7}), casi::previsione(815, 7, 7, 40, {12})}));
         QCOMPARE(w.fg3()->rows(), 3);
         QCOMPARE(w.fg3()->model().text(2, 25), QStringLiteral("40"));
@@ -511,11 +528,13 @@ private slots:
     void forecastsThatCouldNotStart()
     {
         core::ui::ScriptedPrompts prompts;
-        sums_distances::ui::Statistiche w;
-        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
+        w.esecuzione().mostraPrevisioniInCorso(
+            casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
         w.FgTA()->model().setText(0, 0, QStringLiteral("12"));
         sums_distances::PrevisioniInCorso nonEseguita;
-        w.mostraPrevisioniInCorso(nonEseguita);
+        w.esecuzione().mostraPrevisioniInCorso(nonEseguita);
         QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Message), 0);
         for (core::ui::Grid *grid : {w.fg3(), w.FgPR(), w.FgC1(), w.fg10(), w.FGL(), w.fgkk()})
             QCOMPARE(grid->rows(), 1);
@@ -525,10 +544,11 @@ private slots:
 
     void drillDownOnAnAmbata()
     {
-        sums_distances::ui::Statistiche w;
-        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40, 7}),
-                                                    casi::previsione(815, 7, 7, 40, {12}),
-                                                    casi::previsione(816, 1, 2, 12, {3})}));
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
+        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
+            {casi::previsione(811, 0, 5, 12, {40, 7}), casi::previsione(815, 7, 7, 40, {12}),
+             casi::previsione(816, 1, 2, 12, {3})}));
         core::ui::Grid &fgc1 = *w.FgC1();
         // Sorted by the user on the numbers: row 12 holds 12.
         fgc1.sort(0, Qt::AscendingOrder);
@@ -548,8 +568,9 @@ private slots:
 
     void drillDownOnAMaximumMarksItsWheels()
     {
-        sums_distances::ui::Statistiche w;
-        w.mostraPrevisioniInCorso(casi::previsioni(
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
+        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
             {casi::previsione(811, 0, 5, 12, {40}), casi::previsione(815, 7, 7, 40, {12})}));
         core::ui::Grid &massimi = *w.fgc1Max();
         QCOMPARE(massimi.model().text(2, 0), QStringLiteral("12"));
@@ -565,8 +586,9 @@ private slots:
 
     void drillDownOnAPair()
     {
-        sums_distances::ui::Statistiche w;
-        w.mostraPrevisioniInCorso(casi::previsioni(
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
+        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
             {casi::previsione(811, 0, 5, 12, {40}), casi::previsione(815, 7, 7, 40, {12})}));
         core::ui::Grid &fg10 = *w.fg10();
         QCOMPARE(fg10.model().text(1, 23), QStringLiteral("12-40"));
@@ -582,9 +604,11 @@ private slots:
 
     void elaborationForgetsTheForecasts()
     {
-        sums_distances::ui::Statistiche w;
-        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
-        w.svuotaPrevisioni();
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
+        w.esecuzione().mostraPrevisioniInCorso(
+            casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
+        w.esecuzione().svuotaPrevisioni();
         emit w.fgc1Max()->doubleClicked(1, 0);
         QCOMPARE(w.FgTA()->model().background(1, 0), QColor(255, 255, 255));
         QCOMPARE(w.FGL()->rows(), 1);

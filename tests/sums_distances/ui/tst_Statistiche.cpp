@@ -1,4 +1,5 @@
 #include "CasiDiProva.h"
+#include "FinestraStatistiche.h"
 #include "GrigliaDiProva.h"
 #include "app/FinestreApplicazione.h"
 #include "core/Palette.h"
@@ -8,6 +9,7 @@
 #include "core/ui/HelpSystem.h"
 #include "core/ui/ScriptedPrompts.h"
 #include "core/windows/Container.h"
+#include "core/windows/SelectionPanel.h"
 #include "sums_distances/ColoriEsito.h"
 #include "sums_distances/ui/PitturaCasi.h"
 #include "sums_distances/ui/Statistiche.h"
@@ -73,7 +75,8 @@ private slots:
         QFETCH(QList<int>, shape);
         QFETCH(bool, highlights);
         QFETCH(bool, emptyData);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         auto *grid = w.findChild<core::ui::Grid *>(name);
         QVERIFY(grid);
         QCOMPARE((QList<int>{grid->rows(), grid->cols(), grid->fixedRows(), grid->fixedCols()}),
@@ -123,7 +126,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, firstCol);
         QFETCH(QStringList, texts);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         QCOMPARE(rigaTesti(model(w, name), 0, firstCol, int(texts.size())), texts);
     }
 
@@ -150,7 +154,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, texts);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         const core::ui::GridModel &m = model(w, name);
         QCOMPARE(colonnaTesti(m, 0, 1, int(texts.size())), texts);
         QCOMPARE(m.rows(), int(texts.size()) + 1);
@@ -158,7 +163,8 @@ private slots:
 
     void detailColumnsWidthsAndVisibility()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         const core::ui::GridModel &m = w.FG1()->model();
         for (int c = 1; c < 37; ++c) {
             const int expected = c == 1 ? 550 : c == 2 ? 1000 : (c == 30 || c == 32) ? 800 : 350;
@@ -198,7 +204,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QList<int>, widths);
         QFETCH(QList<int>, centred);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         const core::ui::GridModel &m = model(w, name);
         for (int c = 0; c < m.cols(); ++c) {
             QCOMPARE(m.colWidth(c), widths[c]);
@@ -223,11 +230,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QList<QPoint>, marked);
         QFETCH(QList<QPoint>, plain);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         const core::ui::GridModel &m = model(w, name);
         for (const QPoint &p : marked) {
             QVERIFY(m.bold(p.y(), p.x()));
-            QCOMPARE(m.background(p.y(), p.x()), colore(core::palette::GialloMedio));
+            QCOMPARE(m.background(p.y(), p.x()), QColor(255, 255, 128));
         }
         for (const QPoint &p : plain) {
             QVERIFY(!m.bold(p.y(), p.x()));
@@ -237,7 +245,8 @@ private slots:
 
     void fontsAndLooksOfTheDesign()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         const QFont fg2 = w.FG2()->font();
         QVERIFY(fg2.bold());
         QCOMPARE(fg2.pointSizeF(), 9.75);
@@ -251,7 +260,8 @@ private slots:
 
     void tabsAndTheirHelpContexts()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         w.show();
         QTabWidget *tab = w.SSTab1();
         QCOMPARE(tab->currentIndex(), 0);
@@ -284,7 +294,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, captions);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         auto *tab = w.findChild<QTabWidget *>(name);
         QVERIFY(tab);
         QStringList shown;
@@ -316,63 +327,57 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QString, tab);
         QFETCH(int, page);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         auto *tabs = w.findChild<QTabWidget *>(tab);
         QVERIFY(tabs->widget(page)->isAncestorOf(w.findChild<core::ui::Grid *>(grid)));
     }
 
-    void buttonsAndTheirHooks_data()
+    void buttonsAndTheirTooltips_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("tooltip");
-        QTest::addColumn<int>("operation");
-        using O = sums_distances::ui::Statistiche::Operazione;
         QTest::newRow("Command9") << "Command9"
-                                  << "" << int(O::Elaborazione);
+                                  << "";
         QTest::newRow("Command5") << "Command5"
-                                  << "" << int(O::PrevisioniInCorso);
-        QTest::newRow("Command19")
-            << "Command19"
-            << "Visualizza esiti riga selezionata" << int(O::EsitiRigaSelezionata);
+                                  << "";
+        QTest::newRow("Command19") << "Command19"
+                                   << "Visualizza esiti riga selezionata";
         QTest::newRow("Command10") << "Command10"
-                                   << "Vedi previsioni" << int(O::VediPrevisioni);
+                                   << "Vedi previsioni";
     }
-    void buttonsAndTheirHooks()
+    void buttonsAndTheirTooltips()
     {
         QFETCH(QString, button);
         QFETCH(QString, tooltip);
-        QFETCH(int, operation);
-        sums_distances::ui::Statistiche w;
-        auto *b = w.findChild<QAbstractButton *>(button);
+        FinestraStatistiche f;
+        auto *b = f.w.findChild<QAbstractButton *>(button);
         QVERIFY(b);
         QCOMPARE(b->toolTip(), tooltip);
-        b->click(); // no hook yet: nothing happens
-        int runs = 0;
-        w.setOperazione(sums_distances::ui::Statistiche::Operazione(operation),
-                        [&runs] { ++runs; });
-        b->click();
-        QCOMPARE(runs, 1);
     }
 
+    // The hidden buttons of the design are plain operations of the window, and
+    // its buttons call the runs directly: with nothing drawn, both scans end
+    // with an empty detail grid and a count of 0.
     void hiddenButtonsArePlainOperations()
     {
-        sums_distances::ui::Statistiche w;
-        QStringList order;
-        using O = sums_distances::ui::Statistiche::Operazione;
-        for (auto [op, name] :
-             {std::pair{O::ScansioneDueRuote, "c4"}, {O::ScansioneUnaRuota, "c1"}})
-            w.setOperazione(op, [&order, n = name] { order << n; });
-        w.scansioneDueRuote();
-        w.scansioneUnaRuota();
-        w.Convergenze(); // no hook set
-        QCOMPARE(order, (QStringList{"c4", "c1"}));
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
             QVERIFY(!w.findChild<QWidget *>(QLatin1String(name)));
+        w.FG1()->setRows(5);
+        w.scansioneDueRuote();
+        QCOMPARE(w.FG1()->rows(), 1);
+        w.FG1()->setRows(5);
+        w.scansioneUnaRuota();
+        QCOMPARE(w.FG1()->rows(), 1);
+        QCOMPARE(f.principale.pannello()->conteggioCasi(), QStringLiteral("0"));
     }
 
     void runControls()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         auto *run = w.findChild<QPushButton *>("Command9");
         QCOMPARE(run->text(), QStringLiteral("ELABORAZIONE"));
         QVERIFY(run->font().bold());
@@ -387,7 +392,8 @@ private slots:
 
     void copyButtonPutsTheWholeGridOnTheClipboard()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         sums_distances::ui::riempiDettaglio(*w.FG1(), casi::risultato({casi::distanza15()}));
         w.findChild<QToolButton *>("Command18")->click();
         const QStringList lines = core::ui::Clipboard::text().split(QStringLiteral("\r\n"));
@@ -400,7 +406,8 @@ private slots:
     {
         core::ui::ScriptedPrompts prompts;
         prompts.queueConfirm(false);
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         w.setCartellaStampa(QDir::tempPath());
         w.findChild<QToolButton *>("Command15")->click();
         const auto shown = prompts.last(core::ui::ScriptedPrompts::Kind::Confirm);
@@ -432,9 +439,9 @@ private slots:
         core::ui::ScriptedPrompts prompts;
         prompts.queueConfirm(true);
         QTemporaryDir folder;
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         w.setCartellaStampa(folder.path());
-        w.setTitoloPrevisioni([] { return QStringLiteral("Previsioni in corso alla data del X"); });
         w.findChild<QToolButton *>(button)->click();
         QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Confirm), asks ? 1 : 0);
         const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
@@ -470,7 +477,8 @@ private slots:
     // screen shows the background the run gave it, bands and outcomes alike.
     void paintedRowsShowTheColoursOfTheirOutcomes()
     {
-        sums_distances::ui::Statistiche w;
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
         std::vector<sums_distances::CasoSommeDistanze> righe;
         const sums_distances::Uscita uscite[] = {
             sums_distances::Uscita::PrimaRuota,   sums_distances::Uscita::Nessuna,
@@ -495,7 +503,7 @@ private slots:
         run.estrazioneFine = 830;
         run.colpi = 10;
         w.show();
-        w.mostraRisultato(run);
+        w.esecuzione().mostraRisultato(run);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         core::ui::Grid *fg1 = w.FG1();
         fg1->clearSelection();
@@ -536,9 +544,9 @@ private slots:
         w.grab().save(dir.filePath("statistiche.png"));
         w.mostraPagina(1);
         w.grab().save(dir.filePath("statistiche-1.png"));
-        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40, 7, 81}),
-                                                    casi::previsione(815, 7, 7, 40, {12, 3}),
-                                                    casi::previsione(817, 1, 9, 12, {40})}));
+        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
+            {casi::previsione(811, 0, 5, 12, {40, 7, 81}), casi::previsione(815, 7, 7, 40, {12, 3}),
+             casi::previsione(817, 1, 9, 12, {40})}));
         const char *const pagine[] = {"completo", "ambata", "ambi"};
         for (int page = 0; page < 3; ++page) {
             w.SSTab2()->setCurrentIndex(page);

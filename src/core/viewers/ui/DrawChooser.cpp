@@ -126,7 +126,8 @@ void DrawChooser::chiediIndice()
     seguiArchivio();
     const QString answer = core::ui::Prompts::current().input(
         this, m_parti.domandaIndice, QStringLiteral("Scelta estrazione"), QString());
-    if (const auto d = leggiIndiceEstrazione(answer.toStdString(), massimo()))
+    if (const auto d = leggiIndiceEstrazione(answer.toStdString(), massimo());
+        d && *d >= m_parti.indiceMinimo)
         setEstrazione(*d);
 }
 

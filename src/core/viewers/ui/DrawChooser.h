@@ -39,6 +39,9 @@ public:
         // The buttons stand beside the bar, or in a row of their own that
         // the window places where its design puts them (pulsanti()).
         bool pulsantiSeparati = false;
+        // An index typed below it changes nothing, as one above the newest
+        // draw does (the archive window's search starts at 20).
+        int indiceMinimo = 1;
     };
     using CercaData = std::function<std::optional<int>(std::string_view)>;
 

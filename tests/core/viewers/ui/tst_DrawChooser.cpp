@@ -98,6 +98,37 @@ private slots:
         QCOMPARE(c.estrazione(), 50);
     }
 
+    // The archive window's index search starts at 20: a smaller index changes
+    // nothing, while every other chooser takes any index from 1.
+    void anIndexBelowTheMinimumChangesNothing_data()
+    {
+        QTest::addColumn<int>("minimo");
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<int>("attesa");
+        QTest::newRow("default, 1") << 1 << "1" << 1;
+        QTest::newRow("default, 19") << 1 << "19" << 19;
+        QTest::newRow("archive, 19") << 20 << "19" << 30;
+        QTest::newRow("archive, 20") << 20 << "20" << 20;
+        QTest::newRow("archive, past the newest") << 20 << "51" << 30;
+    }
+
+    void anIndexBelowTheMinimumChangesNothing()
+    {
+        QFETCH(int, minimo);
+        QFETCH(QString, scritto);
+        QFETCH(int, attesa);
+        core::ui::ScriptedPrompts prompts;
+        DrawChooser::Parti p = parti();
+        p.indiceMinimo = minimo;
+        DrawChooser c(p);
+        c.setMassimo(50);
+        c.setEstrazione(30);
+        prompts.queueInput(scritto);
+        part<QToolButton>(c, "CmdIndice")->click();
+        QCOMPARE(c.estrazione(), attesa);
+        QCOMPARE(prompts.count(Kind::Message), 0);
+    }
+
     // Given where the newest draw comes from, the bar follows the store: the
     // newest-draw button and every move see a store that grew or shrank.
     void theMaximumFollowsTheArchive()

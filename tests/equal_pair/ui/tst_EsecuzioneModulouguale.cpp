@@ -1,4 +1,5 @@
 #include "Controllo.h"
+#include "ProgrammaDiProva.h"
 #include "RealArchive.h"
 #include "app/FinestreApplicazione.h"
 #include "core/ui/SharedSelection.h"
@@ -11,10 +12,10 @@
 #include "core/viewers/ui/Quadrature.h"
 #include "core/windows/Container.h"
 #include "core/windows/SelectionPanel.h"
+#include "equal_pair/RiepilogoAmboUguale.h"
 #include "equal_pair/ui/Modulouguale.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,21 +26,11 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
 constexpr int BA = 0, RO = 7;
-
-// A history of `estrazioni` draws with every wheel blank, as the shared store.
-void storiaVuota(int estrazioni)
-{
-    core::shared().reimposta();
-    std::vector<archive::ArchiveTextFile::Draw> draws = archivioSintetico(estrazioni);
-    for (archive::ArchiveTextFile::Draw &draw : draws)
-        draw.wheels.fill(std::string());
-    riempiArchivio(draws, core::shared().archivio);
-    core::InizializzaTabelle(core::shared().tabelle);
-}
 
 void scrivi(int d, int w, std::array<int, 5> numeri)
 {
@@ -57,8 +48,8 @@ void amboUguale(int d, int a, int b)
 
 } // namespace
 
-// The window's runs over the main window's selection and the shared draws.
-class TestCollegamentoModulouguale : public QObject
+// The window's runs over the main window's selection and draw store.
+class TestEsecuzioneModulouguale : public QObject
 {
     Q_OBJECT
 
@@ -251,14 +242,18 @@ private slots:
         core::InizializzaTabelle(core::shared().tabelle);
         apri();
         selezione().setInizio(1);
-        QElapsedTimer timer;
-        timer.start();
+        QCOMPARE(selezione().selezione().Colpi, 10);
         elabora();
-        const qint64 run = timer.elapsed();
-        const int cases = m_window->FG1()->rows() - 1;
-        qInfo("ELABORAZIONE %d cases in %lld ms", cases, run);
-        QVERIFY(cases > 1000);
-        QCOMPARE(pannello().conteggioCasi(), QString::number(cases));
+        QCOMPARE(m_window->FG1()->rows() - 1, 2639);
+        QCOMPARE(pannello().conteggioCasi(), QStringLiteral("2639"));
+        const core::ui::GridModel &fg2 = m_window->FG2()->model();
+        using R = equal_pair::RiepilogoAmboUguale;
+        const std::pair<int, const char *> cifre[] = {{R::Totali, "2639"},
+                                                      {R::Positive, "2081"},
+                                                      {R::Negative, "558"},
+                                                      {R::AmbiATutteNumero, "697"}};
+        for (const auto &[riga, dato] : cifre)
+            QCOMPARE(fg2.text(riga, 1), QString::fromLatin1(dato));
         const QString folder = qEnvironmentVariable("VORDANETTO_SCREENSHOTS");
         if (folder.isEmpty())
             return;
@@ -279,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCollegamentoModulouguale)
-#include "tst_CollegamentoModulouguale.moc"
+QTEST_MAIN(TestEsecuzioneModulouguale)
+#include "tst_EsecuzioneModulouguale.moc"

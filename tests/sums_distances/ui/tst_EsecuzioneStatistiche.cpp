@@ -60,7 +60,7 @@ void caricaArchivio()
 } // namespace
 
 // The window's runs over the main window's selection and the shared draws.
-class TestCollegamentoStatistiche : public QObject
+class TestEsecuzioneStatistiche : public QObject
 {
     Q_OBJECT
 
@@ -277,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCollegamentoStatistiche)
-#include "tst_CollegamentoStatistiche.moc"
+QTEST_MAIN(TestEsecuzioneStatistiche)
+#include "tst_EsecuzioneStatistiche.moc"

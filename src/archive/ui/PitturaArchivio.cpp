@@ -1,0 +1,96 @@
+#include "archive/ui/PitturaArchivio.h"
+
+#include "archive/Calendar.h"
+#include "archive/UpdateCheck.h"
+#include "core/Palette.h"
+#include "core/ui/Grid.h"
+
+namespace archive::ui {
+
+void dipingiEstrazioni(core::ui::Grid &grid, const std::vector<ArchiveTextFile::Draw> &draws)
+{
+    core::ui::GridModel &model = grid.model();
+    model.setRows(1 + static_cast<int>(draws.size()));
+    int row = 0;
+    for (const ArchiveTextFile::Draw &draw : draws) {
+        QStringList texts{QString(), QString::fromStdString(draw.date)};
+        for (const std::string &field : draw.wheels)
+            texts << QString::fromStdString(field);
+        model.setRowTexts(++row, texts);
+    }
+}
+
+void dipingiCalendario(core::ui::Grid &grid, const archive::CalendarioAnno &calendar)
+{
+    core::ui::GridModel &model = grid.model();
+    const int cols = 3 + static_cast<int>(calendar.giorni.size());
+    model.setRows(1);
+    model.setCols(cols);
+    QStringList header{QString(), QStringLiteral("A"), QStringLiteral("M")};
+    for (const int day : calendar.giorni)
+        header << QString::number(day);
+    model.setRowTexts(0, header);
+    for (const auto &month : calendar.mesi) {
+        QStringList texts{QString(), QString::number(calendar.anno), QString::number(month.mese)};
+        for (const int day : calendar.giorni) {
+            const int weekday = month.giornoSettimana[static_cast<std::size_t>(day)];
+            texts << (weekday ? QString::number(weekday) : QString());
+        }
+        model.addRow(texts);
+    }
+    for (int c = 0; c < cols; ++c)
+        grid.setColAlignment(c, Qt::AlignCenter);
+    grid.setColWidth(0, 150);
+    grid.setColWidth(1, 600);
+    grid.setColWidth(2, 400);
+    for (int c = 3; c < cols; ++c)
+        grid.setColWidth(c, 260);
+    const int last = model.rows() - 1;
+    if (last < 1)
+        return;
+    model.setBold(core::ui::CellRange{1, 1, last, 2}, true);
+    model.setBackground(core::ui::CellRange{1, 1, last, 1}, core::palette::GialloChiaro);
+    model.setBackground(core::ui::CellRange{1, 2, last, 2}, core::palette::VerdeChiaro);
+    const auto &latest = calendar.mesi.back().giornoSettimana;
+    for (int c = cols - 1; c >= 3; --c)
+        if (latest[static_cast<std::size_t>(calendar.giorni[static_cast<std::size_t>(c - 3)])]) {
+            grid.setCurrentCell(last, c);
+            grid.setFocus();
+            return;
+        }
+}
+
+void dipingiSigleGiorni(core::ui::Grid &grid, const archive::CalendarioAnno &calendar)
+{
+    core::ui::GridModel &model = grid.model();
+    for (std::size_t r = 0; r < calendar.mesi.size(); ++r)
+        for (std::size_t c = 0; c < calendar.giorni.size(); ++c) {
+            const int weekday =
+                calendar.mesi[r].giornoSettimana[static_cast<std::size_t>(calendar.giorni[c])];
+            if (weekday)
+                model.setText(static_cast<int>(r) + 1, static_cast<int>(c) + 3,
+                              QString::fromStdString(archive::siglaGiorno(weekday)));
+        }
+}
+
+void dipingiControllo(core::ui::Grid &grid, const std::vector<archive::RigaControllo> &righe)
+{
+    core::ui::GridModel &model = grid.model();
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const archive::RigaControllo &r = righe[i];
+        if (r.stato == archive::StatoRiga::Mancante) {
+            model.setBackground(row, 1, core::palette::ArancioMedio);
+            continue;
+        }
+        for (int w = 0; w < ArchiveTextFile::Wheels; ++w)
+            if (r.ruotaUguale[static_cast<std::size_t>(w)])
+                model.setBackground(row, 2 + w, core::palette::VerdeMedio);
+        if (r.stato == archive::StatoRiga::Diversa) {
+            model.setForeground(row, 1, core::vbcolour::Rosso);
+            model.setBold(row, 1, true);
+        }
+    }
+}
+
+} // namespace archive::ui

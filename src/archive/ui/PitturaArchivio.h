@@ -1,0 +1,36 @@
+#pragma once
+
+#include "archive/ArchiveTextFile.h"
+
+#include <vector>
+
+namespace archive {
+struct CalendarioAnno;
+struct RigaControllo;
+} // namespace archive
+namespace core::ui {
+class Grid;
+}
+
+namespace archive::ui {
+
+// Paints the archive window's typed data into its grids; nothing here reads a
+// cell back.
+
+// Row d of the grid is draw d: the date in column 1, the eleven wheel fields
+// in columns 2..12 as the archive keeps them. The header row stays.
+void dipingiEstrazioni(core::ui::Grid &grid, const std::vector<ArchiveTextFile::Draw> &draws);
+
+// The year calendar: year and month (bold, on their colours) and one column
+// per draw day holding the weekday number; the latest draw day of the latest
+// month becomes the current cell.
+void dipingiCalendario(core::ui::Grid &grid, const archive::CalendarioAnno &calendar);
+// The weekday numbers of a painted calendar turned into their letters.
+void dipingiSigleGiorni(core::ui::Grid &grid, const archive::CalendarioAnno &calendar);
+
+// The marks of an update check over the rows dipingiEstrazioni painted: the
+// date of a missing draw on orange, equal wheels on light green, the date of
+// a differing draw in red bold.
+void dipingiControllo(core::ui::Grid &grid, const std::vector<archive::RigaControllo> &righe);
+
+} // namespace archive::ui

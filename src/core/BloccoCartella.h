@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace core {
+
+inline constexpr const char *NomeFileBlocco = "vordanetto.lock";
+
+// The hold of one process on a program folder: two programs saving into the
+// same databases would overwrite each other's edits. The hold is an flock(2)
+// on "vordanetto.lock" in the folder, so the system drops it when the process
+// ends, however it ends: a crash never leaves the folder held. The file itself
+// stays, empty; a second process only opens it.
+class BloccoCartella
+{
+public:
+    enum class Esito {
+        Preso,          // this process holds the folder
+        GiaAperto,      // another process (or another hold of this one) has it
+        NonDisponibile, // the lock file cannot be made (missing or read-only folder)
+    };
+
+    static BloccoCartella prendi(const std::filesystem::path &cartella);
+
+    BloccoCartella(BloccoCartella &&other) noexcept;
+    BloccoCartella &operator=(BloccoCartella &&other) noexcept;
+    BloccoCartella(const BloccoCartella &) = delete;
+    BloccoCartella &operator=(const BloccoCartella &) = delete;
+    ~BloccoCartella();
+
+    Esito esito() const { return m_esito; }
+
+private:
+    BloccoCartella(int fd, Esito esito) : m_fd(fd), m_esito(esito) {}
+    int m_fd = -1;
+    Esito m_esito = Esito::NonDisponibile;
+};
+
+// "Il programma è già aperto sulla cartella X." for a second start.
+std::string testoCartellaGiaAperta(const std::filesystem::path &cartella);
+
+} // namespace core

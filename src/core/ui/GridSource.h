@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/VbColour.h"
+#include "core/ui/Colours.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace core::ui {
+
+// The rows an analysis serves to a grid without storing a cell for each: the
+// grid asks for a cell's text and look when it paints, sorts, copies, prints
+// or measures it, so a run of thirty thousand rows costs what the screen
+// shows. Rows are numbered from 0, in the analysis's own order; the grid keeps
+// its sorting and removals as a permutation of them. The rows must not change
+// while a grid serves them: a new run gives the grid a new source.
+class GridSource
+{
+public:
+    // How a cell looks; a colour with alpha 0 leaves the grid's own.
+    struct Look
+    {
+        QRgb background = 0;
+        QRgb foreground = 0;
+        bool bold = false;
+        float floodPercent = 0; // see GridModel::setFloodPercent
+    };
+
+    virtual ~GridSource() = default;
+
+    virtual int rows() const = 0;
+    // Asked for every column of the grid; a column the analysis does not
+    // fill gives an empty text.
+    virtual QString text(int row, int col) const = 0;
+    // The number a cell holds, as GridModel::setNumber gives it (sorting and
+    // value() read it); none: the grid reads the number from the text.
+    virtual std::optional<double> number(int /*row*/, int /*col*/) const { return std::nullopt; }
+    virtual Look look(int /*row*/, int /*col*/) const { return {}; }
+
+    // An opaque colour for Look, from any QColor (invalid: none).
+    static QRgb colour(const QColor &c) { return c.isValid() ? (c.rgb() | 0xFF000000u) : 0u; }
+    static QRgb colour(vbcolour::Colour c) { return colour(Colours::toQColor(c)); }
+};
+
+} // namespace core::ui
