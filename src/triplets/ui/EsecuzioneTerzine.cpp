@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QString>
 
-#include <cstdint>
+#include <chrono>
 
 namespace triplets::ui {
 
@@ -26,21 +26,23 @@ const core::ArchivioEstrazioni &EsecuzioneTerzine::archivio() const
 }
 
 // The bar on the panel repaints at once at every step it is given, and a
-// whole-archive search gives it about 1,400 steps in a few milliseconds: it
-// is moved in twentieths, which is all an eye can follow, so that the search
-// does not spend its time painting the bar. The first and last steps of every
-// stage always show.
+// whole-archive search gives it about 1,400 steps in a few milliseconds, each
+// repaint dearer than the step itself. So a step shows when the bar has not
+// moved for a twentieth of a second, and the first and last step of every
+// stage always show: a long run moves the bar as it goes, a short one does
+// not spend its time painting it.
 triplets::Avanzamento EsecuzioneTerzine::avanzamento()
 {
-    constexpr int Passi = 20;
+    using Orologio = std::chrono::steady_clock;
+    static constexpr auto Intervallo = std::chrono::milliseconds(50);
     core::ui::SharedSelection &selezione = m_principale.selezione();
-    return [&selezione, ultimo = -1, massimoUltimo = -1](int valore, int massimo) mutable {
-        const int passo =
-            massimo > 0 ? static_cast<int>(valore * std::int64_t{Passi} / massimo) : 0;
-        if (massimo == massimoUltimo && passo == ultimo && valore != massimo)
+    return [&selezione, massimoUltimo = -1, ultimo = Orologio::time_point{}](int valore,
+                                                                             int massimo) mutable {
+        const Orologio::time_point adesso = Orologio::now();
+        if (massimo == massimoUltimo && valore != massimo && adesso - ultimo < Intervallo)
             return;
-        ultimo = passo;
         massimoUltimo = massimo;
+        ultimo = adesso;
         selezione.setAvanzamento(valore, massimo);
     };
 }
