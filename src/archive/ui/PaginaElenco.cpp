@@ -13,8 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace archive::ui {
 
 PaginaElenco::PaginaElenco(QWidget *parent) : QWidget(parent)
@@ -50,17 +48,11 @@ PaginaElenco::PaginaElenco(QWidget *parent) : QWidget(parent)
     connect(seleziona, &QToolButton::clicked, this,
             [this] { emit estrazioneSelezionata(m_fgDB->row()); });
     // Neither scroll moves the current row.
-    connect(prima, &QToolButton::clicked, this, [this] {
-        m_ultimaInCima = false;
-        m_fgDB->setTopRow(1);
-    });
-    connect(ultima, &QToolButton::clicked, this, &PaginaElenco::ultimaInCima);
-    // While the last draw is to stay the top row, every new range of the bar
-    // (a layout, a resize) keeps room for it.
-    connect(m_fgDB->view()->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        if (m_ultimaInCima)
-            allungaBarra();
-    });
+    connect(prima, &QToolButton::clicked, this, [this] { m_fgDB->setTopRow(1); });
+    // "Vai ultima estrazione": the last draw is the top row, the rest of the
+    // page empty below it.
+    connect(ultima, &QToolButton::clicked, this,
+            [this] { m_fgDB->setTopRowEvenAtEnd(m_fgDB->rows() - 1); });
     connect(help, &QToolButton::clicked, this, [this] { emit aiuto(590); });
     connect(m_fgDB, &core::ui::Grid::clicked, this, [this](int r, int) { cliccato(r); });
 }
@@ -85,28 +77,9 @@ void PaginaElenco::dimensionaColonne()
     m_fgDB->setMinimumWidth(width);
 }
 
-// The bar of a grid scrolled by rows reaches as far as the last row at the top.
-void PaginaElenco::allungaBarra()
-{
-    QScrollBar *bar = m_fgDB->view()->verticalScrollBar();
-    const int last = std::max(0, m_fgDB->rows() - 1);
-    if (bar->maximum() < last)
-        bar->setMaximum(last);
-}
-
-// "Vai ultima estrazione": the last draw is the top row, the rest of the page
-// empty below it.
-void PaginaElenco::ultimaInCima()
-{
-    m_ultimaInCima = true;
-    allungaBarra();
-    m_fgDB->setTopRow(m_fgDB->rows() - 1);
-}
-
 void PaginaElenco::mostraEstrazioni(Estrazioni draws)
 {
     m_rigaCliccata = 0;
-    m_ultimaInCima = false;
     dipingiEstrazioni(*m_fgDB, std::move(draws));
 }
 

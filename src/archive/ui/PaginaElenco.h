@@ -38,14 +38,11 @@ signals:
 
 private:
     void dimensionaColonne();
-    void ultimaInCima();
-    void allungaBarra();
     void cliccato(int row);
     void coloraRiga(int row, core::vbcolour::Colour colour);
 
     core::ui::Grid *m_fgDB = nullptr;
     int m_rigaCliccata = 0; // the yellow row, 0 for none
-    bool m_ultimaInCima = false;
     QLabel *m_label9 = nullptr;
 };
 
