@@ -275,6 +275,9 @@ private slots:
             righe.push_back(casi::distanza15());
             righe.back().estrazione = 500 + i;
         }
+        // The topmost case in play is selected, and the scroll still ends on
+        // the last case.
+        righe.front().inGioco = true;
         w.esecuzione().mostraRisultato(casi::risultato(righe));
         QTRY_COMPARE(w.FG1()->topRow(), cases);
         QCOMPARE(w.FG1()->model().text(cases, 1), QString::number(500 + cases - 1));
