@@ -29,11 +29,20 @@ std::string sigla(int w)
 
 std::string testoCinquina(const CinquinaRuota &cinquina)
 {
+    // Two digits each, written by hand: a run measures this text for every
+    // case it found.
     std::string testo;
+    testo.reserve(static_cast<std::size_t>(cinquina.quanti) * 3);
     for (int i = 0; i < cinquina.quanti; ++i) {
         if (i > 0)
             testo += '-';
-        testo += core::vbtext::twoDigits(cinquina.numeri[static_cast<std::size_t>(i)]);
+        const int n = cinquina.numeri[static_cast<std::size_t>(i)];
+        if (n < 0 || n > 99) {
+            testo += core::vbtext::twoDigits(n);
+            continue;
+        }
+        testo += static_cast<char>('0' + n / 10);
+        testo += static_cast<char>('0' + n % 10);
     }
     return testo;
 }
@@ -135,8 +144,14 @@ std::optional<core::vbcolour::Colour> banda(int c, bool unaRuota)
 
 CellaDettaglio cellaDettaglio(const CasoSommeDistanze &caso, bool unaRuota, int c)
 {
-    CellaDettaglio cella;
+    CellaDettaglio cella = aspettoDettaglio(caso, unaRuota, c);
     cella.testo = testo(caso, c);
+    return cella;
+}
+
+CellaDettaglio aspettoDettaglio(const CasoSommeDistanze &caso, bool unaRuota, int c)
+{
+    CellaDettaglio cella;
 
     // The recorder's outcome colours.
     if (c == 25)

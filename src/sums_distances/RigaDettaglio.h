@@ -29,5 +29,7 @@ RigaDettaglio rigaDettaglio(const CasoSommeDistanze &caso, bool unaRuota);
 
 // One cell of that row, for a grid that asks for the cells it shows.
 CellaDettaglio cellaDettaglio(const CasoSommeDistanze &caso, bool unaRuota, int colonna);
+// Its look alone (background, text colour, bold), with an empty text.
+CellaDettaglio aspettoDettaglio(const CasoSommeDistanze &caso, bool unaRuota, int colonna);
 
 } // namespace sums_distances

@@ -33,7 +33,7 @@ QString SorgenteDettaglio::text(int row, int col) const
 
 core::ui::GridSource::Look SorgenteDettaglio::look(int row, int col) const
 {
-    const CellaDettaglio cella = sums_distances::cellaDettaglio(
+    const CellaDettaglio cella = sums_distances::aspettoDettaglio(
         m_risultato->casi[static_cast<std::size_t>(row)], m_risultato->unaRuota, col);
     Look l;
     l.background = colore(cella.sfondo);

@@ -512,6 +512,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         core::ui::Grid *fg1 = w.FG1();
         fg1->clearSelection();
+        // The run leaves its last case on top; the picture wants them all.
+        fg1->setTopRow(1);
+        QTRY_COMPARE(fg1->topRow(), 1);
         const QImage picture = fg1->view()->viewport()->grab().toImage();
         const core::ui::GridModel &m = fg1->model();
         QSet<QRgb> shown;
