@@ -55,20 +55,24 @@ void riempiDettaglio(core::ui::Grid &fg1, std::shared_ptr<const RisultatoAmboUgu
                      std::shared_ptr<const RiepilogoAmboUguale> riepilogo)
 {
     core::ui::GridModel &model = fg1.model();
-    const std::vector<Esito> &esiti = riepilogo->esiti;
     {
         const core::ui::GridModel::Bulk bulk(model);
         // Down to the header first, so that no look of the former rows stays.
         model.setSource(nullptr);
         model.setRows(1);
         model.setSource(std::make_shared<SorgenteModulouguale>(risultato, riepilogo));
+    }
+    // Sized before the frames, while every column still lists its texts.
+    fg1.autoSize(0, fg1.cols() - 1);
+    {
+        const core::ui::GridModel::Bulk bulk(model);
+        const std::vector<Esito> &esiti = riepilogo->esiti;
         for (std::size_t i = 0; i < esiti.size(); ++i)
             if (esiti[i] == Esito::InGioco) {
                 const int row = 1 + static_cast<int>(i);
                 fg1.setBorder(core::ui::CellRange{row, 0, row, fg1.cols() - 1}, colori::Cornice, 1);
             }
     }
-    fg1.autoSize(0, fg1.cols() - 1);
     // The frames are drawn by selecting each row in play, from the newest up:
     // the oldest stays current.
     if (riepilogo->rigaCorrente) {
