@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace core::ui {
@@ -71,6 +74,83 @@ private:
     }
 
     int m_cima = -1;
+};
+
+// Widths of texts made only of digits and the separators of numbers and
+// dates ("7354", "24/07/2026", "40-20", "1.000,50"), added up from their
+// characters: each glyph's advance and the kerning of each adjacent pair,
+// shaped once each, sum to what shaping the whole text gives, in the text
+// layout's 1/64 pixel units. A column of thousands of distinct draws or dates
+// then costs a few dozen shapings instead of one a text.
+class NumericTextWidths
+{
+public:
+    explicit NumericTextWidths(const QFont &font) : m_metrics(font) {}
+
+    static bool applies(const QString &text)
+    {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return index(c) >= 0; });
+    }
+
+    int width(const QString &text)
+    {
+        qint64 units = 0;
+        int previous = -1;
+        for (const QChar c : text) {
+            const int i = index(c);
+            units += advance(i);
+            if (previous >= 0)
+                units += kerning(previous, i);
+            previous = i;
+        }
+        return static_cast<int>((units + 32) >> 6); // rounded as the layout rounds a width
+    }
+
+private:
+    static constexpr int Count = 14; // 0..9 / - . ,
+
+    static int index(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            return u - u'0';
+        switch (u) {
+        case u'/':
+            return 10;
+        case u'-':
+            return 11;
+        case u'.':
+            return 12;
+        case u',':
+            return 13;
+        default:
+            return -1;
+        }
+    }
+    static QChar character(int i) { return QChar(u"0123456789/-.,"[i]); }
+
+    qint64 measure(const QString &text) const
+    {
+        return qRound64(m_metrics.horizontalAdvance(text) * 64);
+    }
+    qint64 advance(int i)
+    {
+        std::optional<qint64> &known = m_advances[static_cast<std::size_t>(i)];
+        if (!known)
+            known = measure(QString(character(i)));
+        return *known;
+    }
+    qint64 kerning(int a, int b)
+    {
+        std::optional<qint64> &known = m_kerning[static_cast<std::size_t>(a * Count + b)];
+        if (!known)
+            known = measure(QString(character(a)) + character(b)) - advance(a) - advance(b);
+        return *known;
+    }
+
+    QFontMetricsF m_metrics;
+    std::array<std::optional<qint64>, Count> m_advances{};
+    std::array<std::optional<qint64>, Count * Count> m_kerning{};
 };
 
 } // namespace
@@ -255,11 +335,15 @@ void Grid::autoSize(int firstCol, int lastCol)
     // (numbers, dates, codes), so each is measured once per call.
     QHash<QString, int> normalWidths;
     QHash<QString, int> boldWidths;
+    NumericTextWidths normalNumbers(m_style.font);
+    NumericTextWidths boldNumbers(m_style.boldFont);
     auto widthOf = [&](const QString &text, bool isBold) {
         QHash<QString, int> &known = isBold ? boldWidths : normalWidths;
         auto it = known.constFind(text);
         if (it == known.cend())
-            it = known.insert(text, (isBold ? bold : normal).horizontalAdvance(text));
+            it = known.insert(text, NumericTextWidths::applies(text)
+                                        ? (isBold ? boldNumbers : normalNumbers).width(text)
+                                        : (isBold ? bold : normal).horizontalAdvance(text));
         return it.value();
     };
     // A column whose served rows the source lists is measured from the list

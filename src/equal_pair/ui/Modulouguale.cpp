@@ -162,7 +162,7 @@ void Modulouguale::dipingi()
     // The grid is not repainted while it is filled; hiding it would show it
     // again over the other page when that page is in front.
     m_fg1->setUpdatesEnabled(false);
-    riempiDettaglio(*m_fg1, risultato, riepilogo);
+    riempiDettaglio(*m_fg1, m_esecuzione.risultatoCondiviso(), m_esecuzione.riepilogoCondiviso());
     m_fg1->setUpdatesEnabled(true);
     if (risultato.casi.empty())
         return;

@@ -6,6 +6,7 @@
 #include "core/ui/Grid.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -102,6 +103,7 @@ private slots:
     void headersStayWhateverScrolls();
     void doubleClickedCellShowsItsOwnColour();
     void autoSizeMeasuresEveryDistinctText();
+    void autoSizeOfNumbersAndDatesIsTheirShapedWidth();
     void bulkFillAndPaint();
     void servedRowsShowAsStoredOnes();
     void autoSizeOfServedRows_data();
@@ -506,6 +508,41 @@ void TestGrid::autoSizeMeasuresEveryDistinctText()
     QCOMPARE(grid.colWidth(0), digits);
     QCOMPARE(grid.colWidth(1), expected(QStringLiteral("Bari"), true));
     QCOMPARE(grid.colWidth(2), expected(QStringLiteral("Nazionale"), false));
+}
+
+// Numbers and dates are measured from their characters: the width of each,
+// in either weight, is the width of the whole text shaped at once.
+void TestGrid::autoSizeOfNumbersAndDatesIsTheirShapedWidth()
+{
+    QStringList texts;
+    for (int n = 0; n <= 10000; n += n < 200 ? 1 : 37)
+        texts << QString::number(n) << QString::number(-n);
+    for (QDate d(1939, 1, 7); d.year() <= 2026; d = d.addDays(11))
+        texts << d.toString(QStringLiteral("dd/MM/yyyy"));
+    for (int a = 1; a <= 90; a += 7)
+        for (int b = 1; b <= 90; b += 11)
+            texts << QStringLiteral("%1-%2")
+                         .arg(a, 2, 10, QLatin1Char('0'))
+                         .arg(b, 2, 10, QLatin1Char('0'));
+    texts << QStringLiteral("1.000,50") << QStringLiteral(".00") << QStringLiteral("33,33")
+          << QStringLiteral("--") << QStringLiteral("//");
+    core::ui::Grid grid;
+    grid.setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
+    grid.setCols(1);
+    grid.setRows(1);
+    for (const bool bold : {false, true}) {
+        QFont font = grid.font();
+        font.setBold(bold);
+        const QFontMetrics fm(font);
+        grid.model().setBold(0, 0, bold);
+        for (const QString &text : std::as_const(texts)) {
+            grid.model().setText(0, 0, text);
+            grid.autoSize(0);
+            QCOMPARE(grid.colWidth(0),
+                     (fm.horizontalAdvance(text) + 2 * core::ui::GridCellPainter::Padding + 2) *
+                         core::ui::GridModel::TwipsPerPixel);
+        }
+    }
 }
 
 // A long styled fill, scrolled to its end and painted: the last rows show.

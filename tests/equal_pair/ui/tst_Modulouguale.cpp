@@ -195,6 +195,32 @@ private slots:
         QVERIFY(!fg3.colHidden(27));
     }
 
+    // The columns are sized to their texts, bold ones in bold: every cell of
+    // the detail grid fits its column with the cell's margins.
+    void everyCellFitsItsColumn()
+    {
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
+        equal_pair::RisultatoAmboUguale r = risultatoDiProva();
+        r.casi[1].data = "28/08/2088";
+        r.casi[2].e1 = 88;
+        r.casi[2].e3 = 88;
+        w.mostraRisultato(r);
+        const core::ui::Grid &fg1 = *w.FG1();
+        QFont grassetto = fg1.font();
+        grassetto.setBold(true);
+        for (int riga = 0; riga < fg1.rows(); ++riga)
+            for (int c = 1; c < fg1.cols(); ++c) {
+                const QString testo = fg1.model().text(riga, c);
+                const QFontMetrics fm(fg1.model().bold(riga, c) ? grassetto : fg1.font());
+                const int margini = 2 * core::ui::GridCellPainter::Padding + 2;
+                QVERIFY2(
+                    (fm.horizontalAdvance(testo) + margini) * core::ui::GridModel::TwipsPerPixel <=
+                        fg1.colWidth(c),
+                    qPrintable(QStringLiteral("row %1 col %2: %3").arg(riga).arg(c).arg(testo)));
+            }
+    }
+
     void aRunWithoutCasesLeavesTheSummaryEmpty()
     {
         const Principale principale;
