@@ -114,7 +114,8 @@ void scriviCasiScelti(core::ui::Grid &popup, const std::vector<CasoMetodo> &casi
     for (std::size_t r : righe)
         scelti->push_back(casi[r]);
     scriviCasi(popup, std::move(scelti), methods::OrigineElenco::InGioco, false);
-    popup.autoSize(0, popup.cols() - 1); // also when no case is listed
+    if (righe.empty()) // the header alone is sized too
+        popup.autoSize(0, popup.cols() - 1);
 }
 
 void segna(core::ui::Grid &grid, const CellRange &celle)
