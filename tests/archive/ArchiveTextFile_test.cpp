@@ -17,11 +17,12 @@ std::string withWheel(int wheel, const std::string &field)
     return archiveLine("14/01/1939", wheels);
 }
 
-// The day after today on this machine, dd/mm/yyyy.
-std::string tomorrow()
+// Two days after today on this machine, dd/mm/yyyy: later than today even
+// when midnight passes while the test runs.
+std::string dayAfterTomorrow()
 {
     using namespace std::chrono;
-    const year_month_day day{sys_days{days{archive::ArchiveTextFile::oggi().giorniDal1970() + 1}}};
+    const year_month_day day{sys_days{days{archive::ArchiveTextFile::oggi().giorniDal1970() + 2}}};
     return core::DataEstrazione{static_cast<int>(unsigned{day.day()}),
                                 static_cast<int>(unsigned{day.month()}), int{day.year()}}
         .testo();
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "tutte le undici ruote sono vuote"},
         BadLine{"FarFuture", Good1 + "\n" + archiveLine("31/12/9999", sampleWheels(2)), 2,
                 "data 31/12/9999 successiva a oggi"},
-        BadLine{"Tomorrow", archiveLine(tomorrow(), sampleWheels(2)), 1, "successiva a oggi"},
+        BadLine{"DayAfterTomorrow", archiveLine(dayAfterTomorrow(), sampleWheels(2)), 1,
+                "successiva a oggi"},
         BadLine{"OneCharacter", Good1 + "\nx\n" + Good3, 2, "lunga 1 carattere invece di 178"},
         BadLine{"BlankLineBetweenDraws", Good1 + "\r\n\r\n" + Good3, 2, "riga vuota"},
         BadLine{"SameDateTwice", Good1 + "\n" + Good1, 2, "non successiva"},

@@ -6,10 +6,12 @@
 #include "core/Installazione.h"
 #include "core/ParametriProgramma.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -21,10 +23,11 @@ namespace {
 class PreparaCartella : public ::testing::Test
 {
 protected:
-    ToolRun prepara(const std::string &arguments)
+    ToolRun prepara(const std::string &arguments,
+                    const std::string &password = "VORDANETTO_DB_PASSWORD=''")
     {
         return runTool(m_folder.path(),
-                       "VORDANETTO_DB_PASSWORD='' VORDANETTO_BIN='" +
+                       password + " VORDANETTO_BIN='" +
                            fs::path(INSTALLA_VORDANETTO).parent_path().string() +
                            "' VORDANETTO_CARTELLA='" + programma().string() + "'",
                        PREPARA_CARTELLA, arguments);
@@ -174,5 +177,24 @@ TEST_F(PreparaCartella, RefusalsTouchNothing)
         EXPECT_NE(run.err.find(row.stderrPiece), std::string::npos) << run.err;
         EXPECT_TRUE(fileText(archivio()) == before) << "the archive was changed";
         EXPECT_TRUE(copie().empty());
+    }
+}
+
+// The archive gets the installation's password, wherever it is set, so that
+// the program opens what the preparation built.
+TEST_F(PreparaCartella, TheArchiveIsKeyedWithThePasswordOfTheInstallation)
+{
+    fs::create_directories(programma());
+    std::ofstream(programma() / core::NomeFileIni) << "[Database]\nPassword=segreta\n";
+    const ToolRun run = prepara(m_testo, "unset VORDANETTO_DB_PASSWORD;");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("segreta"), std::string::npos);
+    for (const fs::path &file : {archivio(), programma() / core::NomeDatabaseProgramma}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_THROW(
+            core::db::Database::open(file.string(), "", core::db::Database::Mode::ReadOnly),
+            core::db::DbError);
+        EXPECT_NO_THROW(
+            core::db::Database::open(file.string(), "segreta", core::db::Database::Mode::ReadOnly));
     }
 }

@@ -387,11 +387,13 @@ void archivio::cercaIndiceDaEtichetta()
     const QString typed =
         Prompts::current().input(this, QStringLiteral("Digitare il numero indice"),
                                  QStringLiteral("Indice estrazione"), QStringLiteral("3894"));
-    // A number the bar cannot take changes nothing, without a message.
-    if (const auto d =
-            core::viewers::leggiIndiceEstrazione(typed.toStdString(), m_scelta->massimo());
-        d && m_principale.selezione().archivio().numeroEstrazioni() > 0)
-        m_scelta->setEstrazione(*d);
+    // Only a whole number the bar can take moves it; anything else changes
+    // nothing, without a message.
+    bool whole = false;
+    const int d = typed.trimmed().toInt(&whole);
+    if (whole && d >= 1 && d <= m_scelta->massimo() &&
+        m_principale.selezione().archivio().numeroEstrazioni() > 0)
+        m_scelta->setEstrazione(d);
 }
 
 void archivio::impostaData()

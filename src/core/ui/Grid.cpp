@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,8 +20,63 @@
 
 namespace core::ui {
 
+namespace {
+
+// A table view whose scroll range can reach past its last full page, so that
+// any row, the last one too, can be made the top row with empty room below
+// it, as the old grid control allowed. The room lasts until the rows change.
+class VistaGriglia : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+    void setCima(int valore)
+    {
+        m_cima = valore;
+        updateGeometries();
+        verticalScrollBar()->setValue(valore);
+        fissaCima();
+    }
+    void azzeraCima() { m_cima = -1; }
+
+protected:
+    void updateGeometries() override
+    {
+        const int valore = verticalScrollBar()->value();
+        QTableView::updateGeometries();
+        if (m_cima <= verticalScrollBar()->maximum())
+            return;
+        verticalScrollBar()->setMaximum(m_cima);
+        if (valore > verticalScrollBar()->value())
+            verticalScrollBar()->setValue(valore);
+        fissaCima();
+    }
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QTableView::scrollContentsBy(dx, dy);
+        fissaCima();
+    }
+
+private:
+    // At the end of its range a view scrolled by rows shows a full last page;
+    // with room below the last row, the end is that row on top.
+    void fissaCima()
+    {
+        QScrollBar *bar = verticalScrollBar();
+        if (m_cima < 0 || verticalScrollMode() != ScrollPerItem || bar->value() != m_cima ||
+            bar->maximum() != m_cima)
+            return;
+        verticalHeader()->setOffsetToSectionPosition(m_cima);
+        viewport()->update();
+    }
+
+    int m_cima = -1;
+};
+
+} // namespace
+
 Grid::Grid(QWidget *parent)
-    : QWidget(parent), m_model(new GridModel(this)), m_view(new QTableView(this)),
+    : QWidget(parent), m_model(new GridModel(this)), m_view(new VistaGriglia(this)),
       m_delegate(new GridDelegate(this)), m_top(new GridHeader(Qt::Horizontal, *m_model, m_view)),
       m_left(new GridHeader(Qt::Vertical, *m_model, m_view))
 {
@@ -95,6 +151,7 @@ void Grid::updateStyle()
 
 void Grid::syncRows()
 {
+    static_cast<VistaGriglia *>(m_view)->azzeraCima();
     // The view hides the fixed rows: the top header shows them instead.
     const int fixed = m_model->fixedRows();
     const int upto = std::min(m_model->rows(), std::max(fixed, m_hiddenFixedRows));
@@ -190,6 +247,8 @@ void Grid::autoSize(int firstCol, int lastCol)
         lastCol = firstCol;
     firstCol = std::max(firstCol, 0);
     lastCol = std::min(lastCol, m_model->cols() - 1);
+    if (lastCol < firstCol)
+        return;
     const QFontMetrics normal(m_style.font);
     const QFontMetrics bold(m_style.boldFont);
     // Shaping a text is what costs; a long column holds few distinct texts
@@ -203,18 +262,31 @@ void Grid::autoSize(int firstCol, int lastCol)
             it = known.insert(text, (isBold ? bold : normal).horizontalAdvance(text));
         return it.value();
     };
-    if (lastCol < firstCol)
-        return;
-    // Row by row, the way the cells lie in memory.
+    // A column whose served rows the source lists is measured from the list
+    // and its stored rows; any other is read row by row, the way the cells
+    // lie in memory.
     std::vector<int> widest(static_cast<std::size_t>(lastCol - firstCol + 1), 0);
-    for (int r = 0; r < m_model->rows(); ++r)
+    std::vector<bool> listed(widest.size(), false);
+    for (int c = firstCol; c <= lastCol; ++c)
+        if (const auto texts = m_model->servedTexts(c)) {
+            listed[static_cast<std::size_t>(c - firstCol)] = true;
+            int &w = widest[static_cast<std::size_t>(c - firstCol)];
+            for (const GridSource::Text &t : *texts)
+                if (!t.text.isEmpty())
+                    w = std::max(w, widthOf(t.text, t.bold));
+        }
+    for (int r = 0; r < m_model->rows(); ++r) {
+        const bool served = m_model->sourceRow(r) >= 0;
         for (int c = firstCol; c <= lastCol; ++c) {
+            if (served && listed[static_cast<std::size_t>(c - firstCol)])
+                continue;
             const QString text = m_model->text(r, c);
             if (!text.isEmpty()) {
                 int &w = widest[static_cast<std::size_t>(c - firstCol)];
                 w = std::max(w, widthOf(text, m_model->bold(r, c)));
             }
         }
+    }
     for (int c = firstCol; c <= lastCol; ++c)
         m_model->setColWidth(
             c, (widest[static_cast<std::size_t>(c - firstCol)] + 2 * GridCellPainter::Padding + 2) *
@@ -245,6 +317,16 @@ int Grid::topRow() const
 
 void Grid::setTopRow(int row)
 {
+    scrollToTop(row, false);
+}
+
+void Grid::setTopRowEvenAtEnd(int row)
+{
+    scrollToTop(row, true);
+}
+
+void Grid::scrollToTop(int row, bool evenAtEnd)
+{
     row = std::min(std::max(row, m_model->fixedRows()), m_model->rows() - 1);
     if (row < m_model->fixedRows())
         return;
@@ -257,6 +339,19 @@ void Grid::setTopRow(int row)
     const int x = m_view->horizontalScrollBar()->value();
     m_view->scrollTo(m_model->index(row, std::min(col, m_model->cols() - 1)),
                      QAbstractItemView::PositionAtTop);
+    // Near the end the view stops at a full last page; room below the last
+    // row puts the row on top all the same.
+    if (evenAtEnd && m_view->rowAt(0) != row) {
+        // Scrolled by rows, the view counts the rows it shows: not the fixed ones.
+        const QHeaderView *rows = m_view->verticalHeader();
+        int valore = rows->sectionPosition(row);
+        if (m_view->verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+            valore = 0;
+            for (int v = 0; v < rows->visualIndex(row); ++v)
+                valore += rows->isSectionHidden(rows->logicalIndex(v)) ? 0 : 1;
+        }
+        static_cast<VistaGriglia *>(m_view)->setCima(valore);
+    }
     m_view->horizontalScrollBar()->setValue(x);
 }
 

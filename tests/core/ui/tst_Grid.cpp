@@ -104,6 +104,9 @@ private slots:
     void autoSizeMeasuresEveryDistinctText();
     void bulkFillAndPaint();
     void servedRowsShowAsStoredOnes();
+    void autoSizeOfServedRows_data();
+    void autoSizeOfServedRows();
+    void autoSizeReadsTheSourcesList();
 };
 
 void TestGrid::fixedCellsAreFrozenAndNeverSelected()
@@ -192,16 +195,21 @@ void TestGrid::clicksReportTheCell()
 void TestGrid::topRow_data()
 {
     QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("evenAtEnd");
     QTest::addColumn<int>("expected");
-    QTest::newRow("middle") << 150 << 150;
-    QTest::newRow("first data row") << 1 << 1;
-    QTest::newRow("header row gives the first data row") << 0 << 1;
-    QTest::newRow("past the end as far as the grid allows") << 500 << -1;
+    QTest::newRow("middle") << 150 << false << 150;
+    QTest::newRow("first data row") << 1 << false << 1;
+    QTest::newRow("header row gives the first data row") << 0 << false << 1;
+    QTest::newRow("past the end as far as the grid allows") << 500 << false << -1;
+    QTest::newRow("last row on top, room below") << 299 << true << 299;
+    QTest::newRow("past the end gives the last row on top") << 500 << true << 299;
+    QTest::newRow("on top away from the end as always") << 150 << true << 150;
 }
 
 void TestGrid::topRow()
 {
     QFETCH(int, asked);
+    QFETCH(bool, evenAtEnd);
     QFETCH(int, expected);
     core::ui::Grid grid;
     grid.resize(300, 200);
@@ -215,9 +223,15 @@ void TestGrid::topRow()
         for (int r = 1; r < 300; ++r)
             grid.model().setNumber(r, 1, r);
     }
-    grid.setTopRow(asked);
+    if (evenAtEnd)
+        grid.setTopRowEvenAtEnd(asked);
+    else
+        grid.setTopRow(asked);
     if (expected > 0) {
         QCOMPARE(grid.topRow(), expected);
+        // A resize lays the view out again; the row stays on top.
+        grid.resize(300, 180);
+        QTRY_COMPARE(grid.topRow(), expected);
     } else {
         // The last row shows at the bottom of the last page.
         QVERIFY(grid.topRow() > 250);
@@ -556,6 +570,58 @@ void TestGrid::servedRowsShowAsStoredOnes()
     QCOMPARE(labels(served), labels(stored));
     QCOMPARE(served.grab().toImage(), stored.grab().toImage());
     QCOMPARE(served.copyText(), stored.copyText());
+}
+
+void TestGrid::autoSizeOfServedRows_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<int>("step");
+    enum { AsServed = 0, RowRemoved, CellWritten, RowAdded };
+    QTest::newRow("every row read") << false << int(AsServed);
+    QTest::newRow("texts listed by the source") << true << int(AsServed);
+    QTest::newRow("listed, then a row removed") << true << int(RowRemoved);
+    QTest::newRow("listed, then a served cell written") << true << int(CellWritten);
+    QTest::newRow("listed, then a stored row added") << true << int(RowAdded);
+}
+
+// Served columns get the widths of the same rows stored, whether the source
+// lists its texts or the grid reads every row, and after the rows changed.
+void TestGrid::autoSizeOfServedRows()
+{
+    QFETCH(bool, listed);
+    QFETCH(int, step);
+    core::ui::Grid stored;
+    core::ui::Grid served;
+    scriviRigheServite(stored.model(), righeServite());
+    intestazioneServita(served.model());
+    served.model().setSource(std::make_shared<SorgenteServita>(righeServite(), listed));
+    for (core::ui::Grid *g : {&stored, &served}) {
+        if (step == 1)
+            g->removeRow(6); // the widest number, 100, bold
+        else if (step == 2)
+            g->model().setText(2, 2, QStringLiteral("1 gennaio 2020"));
+        else if (step == 3)
+            g->addRow({QStringLiteral("zz"), QStringLiteral("123456")});
+        g->autoSize(0, 3);
+    }
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(served.colWidth(c), stored.colWidth(c));
+}
+
+// The list is what sizes a served column while it still tells what the rows
+// show, and is left aside once they changed.
+void TestGrid::autoSizeReadsTheSourcesList()
+{
+    const QString wide = QStringLiteral("una riga molto larga che nessuno mostra");
+    core::ui::Grid grid;
+    intestazioneServita(grid.model());
+    grid.model().setSource(std::make_shared<SorgenteServita>(righeServite(), true, wide));
+    grid.autoSize(2);
+    const int fromList = grid.colWidth(2);
+    QVERIFY(fromList >= QFontMetrics(grid.font()).horizontalAdvance(wide) * 15);
+    grid.removeRow(1);
+    grid.autoSize(2);
+    QVERIFY(grid.colWidth(2) < fromList / 2);
 }
 
 QTEST_MAIN(TestGrid)
