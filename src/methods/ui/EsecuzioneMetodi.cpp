@@ -81,7 +81,7 @@ void EsecuzioneMetodi::metodo()
     svuotaConvergenzeAmbata();
     m_principale.selezione().setConteggioCasi(QString::number(m_dettaglio->size()));
     if (!m_dettaglio->empty())
-        m_c.fg1->setTopRow(m_c.fg1->rows() - 1);
+        m_c.fg1->setTopRowEvenAtEnd(m_c.fg1->rows() - 1);
 }
 
 void EsecuzioneMetodi::inGioco()

@@ -12,6 +12,9 @@
 
 #include <QLocale>
 
+#include <unordered_set>
+#include <utility>
+
 namespace methods::ui {
 
 namespace {
@@ -77,6 +80,30 @@ public:
         return l;
     }
 
+    // A column holds few distinct texts (numbers, codes, the dates of the
+    // cases' draws): the grid sizes it by measuring these.
+    std::optional<std::vector<Text>> columnTexts(int col) const override
+    {
+        std::vector<Text> testi;
+        const bool grassetto = pr::colonnaInGrassetto(col);
+        if (col == 0) {
+            std::array<bool, methods::NumeroMetodi + 1> visti{};
+            for (const CasoMetodo &c : *m_casi)
+                if (c.metodo >= 1 && c.metodo <= methods::NumeroMetodi &&
+                    !std::exchange(visti[static_cast<std::size_t>(c.metodo)], true))
+                    testi.push_back({m_colonna0[static_cast<std::size_t>(c.metodo)], grassetto});
+            return testi;
+        }
+        std::unordered_set<std::string> visti;
+        for (const CasoMetodo &c : *m_casi) {
+            std::string t = pr::testoCaso(c, col);
+            if (!t.empty() && visti.insert(t).second)
+                testi.push_back(
+                    {QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size())), grassetto});
+        }
+        return testi;
+    }
+
 private:
     const CasoMetodo &caso(int row) const { return (*m_casi)[static_cast<std::size_t>(row)]; }
 
@@ -94,16 +121,7 @@ void scriviCasi(core::ui::Grid &grid, std::shared_ptr<const std::vector<CasoMeto
     if (!casi || casi->empty())
         return;
     grid.model().setSource(std::make_shared<SorgenteCasi>(std::move(casi), griglia, primoEsito));
-    // A hidden column is never seen: only the shown ones are measured.
-    for (int c = 0; c < grid.cols(); ++c) {
-        if (grid.colHidden(c))
-            continue;
-        int ultima = c;
-        while (ultima + 1 < grid.cols() && !grid.colHidden(ultima + 1))
-            ++ultima;
-        grid.autoSize(c, ultima);
-        c = ultima;
-    }
+    grid.autoSize(0, grid.cols() - 1);
 }
 
 void scriviCasiScelti(core::ui::Grid &popup, const std::vector<CasoMetodo> &casi,
@@ -114,7 +132,8 @@ void scriviCasiScelti(core::ui::Grid &popup, const std::vector<CasoMetodo> &casi
     for (std::size_t r : righe)
         scelti->push_back(casi[r]);
     scriviCasi(popup, std::move(scelti), methods::OrigineElenco::InGioco, false);
-    popup.autoSize(0, popup.cols() - 1); // also when no case is listed
+    if (righe.empty()) // the header alone is sized too
+        popup.autoSize(0, popup.cols() - 1);
 }
 
 void segna(core::ui::Grid &grid, const CellRange &celle)

@@ -471,9 +471,12 @@ private slots:
         Banco b(1, true);
         if (core::shared().archivio.numeroEstrazioni() < 1000)
             QSKIP("real archive not present");
+        b.mostra();
         b.scegli(3);
         b.finestra().metodo();
         QCOMPARE(b.g("fg1").rows(), 1 + 4804);
+        // The run leaves the grid scrolled to its end, the last row on top.
+        QTRY_COMPARE(b.g("fg1").topRow(), 4804);
         QCOMPARE(b.conteggio(), QStringLiteral("4804"));
         QCOMPARE(b.testo("fg1", 4804, 0), QString::fromLatin1(methods::metodo(3).titolo));
     }
