@@ -97,7 +97,6 @@ void Terzine::creaGriglie()
          QStringLiteral("DS"),        QStringLiteral("Terzina 1"), QStringLiteral("Terzina 2"),
          QStringLiteral("Terzina 3"), QStringLiteral("Terzina 4"), QStringLiteral("Terzina 5"),
          QStringLiteral("Cs")});
-    scorreFinoAllUltima(*m_fg1);
     m_fg2 = griglia(this, "fg2", 15, 1, 1, 9.75);
     intestazioni(*m_fg2, {QStringLiteral("   "), QStringLiteral("N° Est"), QStringLiteral("Data"),
                           QStringLiteral("CR1"), QStringLiteral("R1"), QStringLiteral("CR2"),

@@ -96,9 +96,13 @@ int main(int argc, char **argv)
                 lab->laboratorio().casi());
     lab->parentWidget()->close();
 
-    auto *spia = qobject_cast<triplets::ui::TerzineSpione *>(
-        main.apriFinestra(QStringLiteral("TerzineSpione")));
-    spia->parentWidget()->move(0, 0);
+    // Opened as a user opens it, from the panel's "3", where the main window places it.
+    main.pannello()->findChild<QToolButton *>(QStringLiteral("Command16"))->click();
+    auto *spia =
+        qobject_cast<triplets::ui::TerzineSpione *>(main.finestra(QStringLiteral("TerzineSpione")));
+    if (!spia)
+        return 1;
+    grab(QStringLiteral("spione-0-apertura"));
     spia->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     grab(QStringLiteral("spione-1-ricerca"));
     spia->HsFine()->setValue(core::shared().archivio.numeroEstrazioni() - 40);
