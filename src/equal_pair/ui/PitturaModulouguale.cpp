@@ -2,6 +2,7 @@
 
 #include "core/SigleRuote.h"
 #include "core/ui/Grid.h"
+#include "core/ui/ScriviCelle.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
 #include "equal_pair/PaginaRiepilogo.h"
 #include "equal_pair/RigaDettaglio.h"
@@ -28,20 +29,6 @@ QString sigla(int ruota)
         return {};
     const auto s = core::SigleRuote[static_cast<std::size_t>(ruota)];
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-void scriviRiga(core::ui::GridModel &model, int row, const RigaDettaglio &riga)
-{
-    for (int c = 0; c < ColonneDettaglio; ++c) {
-        const CellaDettaglio &cella = riga[static_cast<std::size_t>(c)];
-        model.setText(row, c, QString::fromStdString(cella.testo));
-        if (cella.sfondo)
-            model.setBackground(row, c, *cella.sfondo);
-        if (cella.colore)
-            model.setForeground(row, c, *cella.colore);
-        if (cella.grassetto)
-            model.setBold(row, c, true);
-    }
 }
 
 Esito esitoDi(const RiepilogoAmboUguale &riepilogo, std::size_t i)
@@ -111,8 +98,8 @@ void riempiInGioco(core::ui::Grid &fg3, const RisultatoAmboUguale &risultato,
         model.setRows(1 + static_cast<int>(inGioco.size()));
         for (std::size_t k = 0; k < inGioco.size(); ++k) {
             const std::size_t i = inGioco[k];
-            scriviRiga(model, 1 + static_cast<int>(k),
-                       rigaDettaglio(risultato.casi[i], esitoDi(riepilogo, i)));
+            core::ui::scriviCelle(model, 1 + static_cast<int>(k),
+                                  rigaDettaglio(risultato.casi[i], esitoDi(riepilogo, i)));
         }
     }
     fg3.autoSize(0, fg3.cols() - 1);

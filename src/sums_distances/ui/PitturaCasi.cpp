@@ -1,28 +1,13 @@
 #include "sums_distances/ui/PitturaCasi.h"
 
 #include "core/ui/Grid.h"
+#include "core/ui/ScriviCelle.h"
 #include "sums_distances/ColoriEsito.h"
 #include "sums_distances/ui/SorgenteDettaglio.h"
 
 #include <algorithm>
 
 namespace sums_distances::ui {
-
-void scriviRiga(core::ui::GridModel &model, int row, const sums_distances::RigaDettaglio &riga,
-                int prima)
-{
-    const int ultima = std::min(model.cols(), static_cast<int>(riga.size())) - 1;
-    for (int c = prima; c <= ultima; ++c) {
-        const sums_distances::CellaDettaglio &cella = riga[static_cast<std::size_t>(c)];
-        model.setText(row, c, QString::fromStdString(cella.testo));
-        if (cella.sfondo)
-            model.setBackground(row, c, *cella.sfondo);
-        if (cella.colore)
-            model.setForeground(row, c, *cella.colore);
-        if (cella.grassetto)
-            model.setBold(row, c, true);
-    }
-}
 
 void incorniciaInGioco(core::ui::Grid &grid, int row)
 {
@@ -76,7 +61,7 @@ void riempiPrevisioni(core::ui::Grid &grid, const std::vector<sums_distances::Ri
         model.setRows(1);
         model.setRows(1 + static_cast<int>(righe.size()));
         for (std::size_t i = 0; i < righe.size(); ++i)
-            scriviRiga(model, 1 + static_cast<int>(i), righe[i], colonna::Estrazione);
+            core::ui::scriviCelle(model, 1 + static_cast<int>(i), righe[i], colonna::Estrazione);
     }
     grid.autoSize(0, grid.cols() - 1);
 }

@@ -29,11 +29,6 @@ inline constexpr int Cinquina1 = 30;
 inline constexpr int Cinquina2 = 32;
 } // namespace colonna
 
-// Writes the cells of row from column prima on, as far as the grid reaches;
-// a cell without colours of its own shows the grid's.
-void scriviRiga(core::ui::GridModel &model, int row, const sums_distances::RigaDettaglio &riga,
-                int prima = 0);
-
 // The red outline of a case in play, across the whole row.
 void incorniciaInGioco(core::ui::Grid &grid, int row);
 

@@ -5,6 +5,7 @@
 #include "core/SigleRuote.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
+#include "core/ui/ScriviCelle.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
 #include "triplets/CronologiaTerzine.h"
 #include "triplets/LaboratorioTerzine.h"
@@ -12,7 +13,6 @@
 #include "triplets/PresenzeTerzine.h"
 #include "triplets/TestiTerzine.h"
 #include "triplets/VistaCompatta.h"
-#include "triplets/ui/ScriviCelle.h"
 
 #include <QLocale>
 
@@ -67,9 +67,10 @@ void scriviCasi(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab,
         fg1.setRows(1 + n);
         for (int i = 0; i < n; ++i) {
             const triplets::CasoBase &c = lab.caso(i);
-            scriviCelle(
+            core::ui::scriviCelle(
                 m, i + 1,
-                triplets::rigaCaso(c, archivio.data(c.estrazione), i >= n - ricerca.inGioco));
+                triplets::rigaCaso(c, archivio.data(c.estrazione), i >= n - ricerca.inGioco), 0,
+                core::ui::TestoVuoto::Lascia);
         }
     }
     fg1.autoSize(0, fg1.cols() - 1);
@@ -158,10 +159,11 @@ void scriviCompatto(core::ui::Grid &fg2, core::ui::Grid &fg1,
         for (int i = 0; i < lab.casi(); ++i) {
             const int r = i + 1;
             const triplets::CasoBase &c = lab.caso(i);
-            scriviCelle(m, r,
-                        triplets::rigaCompatta(c, archivio.data(c.estrazione),
-                                               vista.esiti[static_cast<std::size_t>(i)],
-                                               lab.vinto(i)));
+            core::ui::scriviCelle(m, r,
+                                  triplets::rigaCompatta(c, archivio.data(c.estrazione),
+                                                         vista.esiti[static_cast<std::size_t>(i)],
+                                                         lab.vinto(i)),
+                                  0, core::ui::TestoVuoto::Lascia);
             d.setBackground(r, triplets::colonna::Testa,
                             colore(triplets::testaCaso(lab, vista, i)));
             // A case in play: a red outline round its row.

@@ -3,10 +3,10 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/SigleRuote.h"
 #include "core/ui/Grid.h"
+#include "core/ui/ScriviCelle.h"
 #include "triplets/CinquinaSpiona.h"
 #include "triplets/PresentazioneCinquina.h"
 #include "triplets/ui/EsecuzioneTerzineSpione.h"
-#include "triplets/ui/ScriviCelle.h"
 
 #include <QLocale>
 
@@ -57,8 +57,9 @@ void scriviPresenze(core::ui::Grid &fg1, const triplets::RisultatoCinquina &risu
     fg1.setRows(1 + static_cast<int>(risultato.presenze.size()));
     int r = 1;
     for (const triplets::PresenzaSpia &s : risultato.presenze)
-        scriviCelle(m, r++,
-                    triplets::rigaPresenza(s, archivio.data(s.estrazione), risultato.params.colpi));
+        core::ui::scriviCelle(
+            m, r++, triplets::rigaPresenza(s, archivio.data(s.estrazione), risultato.params.colpi),
+            0, core::ui::TestoVuoto::Lascia);
 }
 
 void scriviNumeri(core::ui::Grid &fgE, const triplets::RisultatoCinquina &risultato)
@@ -72,7 +73,7 @@ void scriviNumeri(core::ui::Grid &fgE, const triplets::RisultatoCinquina &risult
     for (const int n : risultato.ordine) {
         const triplets::RigaNumero riga =
             triplets::rigaNumero(n, risultato.numeri[static_cast<std::size_t>(n)], separatore);
-        scriviCelle(m, r, riga.celle);
+        core::ui::scriviCelle(m, r, riga.celle, 0, core::ui::TestoVuoto::Lascia);
         m.setFloodPercent(r, 3, riga.barra);
         ++r;
     }

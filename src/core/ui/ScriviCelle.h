@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/CellaDettaglio.h"
+#include "core/ui/GridModel.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <iterator>
+
+namespace core::ui {
+
+// What an empty text of the presentation does to the cell it is written into.
+enum class TestoVuoto { Scrive, Lascia };
+
+// Writes one row's cells as an analysis' presentation built them, from column
+// `prima` on and no further than the grid's columns; a colour the cell leaves
+// empty stays as the row has it, and so does an empty text with Lascia.
+template <typename Celle>
+void scriviCelle(GridModel &model, int row, const Celle &celle, int prima = 0,
+                 TestoVuoto vuoto = TestoVuoto::Scrive)
+{
+    const int ultima = std::min(model.cols(), static_cast<int>(std::size(celle))) - 1;
+    for (int c = prima; c <= ultima; ++c) {
+        const core::CellaDettaglio &cella = celle[static_cast<std::size_t>(c)];
+        if (vuoto == TestoVuoto::Scrive || !cella.testo.empty())
+            model.setText(row, c, QString::fromStdString(cella.testo));
+        if (cella.sfondo)
+            model.setBackground(row, c, *cella.sfondo);
+        if (cella.colore)
+            model.setForeground(row, c, *cella.colore);
+        if (cella.grassetto)
+            model.setBold(row, c, true);
+    }
+}
+
+} // namespace core::ui
