@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VbColour.h"
+#include "core/EventoCronologia.h"
 #include "equal_pair/CasoAmboUguale.h"
 
 #include <array>
@@ -14,26 +14,9 @@ class ArchivioEstrazioni;
 
 namespace equal_pair {
 
-// One row of the outcome chronology of a case, `colpo` draws after it, on
-// `ruota`: the ambata on a case wheel (quanti 1, its cell green), or two or
-// three of the ambata and its partners together on any wheel (each of their
-// cells in the highlight colour of quanti).
-struct EventoCronologia
-{
-    enum class Tipo : std::uint8_t { Ambata, Numeri };
-
-    Tipo tipo = Tipo::Ambata;
-    int colpo = 0;
-    int ruota = 0;
-    int quanti = 0;
-    std::array<std::int16_t, 5> numeri{}; // the wheel's five numbers, extraction order
-    std::array<std::optional<core::vbcolour::Colour>, 5> sfondi{};
-    // The wheel's code in red bold: every ambata row, and a Numeri row on a
-    // case wheel.
-    bool ruotaEvidenziata = false;
-
-    friend bool operator==(const EventoCronologia &, const EventoCronologia &) = default;
-};
+// A row of the chronology; the wheel's code is marked in red bold on every
+// ambata row, and on a Numeri row of a case wheel.
+using EventoCronologia = core::EventoCronologia;
 
 // What the ambata and its partners did in the `colpi` draws after the case,
 // draw by draw: the ambata on the first wheel, on the second, then every wheel
