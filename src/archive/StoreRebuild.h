@@ -6,10 +6,8 @@
 
 namespace core {
 class ArchivioEstrazioni;
-}
-namespace core {
 struct Selezione;
-}
+} // namespace core
 namespace core::db {
 class Database;
 }

@@ -7,10 +7,8 @@
 
 namespace core {
 struct NumberTables;
-}
-namespace core {
 struct PairTables;
-}
+} // namespace core
 
 namespace methods {
 

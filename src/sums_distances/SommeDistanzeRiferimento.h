@@ -5,10 +5,8 @@
 
 namespace core {
 class ArchivioEstrazioni;
-}
-namespace core {
 struct PairTables;
-}
+} // namespace core
 
 namespace sums_distances {
 

@@ -8,10 +8,8 @@
 
 namespace core {
 class ArchivioEstrazioni;
-}
-namespace core {
 struct PairTables;
-}
+} // namespace core
 
 namespace triplets {
 
