@@ -39,18 +39,6 @@ const std::array<PulsanteGriglia, 14> PulsantiGriglie = {{
 
 namespace {
 
-QIcon iconaCopia()
-{
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(3, 2, 10, 13); // the sheet copied
-    painter.drawRect(8, 7, 10, 13); // and its copy
-    return QIcon(pixmap);
-}
-
 QIcon iconaElenco()
 {
     QPixmap pixmap(22, 22);
@@ -70,7 +58,7 @@ QIcon icona(Azione azione)
 {
     switch (azione) {
     case Azione::Copia:
-        return iconaCopia();
+        return core::viewers::ui::iconaCopia();
     case Azione::Stampa:
     case Azione::StampaConConferma:
     case Azione::StampaPrevisioni:

@@ -57,18 +57,6 @@ void intestazioni(core::ui::Grid &g, const QStringList &testi)
     g.model().setRowTexts(0, testi);
 }
 
-QIcon iconaCopia()
-{
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(3, 2, 10, 13);
-    painter.drawRect(8, 7, 10, 13);
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 Terzine::Terzine(core::ui::MainWindow &principale, QWidget *parent)
@@ -138,7 +126,8 @@ QWidget *Terzine::paginaGriglia(core::ui::Grid *grid, const char *nomeCopia, con
         QToolButton *b = core::viewers::ui::pulsanteFigura(
             pagina, QLatin1String(nome), QString(),
             nome == nomeCopia ? QStringLiteral("Copia negli appunti") : QStringLiteral("Stampa"));
-        b->setIcon(nome == nomeCopia ? iconaCopia() : core::viewers::ui::iconaStampa());
+        b->setIcon(nome == nomeCopia ? core::viewers::ui::iconaCopia()
+                                     : core::viewers::ui::iconaStampa());
         b->setStyleSheet(
             QStringLiteral("QToolButton { background-color: %1; }")
                 .arg(core::ui::Colours::toQColor(core::vbcolour::Colour{0xC0FFC0}).name()));

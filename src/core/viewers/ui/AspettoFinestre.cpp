@@ -89,6 +89,18 @@ QIcon iconaStampa()
     return QIcon(pixmap);
 }
 
+QIcon iconaCopia()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(3, 2, 10, 13); // the sheet copied
+    painter.drawRect(8, 7, 10, 13); // and its copy
+    return QIcon(pixmap);
+}
+
 void coloraEtichetta(QLabel *label, vbcolour::Colour background, vbcolour::Colour text, bool border)
 {
     label->setAutoFillBackground(true);

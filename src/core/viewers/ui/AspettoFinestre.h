@@ -52,6 +52,8 @@ QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QS
 
 // A small printer drawn for the print buttons.
 QIcon iconaStampa();
+// A sheet and its copy, for the copy buttons.
+QIcon iconaCopia();
 
 void coloraEtichetta(QLabel *label, vbcolour::Colour background, vbcolour::Colour text,
                      bool border = false);
