@@ -99,6 +99,27 @@ public:
             return std::nullopt;
         return caso.numeri[static_cast<std::size_t>(col)];
     }
+    // The numbers a column holds, found in the typed rows; bold as look()
+    // makes the whole column.
+    std::optional<std::vector<Text>> columnTexts(int col) const override
+    {
+        const bool bold = col == 4 || col == 10;
+        if (col == 0)
+            return std::vector<Text>{};
+        if (col == 2)
+            return std::vector<Text>{{QStringLiteral("05/03/2024"), bold}};
+        std::vector<bool> seen(col == 1 ? m_rows.size() + 1 : 256, false);
+        std::vector<Text> texts;
+        for (std::size_t r = 0; r < m_rows.size(); ++r) {
+            const int n =
+                col == 1 ? m_rows[r].estrazione : m_rows[r].numeri[static_cast<std::size_t>(col)];
+            if (!seen[static_cast<std::size_t>(n)]) {
+                seen[static_cast<std::size_t>(n)] = true;
+                texts.push_back({QString::number(n), bold});
+            }
+        }
+        return texts;
+    }
     Look look(int row, int col) const override
     {
         Look look;

@@ -61,7 +61,7 @@ void BM_MetodoFinoAGriglieDipinte(benchmark::State &state)
     state.counters["casi"] = static_cast<double>(f.metodi->casiDettaglio().size());
 }
 
-void BM_InGiocoConConvergenze(benchmark::State &state)
+void BM_InGiocoFinoAConvergenzeDipinte(benchmark::State &state)
 {
     Finestre f;
     auto *inGioco = f.metodi->findChild<QPushButton *>(QStringLiteral("Command12"));
@@ -75,7 +75,7 @@ void BM_InGiocoConConvergenze(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_MetodoFinoAGriglieDipinte)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InGiocoConConvergenze)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InGiocoFinoAConvergenzeDipinte)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -47,10 +47,10 @@ struct Finestre
         return parent->findChild<T *>(QLatin1String(name));
     }
 
-    // One paint of the visible part of the detail grid, as the screen gets it.
-    void dipingiFG1() const
+    // One paint of the visible part of a grid, as the screen gets it.
+    static void dipingi(const core::ui::Grid &grid)
     {
-        QWidget *viewport = statistiche->FG1()->view()->viewport();
+        QWidget *viewport = grid.view()->viewport();
         QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
         viewport->render(&image);
         benchmark::DoNotOptimize(image.bits());
@@ -64,13 +64,14 @@ void BM_ElaborazioneFinoAFG1Dipinta(benchmark::State &state)
     auto *elaborazione = finestre.child<QPushButton>(finestre.statistiche, "Command9");
     for (auto _ : state) {
         elaborazione->click();
-        finestre.dipingiFG1();
+        Finestre::dipingi(*finestre.statistiche->FG1());
     }
     state.counters["casi"] = finestre.statistiche->FG1()->rows() - 1;
     state.SetLabel(somma ? "somma 90" : "distanza 15");
 }
 
-void BM_PrevisioniInCorso(benchmark::State &state)
+// The forecasts in play end on their page, the full list fg3 in front.
+void BM_PrevisioniInCorsoFinoAFg3Dipinta(benchmark::State &state)
 {
     Finestre finestre(false, 15);
     finestre.child<QCheckBox>(finestre.main.get(), "CHCS")->setChecked(true);
@@ -78,7 +79,7 @@ void BM_PrevisioniInCorso(benchmark::State &state)
     auto *previsioni = finestre.child<QPushButton>(finestre.statistiche, "Command5");
     for (auto _ : state) {
         previsioni->click();
-        finestre.dipingiFG1();
+        Finestre::dipingi(*finestre.statistiche->fg3());
     }
     state.counters["in gioco"] = finestre.statistiche->fg3()->rows() - 1;
 }
@@ -91,7 +92,7 @@ BENCHMARK(BM_ElaborazioneFinoAFG1Dipinta)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_PrevisioniInCorso)
+BENCHMARK(BM_PrevisioniInCorsoFinoAFg3Dipinta)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

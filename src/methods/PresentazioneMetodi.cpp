@@ -25,33 +25,68 @@ std::string testoColonna0(const CasoMetodo &caso, OrigineElenco griglia)
                                                : voceElencoMetodi(caso.metodo);
 }
 
+std::string testoCaso(const CasoMetodo &c, int colonna)
+{
+    const EsitoCaso &e = c.esito;
+    switch (colonna) {
+    case 1:
+        return std::to_string(c.estrazione);
+    case 2:
+        return c.data;
+    case 3:
+        return std::to_string(c.ruota1);
+    case 4:
+        return std::string(core::SigleRuote[static_cast<std::size_t>(c.ruota1)]);
+    case 5:
+        return std::to_string(c.ruota2);
+    case 6:
+        return std::string(core::SigleRuote[static_cast<std::size_t>(c.ruota2)]);
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        return colonna - 7 < c.numeroNumeri
+                   ? std::to_string(c.numeri[static_cast<std::size_t>(colonna - 7)])
+                   : std::string();
+    case 11:
+        return std::to_string(c.ambata);
+    case 12:
+    case 13:
+    case 14:
+        return colonna - 12 < c.numeroAbbinamenti
+                   ? std::to_string(c.abbinamenti[static_cast<std::size_t>(colonna - 12)])
+                   : std::string();
+    case 15:
+        return seNonZero(e.colpoAmbata);
+    case 16:
+        return seNonZero(e.colpoAmbi);
+    case 17:
+        return seNonZero(e.colpoQuartina);
+    case 20:
+        return seNonZero(e.ambate);
+    case 21:
+        return seNonZero(e.ambi);
+    case 22:
+        return seNonZero(e.quartina2);
+    case 23:
+        return seNonZero(e.quartina3);
+    case 24:
+        return seNonZero(e.quartina4);
+    case 25:
+        return seNonZero(e.colpoTutte);
+    case 26:
+        return seNonZero(e.ambiTutte);
+    default:
+        return {};
+    }
+}
+
 std::array<std::string, ColonneCaso> testiCaso(const CasoMetodo &c, const std::string &colonna0)
 {
     std::array<std::string, ColonneCaso> t;
     t[0] = colonna0;
-    t[1] = std::to_string(c.estrazione);
-    t[2] = c.data;
-    t[3] = std::to_string(c.ruota1);
-    t[4] = std::string(core::SigleRuote[static_cast<std::size_t>(c.ruota1)]);
-    t[5] = std::to_string(c.ruota2);
-    t[6] = std::string(core::SigleRuote[static_cast<std::size_t>(c.ruota2)]);
-    for (int i = 0; i < c.numeroNumeri && i < 4; ++i)
-        t[static_cast<std::size_t>(7 + i)] = std::to_string(c.numeri[static_cast<std::size_t>(i)]);
-    t[11] = std::to_string(c.ambata);
-    for (int k = 0; k < c.numeroAbbinamenti && k < 3; ++k)
-        t[static_cast<std::size_t>(12 + k)] =
-            std::to_string(c.abbinamenti[static_cast<std::size_t>(k)]);
-    const EsitoCaso &e = c.esito;
-    t[15] = seNonZero(e.colpoAmbata);
-    t[16] = seNonZero(e.colpoAmbi);
-    t[17] = seNonZero(e.colpoQuartina);
-    t[20] = seNonZero(e.ambate);
-    t[21] = seNonZero(e.ambi);
-    t[22] = seNonZero(e.quartina2);
-    t[23] = seNonZero(e.quartina3);
-    t[24] = seNonZero(e.quartina4);
-    t[25] = seNonZero(e.colpoTutte);
-    t[26] = seNonZero(e.ambiTutte);
+    for (int colonna = 1; colonna < ColonneCaso; ++colonna)
+        t[static_cast<std::size_t>(colonna)] = testoCaso(c, colonna);
     return t;
 }
 
@@ -87,27 +122,39 @@ std::optional<core::vbcolour::Colour> sfondoColonna(int colonna)
     }
 }
 
-AspettoCella aspettoCaso(const CasoMetodo &caso, int colonna, bool primoEsito)
+SegniCaso segniCaso(const CasoMetodo &caso, bool primoEsito)
+{
+    SegniCaso s;
+    s.positivo = caso.esito.positivo;
+    s.inGioco = caso.inGioco;
+    if (primoEsito) {
+        const PrimoEsito p = methods::primoEsito(caso.esito);
+        s.primo = {p.ambata, p.ambi, p.quartina, p.tutte};
+    }
+    return s;
+}
+
+AspettoCella aspettoCella(const SegniCaso &segni, int colonna)
 {
     AspettoCella a;
     a.sfondo = sfondoColonna(colonna);
+    a.testo = testoColonna(colonna);
     a.grassetto = colonnaInGrassetto(colonna);
-    if (colonna == 11)
-        a.testo = Bianco;
-    if (colonna == 0 && caso.esito.positivo) {
+    if (colonna == 0 && segni.positivo) {
         a.sfondo = SegnoPositivo;
         a.testo = Bianco;
     }
-    if (colonna == 1 && caso.inGioco)
+    if (colonna == 1 && segni.inGioco)
         a.sfondo = SegnoInGioco;
-    if (primoEsito) {
-        const PrimoEsito p = methods::primoEsito(caso.esito);
-        const std::array<bool, 4> primi{p.ambata, p.ambi, p.quartina, p.tutte};
-        for (std::size_t k = 0; k < primi.size(); ++k)
-            if (primi[k] && ColonnePrimoColpo[k] == colonna)
-                a.sfondo = PrimoColpo;
-    }
+    for (std::size_t k = 0; k < segni.primo.size(); ++k)
+        if (segni.primo[k] && ColonnePrimoColpo[k] == colonna)
+            a.sfondo = PrimoColpo;
     return a;
+}
+
+AspettoCella aspettoCaso(const CasoMetodo &caso, int colonna, bool primoEsito)
+{
+    return aspettoCella(segniCaso(caso, primoEsito), colonna);
 }
 
 std::string testoAmbo(int primo, int secondo)

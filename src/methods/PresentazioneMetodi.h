@@ -31,6 +31,8 @@ std::string testoColonna0(const CasoMetodo &caso, OrigineElenco griglia);
 // indices and codes, numbers, forecast and outcome. Whole numbers in plain
 // decimal; a cell with nothing to show is empty.
 std::array<std::string, ColonneCaso> testiCaso(const CasoMetodo &caso, const std::string &colonna0);
+// One of those cells, columns 1 to 26.
+std::string testoCaso(const CasoMetodo &caso, int colonna);
 
 // The column of each first colpo, in the order the earliest outcome tests them.
 inline constexpr std::array<int, 4> ColonnePrimoColpo{15, 16, 17, 25};
@@ -52,6 +54,11 @@ inline constexpr core::vbcolour::Colour Bianco{0xFFFFFF};
 // The background every case row has in a column whatever its case, none for
 // columns 0 to 2, 23 and 24.
 std::optional<core::vbcolour::Colour> sfondoColonna(int colonna);
+// The text colour every case row has in a column: white on the ambata.
+inline constexpr std::optional<core::vbcolour::Colour> testoColonna(int colonna)
+{
+    return colonna == 11 ? std::optional<core::vbcolour::Colour>(Bianco) : std::nullopt;
+}
 // Cols 7 to 11, the case's numbers and its ambata, are bold.
 inline constexpr bool colonnaInGrassetto(int colonna)
 {
@@ -68,6 +75,17 @@ struct AspettoCella
     bool grassetto = false;
 };
 AspettoCella aspettoCaso(const CasoMetodo &caso, int colonna, bool primoEsito);
+
+// The same look from the few marks of a case that it depends on, kept once
+// per row where a grid asks for many cells.
+struct SegniCaso
+{
+    bool positivo = false;
+    bool inGioco = false;
+    std::array<bool, 4> primo{}; // the earliest colpi, as ColonnePrimoColpo
+};
+SegniCaso segniCaso(const CasoMetodo &caso, bool primoEsito);
+AspettoCella aspettoCella(const SegniCaso &segni, int colonna);
 
 // The flood bars of the statistics page: the rows with a percentage and the
 // colour of their bar.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -78,6 +79,14 @@ struct CasoSommeDistanze
     bool inGioco = false;
 
     constexpr bool positivo() const { return colpoAmbata > 0 || colpoCinquina > 0; }
+    // The partner cells A1..A4 of the forecast, an empty one as 0.
+    constexpr std::array<int, 4> numeriAbbinamenti() const
+    {
+        std::array<int, 4> b{};
+        for (std::size_t i = 0; static_cast<int>(i) < numeroAbbinamenti && i < b.size(); ++i)
+            b[i] = abbinamenti[i].numero;
+        return b;
+    }
 
     friend bool operator==(const CasoSommeDistanze &, const CasoSommeDistanze &) = default;
 };

@@ -18,15 +18,6 @@ bool numero(int n)
     return n >= 1 && n <= 90;
 }
 
-// The partner cells A1..A4 of a forecast, an empty one as 0.
-std::array<int, 4> abbinamenti(const CasoSommeDistanze &caso)
-{
-    std::array<int, 4> b{};
-    for (int i = 0; i < caso.numeroAbbinamenti && i < 4; ++i)
-        b[at(i)] = caso.abbinamenti[at(i)].numero;
-    return b;
-}
-
 bool ruota(int w)
 {
     return w >= 0 && w < 11;
@@ -94,7 +85,7 @@ ConvergenzeSommeDistanze convergenze(const std::vector<PrevisioneInGioco> &previ
         const CasoSommeDistanze &c = p.caso;
         if (c.ambata < 0 || c.ambata > 90)
             continue;
-        for (const int b : abbinamenti(c)) {
+        for (const int b : c.numeriAbbinamenti()) {
             if (b < 0 || b > 90)
                 continue;
             auto &conteggi = cella(c.ambata, b);

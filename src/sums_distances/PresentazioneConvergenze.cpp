@@ -21,15 +21,6 @@ bool numero(int n)
     return n >= 1 && n <= 90;
 }
 
-// The partner cells A1..A4 of a forecast, an empty one as 0.
-std::array<int, 4> abbinamenti(const CasoSommeDistanze &caso)
-{
-    std::array<int, 4> b{};
-    for (int i = 0; i < caso.numeroAbbinamenti && i < 4; ++i)
-        b[at(i)] = caso.abbinamenti[at(i)].numero;
-    return b;
-}
-
 std::vector<std::size_t> conAmbata(const std::vector<PrevisioneInGioco> &previsioni, int n)
 {
     std::vector<std::size_t> righe;
@@ -164,7 +155,7 @@ Approfondimento approfondisciCoppia(const ConvergenzeSommeDistanze &tabelle,
         const CasoSommeDistanze &c = previsioni[i].caso;
         if (c.ambata != p && c.ambata != q)
             continue;
-        const std::array<int, 4> b = abbinamenti(c);
+        const std::array<int, 4> b = c.numeriAbbinamenti();
         if (std::find(b.begin(), b.end(), p) != b.end() ||
             std::find(b.begin(), b.end(), q) != b.end())
             a.previsioni.push_back(i);

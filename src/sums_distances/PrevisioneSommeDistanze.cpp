@@ -1,6 +1,7 @@
 #include "sums_distances/PrevisioneSommeDistanze.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sums_distances {
 
@@ -21,10 +22,43 @@ void aggiungi(CasoSommeDistanze &caso, int numero, bool aggiunto)
 
 } // namespace
 
+namespace {
+
+// Sorting networks: a fixed sequence of compare-exchanges, without the
+// branches of a general sort, for the four numbers and the six sums of
+// every case a scan records.
+template <std::size_t N, std::size_t M>
+void ordina(std::array<std::int16_t, N> &v,
+            const std::array<std::pair<std::uint8_t, std::uint8_t>, M> &rete)
+{
+    for (const auto &[i, j] : rete) {
+        const std::int16_t a = v[i], b = v[j];
+        v[i] = std::min(a, b);
+        v[j] = std::max(a, b);
+    }
+}
+
+constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 5> Rete4{
+    {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {1, 2}}};
+constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 12> Rete6{{{0, 5},
+                                                                       {1, 3},
+                                                                       {2, 4},
+                                                                       {1, 2},
+                                                                       {3, 4},
+                                                                       {0, 3},
+                                                                       {2, 5},
+                                                                       {0, 1},
+                                                                       {2, 3},
+                                                                       {4, 5},
+                                                                       {1, 2},
+                                                                       {3, 4}}};
+
+} // namespace
+
 void costruisciPrevisione(CasoSommeDistanze &caso, bool triploSommativo)
 {
     std::array<std::int16_t, 4> s{caso.e1, caso.e2, caso.e3, caso.e4};
-    std::sort(s.begin(), s.end());
+    ordina(s, Rete4);
     caso.ordinati = s;
     caso.somme = {sulCerchio(s[0], s[3]), sulCerchio(s[1], s[2]), sulCerchio(s[2], s[3]),
                   sulCerchio(s[0], s[1]), sulCerchio(s[0], s[2]), sulCerchio(s[1], s[3])};
@@ -36,7 +70,7 @@ void costruisciPrevisione(CasoSommeDistanze &caso, bool triploSommativo)
 
     // The distinct sums, ascending: the rules below visit them in this order.
     std::array<std::int16_t, 6> distinte = caso.somme;
-    std::sort(distinte.begin(), distinte.end());
+    ordina(distinte, Rete6);
     const auto fine = std::unique(distinte.begin(), distinte.end());
     caso.sommaComune = 0;
     for (auto it = distinte.begin(); it != fine; ++it) {

@@ -25,92 +25,185 @@ std::string sigla(int w)
     return std::string(core::SigleRuote[static_cast<std::size_t>(w)]);
 }
 
-void sfondo(RigaDettaglio &riga, int da, int a, core::vbcolour::Colour colore)
-{
-    for (int c = da; c <= a; ++c)
-        riga[static_cast<std::size_t>(c)].sfondo = colore;
-}
-
 } // namespace
 
 std::string testoCinquina(const CinquinaRuota &cinquina)
 {
+    // Two digits each, written by hand: a run measures this text for every
+    // case it found.
     std::string testo;
+    testo.reserve(static_cast<std::size_t>(cinquina.quanti) * 3);
     for (int i = 0; i < cinquina.quanti; ++i) {
         if (i > 0)
             testo += '-';
-        testo += core::vbtext::twoDigits(cinquina.numeri[static_cast<std::size_t>(i)]);
+        const int n = cinquina.numeri[static_cast<std::size_t>(i)];
+        if (n < 0 || n > 99) {
+            testo += core::vbtext::twoDigits(n);
+            continue;
+        }
+        testo += static_cast<char>('0' + n / 10);
+        testo += static_cast<char>('0' + n % 10);
     }
     return testo;
+}
+
+namespace {
+
+std::string testo(const CasoSommeDistanze &caso, int c)
+{
+    switch (c) {
+    case 1:
+        return numero(caso.estrazione);
+    case 2:
+        return caso.data;
+    case 3:
+        return numero(caso.ruota1);
+    case 4:
+        return sigla(caso.ruota1);
+    case 5:
+        return numero(caso.p1);
+    case 6:
+        return numero(caso.p2);
+    case 7:
+        return numero(caso.e1);
+    case 8:
+        return numero(caso.e2);
+    case 9:
+        return numero(caso.ruota2);
+    case 10:
+        return sigla(caso.ruota2);
+    case 11:
+        return numero(caso.p3);
+    case 12:
+        return numero(caso.p4);
+    case 13:
+        return numero(caso.e3);
+    case 14:
+        return numero(caso.e4);
+    case 15:
+        return numero(caso.valore);
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        return numero(caso.somme[static_cast<std::size_t>(c - 16)]);
+    case 22:
+        return numero(caso.sommaComune);
+    case 23:
+        return numero(caso.totale);
+    case 24:
+        return seNonZero(caso.colpoAmbata);
+    case 25:
+        return numero(caso.ambata);
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+        return c - 26 < caso.numeroAbbinamenti
+                   ? numero(caso.abbinamenti[static_cast<std::size_t>(c - 26)].numero)
+                   : std::string();
+    case 30:
+        return testoCinquina(caso.cinquina1);
+    case 31:
+        return seNonZero(caso.cinquina1.quanti);
+    case 32:
+        return testoCinquina(caso.cinquina2);
+    case 33:
+        return seNonZero(caso.cinquina2.quanti);
+    case 34:
+        return seNonZero(caso.colpoCinquina);
+    case 35:
+        return seNonZero(caso.posizioneAmbata1);
+    case 36:
+        return seNonZero(caso.posizioneAmbata2);
+    default:
+        return std::string();
+    }
+}
+
+// The scan's bands over the recorder's colours: the two pairs, the sums, the
+// cinquina columns.
+std::optional<core::vbcolour::Colour> banda(int c, bool unaRuota)
+{
+    if (c >= 4 && c <= 8)
+        return core::vbcolour::rgb(150, 255, 150);
+    if (c >= 10 && c <= 14)
+        return unaRuota ? core::palette::GialloMedio : core::vbcolour::rgb(255, 255, 150);
+    if ((c >= 16 && c <= 17) || (c >= 20 && c <= 21))
+        return core::vbcolour::rgb(210, 210, 255);
+    if (c >= 30 && c <= 31)
+        return core::vbcolour::rgb(180, 180, 255);
+    if (c >= 32 && c <= 33)
+        return core::vbcolour::rgb(220, 220, 220);
+    return std::nullopt;
+}
+
+} // namespace
+
+CellaDettaglio cellaDettaglio(const CasoSommeDistanze &caso, bool unaRuota, int c)
+{
+    CellaDettaglio cella = aspettoDettaglio(caso, unaRuota, c);
+    cella.testo = testo(caso, c);
+    return cella;
+}
+
+CellaDettaglio aspettoDettaglio(const CasoSommeDistanze &caso, bool unaRuota, int c)
+{
+    CellaDettaglio cella;
+
+    // The recorder's outcome colours.
+    if (c == 25)
+        cella.sfondo = coloreUscita(caso.uscitaAmbata);
+    if (c >= 26 && c <= 29 && c - 26 < caso.numeroAbbinamenti) {
+        const Abbinamento &ab = caso.abbinamenti[static_cast<std::size_t>(c - 26)];
+        cella.sfondo = coloreUscita(ab.uscita);
+        if (ab.aggiunto) {
+            cella.colore = colori::TestoAggiunto;
+            cella.grassetto = true;
+        }
+    }
+
+    // The scan's column looks.
+    if (const auto b = banda(c, unaRuota))
+        cella.sfondo = b;
+    switch (c) {
+    case 22:
+        cella.colore = core::vbcolour::Colour{0xFF0000};
+        cella.grassetto = true;
+        break;
+    case 23:
+        cella.colore = core::vbcolour::rgb(0, 125, 0);
+        cella.grassetto = true;
+        break;
+    case 7:
+    case 8:
+    case 13:
+    case 14:
+        cella.colore = core::vbcolour::Colour{0xFF};
+        cella.grassetto = true;
+        break;
+    case 25:
+        cella.grassetto = true;
+        break;
+    default:
+        break;
+    }
+
+    // The summary's marks.
+    if (c == 0)
+        cella.sfondo = coloreTesta(caso);
+    if (c >= 25 && c <= 29 && !caso.positivo() && caso.inGioco)
+        cella.sfondo = colori::PrevisioneInGioco;
+    return cella;
 }
 
 RigaDettaglio rigaDettaglio(const CasoSommeDistanze &caso, bool unaRuota)
 {
     RigaDettaglio riga;
-    auto cella = [&riga](int c) -> CellaDettaglio & { return riga[static_cast<std::size_t>(c)]; };
-
-    cella(1).testo = numero(caso.estrazione);
-    cella(2).testo = caso.data;
-    cella(3).testo = numero(caso.ruota1);
-    cella(4).testo = sigla(caso.ruota1);
-    cella(5).testo = numero(caso.p1);
-    cella(6).testo = numero(caso.p2);
-    cella(7).testo = numero(caso.e1);
-    cella(8).testo = numero(caso.e2);
-    cella(9).testo = numero(caso.ruota2);
-    cella(10).testo = sigla(caso.ruota2);
-    cella(11).testo = numero(caso.p3);
-    cella(12).testo = numero(caso.p4);
-    cella(13).testo = numero(caso.e3);
-    cella(14).testo = numero(caso.e4);
-    cella(15).testo = numero(caso.valore);
-    for (int i = 0; i < 6; ++i)
-        cella(16 + i).testo = numero(caso.somme[static_cast<std::size_t>(i)]);
-    cella(22).testo = numero(caso.sommaComune);
-    cella(23).testo = numero(caso.totale);
-    cella(24).testo = seNonZero(caso.colpoAmbata);
-    cella(25).testo = numero(caso.ambata);
-    cella(25).sfondo = coloreUscita(caso.uscitaAmbata);
-    for (int i = 0; i < caso.numeroAbbinamenti; ++i) {
-        const Abbinamento &ab = caso.abbinamenti[static_cast<std::size_t>(i)];
-        CellaDettaglio &c = cella(26 + i);
-        c.testo = numero(ab.numero);
-        c.sfondo = coloreUscita(ab.uscita);
-        if (ab.aggiunto) {
-            c.colore = colori::TestoAggiunto;
-            c.grassetto = true;
-        }
-    }
-    cella(30).testo = testoCinquina(caso.cinquina1);
-    cella(31).testo = seNonZero(caso.cinquina1.quanti);
-    cella(32).testo = testoCinquina(caso.cinquina2);
-    cella(33).testo = seNonZero(caso.cinquina2.quanti);
-    cella(34).testo = seNonZero(caso.colpoCinquina);
-    cella(35).testo = seNonZero(caso.posizioneAmbata1);
-    cella(36).testo = seNonZero(caso.posizioneAmbata2);
-
-    // The scan's bands: the two pairs, the sums, the cinquina columns.
-    sfondo(riga, 4, 8, core::vbcolour::rgb(150, 255, 150));
-    sfondo(riga, 10, 14,
-           unaRuota ? core::palette::GialloMedio : core::vbcolour::rgb(255, 255, 150));
-    sfondo(riga, 16, 17, core::vbcolour::rgb(210, 210, 255));
-    sfondo(riga, 20, 21, core::vbcolour::rgb(210, 210, 255));
-    sfondo(riga, 30, 31, core::vbcolour::rgb(180, 180, 255));
-    sfondo(riga, 32, 33, core::vbcolour::rgb(220, 220, 220));
-    cella(22).colore = core::vbcolour::Colour{0xFF0000};
-    cella(22).grassetto = true;
-    cella(23).grassetto = true;
-    cella(23).colore = core::vbcolour::rgb(0, 125, 0);
-    for (const int c : {7, 8, 13, 14}) {
-        cella(c).colore = core::vbcolour::Colour{0xFF};
-        cella(c).grassetto = true;
-    }
-    cella(25).grassetto = true;
-
-    // The summary's marks.
-    cella(0).sfondo = coloreTesta(caso);
-    if (!caso.positivo() && caso.inGioco)
-        sfondo(riga, 25, 29, colori::PrevisioneInGioco);
+    for (int c = 0; c < ColonneDettaglio; ++c)
+        riga[static_cast<std::size_t>(c)] = cellaDettaglio(caso, unaRuota, c);
     return riga;
 }
 

@@ -27,4 +27,9 @@ std::string testoCinquina(const CinquinaRuota &cinquina);
 // forecast cells for a case in play, which the window also frames in red).
 RigaDettaglio rigaDettaglio(const CasoSommeDistanze &caso, bool unaRuota);
 
+// One cell of that row, for a grid that asks for the cells it shows.
+CellaDettaglio cellaDettaglio(const CasoSommeDistanze &caso, bool unaRuota, int colonna);
+// Its look alone (background, text colour, bold), with an empty text.
+CellaDettaglio aspettoDettaglio(const CasoSommeDistanze &caso, bool unaRuota, int colonna);
+
 } // namespace sums_distances

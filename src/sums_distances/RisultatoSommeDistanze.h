@@ -37,4 +37,16 @@ struct RisultatoSommeDistanze
 RisultatoSommeDistanze inizioScansione(const ParametriSommeDistanze &params,
                                        const Intervallo &range);
 
+// Walks the draws of the range in order, each given to scansione, and moves
+// the progress bar every 10 draws.
+template <class Scansione>
+void scorriEstrazioni(const Intervallo &range, const Avanzamento &avanzamento, Scansione scansione)
+{
+    for (int d = range.inizio; d <= range.fine; ++d) {
+        if (d % 10 == 0 && avanzamento)
+            avanzamento(d, range.fine);
+        scansione(d);
+    }
+}
+
 } // namespace sums_distances

@@ -344,11 +344,7 @@ RisultatoSommeDistanze rilevaCasi(const core::ArchivioEstrazioni &archivio,
     if (risultato.esito != EsitoScansione::Completata)
         return risultato;
     auto scansione = std::make_unique<Scansione>(archivio, tabelle, params, range, risultato);
-    for (int d = range.inizio; d <= range.fine; ++d) {
-        if (d % 10 == 0 && avanzamento)
-            avanzamento(d, range.fine);
-        scansione->estrazione(d);
-    }
+    scorriEstrazioni(range, avanzamento, [&scansione](int d) { scansione->estrazione(d); });
     scansione->registraTutti();
     return risultato;
 }

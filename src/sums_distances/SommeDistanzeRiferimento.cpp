@@ -351,14 +351,12 @@ RisultatoSommeDistanze rilevaCasiRiferimento(const core::ArchivioEstrazioni &arc
     if (risultato.esito != EsitoScansione::Completata)
         return risultato;
     Corsa corsa{archivio, tabelle, params, range.fine, risultato};
-    for (int d = range.inizio; d <= range.fine; ++d) {
-        if (d % 10 == 0 && avanzamento)
-            avanzamento(d, range.fine);
+    scorriEstrazioni(range, avanzamento, [&](int d) {
         if (params.unaRuota())
             corsa.scansioneUnaRuota(d);
         else
             corsa.scansioneDueRuote(d);
-    }
+    });
     return risultato;
 }
 

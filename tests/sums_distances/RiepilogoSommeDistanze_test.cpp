@@ -1,4 +1,5 @@
 #include "MotoreSommeDistanze.h"
+#include "ParametriAperti.h"
 #include "RealArchive.h"
 
 #include "core/Palette.h"
@@ -123,6 +124,52 @@ TEST(Riepilogo, AgreesWithTheMarksOfTheScanOnTheRealArchive)
         EXPECT_EQ(rigaDettaglio(run.casi[i], false)[0].sfondo, segniRiga(r.esiti[i]).testa);
     }
 }
+
+// The figures of the whole real archive with the window's defaults: every
+// number, wheel and position, wheels and positions "Libere", colpi 10,
+// "Somma comune", shared numbers refused.
+struct Cifre
+{
+    const char *nome;
+    bool somma;
+    int valore;
+    int casi, valide, inGioco, positive, negative, ambatePrima, ambateSeconda, ambiSecchi;
+};
+
+class CifreArchivioReale : public ::testing::TestWithParam<Cifre>
+{
+};
+
+TEST_P(CifreArchivioReale, SummaryOfTheWholeArchive)
+{
+    const Cifre &k = GetParam();
+    auto archivio = std::make_unique<core::ArchivioEstrazioni>();
+    if (!caricaArchivioReale(*archivio))
+        GTEST_SKIP() << "real archive not present";
+    ParametriSommeDistanze p = tuttiSelezionati();
+    p.estrazioneInizio = 1;
+    p.estrazioneFine = archivio->numeroEstrazioni();
+    p.modoSomma = k.somma;
+    p.modoDistanza = !k.somma;
+    p.valoreSommaDistanza = k.valore;
+    const RisultatoSommeDistanze run = rilevaCasi(*archivio, tabelle(), p);
+    const R r = riepiloga(run);
+    EXPECT_EQ(static_cast<int>(run.casi.size()), k.casi);
+    EXPECT_EQ(r.dato[R::Valide], k.valide);
+    EXPECT_EQ(r.dato[R::InGioco], k.inGioco);
+    EXPECT_EQ(r.dato[R::Positive], k.positive);
+    EXPECT_EQ(r.dato[R::Negative], k.negative);
+    EXPECT_EQ(r.dato[R::AmbatePrima], k.ambatePrima);
+    EXPECT_EQ(r.dato[R::AmbateSeconda], k.ambateSeconda);
+    EXPECT_EQ(r.dato[R::AmbiSecchi], k.ambiSecchi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutto, CifreArchivioReale,
+                         ::testing::Values(Cifre{"Distanza15", false, 15, 17628, 17613, 15, 13438,
+                                                 4175, 5633, 5525, 2073},
+                                           Cifre{"Somma90", true, 90, 4342, 4340, 2, 3388, 952,
+                                                 1421, 1392, 499}),
+                         [](const auto &riga) { return std::string(riga.param.nome); });
 
 TEST(Riepilogo, NoCaseLeavesThePageAlone)
 {

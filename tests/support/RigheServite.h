@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -29,10 +30,16 @@ inline std::vector<RigaServita> righeServite()
             {0, "15/08/2021", "", 0}};
 }
 
+// With elenca, the source lists each column's texts (columnTexts), adding
+// `inPiu` to every list when given: a text no row shows, to see the list read.
 class SorgenteServita : public core::ui::GridSource
 {
 public:
-    explicit SorgenteServita(std::vector<RigaServita> righe) : m_righe(std::move(righe)) {}
+    explicit SorgenteServita(std::vector<RigaServita> righe, bool elenca = false,
+                             QString inPiu = {})
+        : m_righe(std::move(righe)), m_elenca(elenca), m_inPiu(std::move(inPiu))
+    {
+    }
 
     int rows() const override { return static_cast<int>(m_righe.size()); }
     QString text(int row, int col) const override
@@ -74,8 +81,26 @@ public:
         return look;
     }
 
+    std::optional<std::vector<Text>> columnTexts(int col) const override
+    {
+        if (!m_elenca)
+            return std::nullopt;
+        std::vector<Text> texts;
+        for (int r = 0; r < rows(); ++r) {
+            const Text t{text(r, col), look(r, col).bold};
+            if (std::none_of(texts.begin(), texts.end(),
+                             [&](const Text &k) { return k.text == t.text && k.bold == t.bold; }))
+                texts.push_back(t);
+        }
+        if (!m_inPiu.isEmpty())
+            texts.push_back({m_inPiu, false});
+        return texts;
+    }
+
 private:
     std::vector<RigaServita> m_righe;
+    bool m_elenca;
+    QString m_inPiu;
 };
 
 // A header row "N°|Numero|Data|Ruota" over the rows, stored or served.

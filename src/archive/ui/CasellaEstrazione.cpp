@@ -47,10 +47,13 @@ void CasellaEstrazione::filtra(const QString &text)
         setText(kept);
 }
 
+// Through the palette: a style sheet on each of the 55 boxes would have the
+// style re-resolve every box at each change of the focus and at the load.
 void CasellaEstrazione::colora(bool focused)
 {
-    setStyleSheet(focused ? QStringLiteral("QLineEdit { background: rgb(255, 255, 0); }")
-                          : QStringLiteral("QLineEdit { background: rgb(255, 255, 255); }"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, focused ? QColor(255, 255, 0) : QColor(255, 255, 255));
+    setPalette(colours);
 }
 
 void CasellaEstrazione::focusInEvent(QFocusEvent *event)

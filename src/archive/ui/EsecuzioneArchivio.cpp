@@ -70,15 +70,16 @@ archive::Ruote EsecuzioneArchivio::ruoteDalleCaselle() const
     return wheels;
 }
 
-std::vector<ArchiveTextFile::Draw> EsecuzioneArchivio::leggiElenco() const
+Estrazioni EsecuzioneArchivio::leggiElenco() const
 {
     core::db::Database *archive = database();
     try {
         if (archive)
-            return ArchiveDatabase::readDraws(*archive);
+            return std::make_shared<const std::vector<ArchiveTextFile::Draw>>(
+                ArchiveDatabase::readDraws(*archive));
     } catch (const std::exception &) {
     }
-    return {};
+    return std::make_shared<const std::vector<ArchiveTextFile::Draw>>();
 }
 
 bool EsecuzioneArchivio::CaricaArchivioExNovo()
@@ -103,8 +104,9 @@ bool EsecuzioneArchivio::CaricaArchivioExNovo()
 
 void EsecuzioneArchivio::CaricaTabellaArchivio()
 {
-    const std::vector<ArchiveTextFile::Draw> draws = leggiElenco();
-    m_window.elenco()->mostraEstrazioni(draws);
+    const Estrazioni list = leggiElenco();
+    const std::vector<ArchiveTextFile::Draw> &draws = *list;
+    m_window.elenco()->mostraEstrazioni(list);
     m_window.elenco()->mostraConteggio(static_cast<int>(draws.size()));
     // The list's rows are the draws of the store: when the archive no longer
     // holds what the store was loaded from, the store follows it.

@@ -3,6 +3,7 @@
 #include "archive/ArchiveTextFile.h"
 #include "archive/DrawEdits.h"
 #include "archive/StoreRebuild.h"
+#include "archive/ui/PitturaArchivio.h"
 
 #include <QString>
 
@@ -51,7 +52,7 @@ public:
 
 private:
     archive::Ruote ruoteDalleCaselle() const;
-    std::vector<ArchiveTextFile::Draw> leggiElenco() const;
+    Estrazioni leggiElenco() const;
     void riportaErroreRicarica();
     void riportaRifiuto(const QString &title);
 

@@ -248,7 +248,8 @@ void PaginaAggiornamenti::CaricaFileAggiornamento(const std::vector<ArchiveTextF
 {
     svuota();
     m_estrazioni = draws;
-    dipingiEstrazioni(*m_fgImporta, draws);
+    dipingiEstrazioni(*m_fgImporta,
+                      std::make_shared<const std::vector<ArchiveTextFile::Draw>>(draws));
     const int row = static_cast<int>(draws.size());
     m_fgImporta->autoSize(0, m_fgImporta->cols() - 1);
     if (row > 0)

@@ -49,7 +49,10 @@ PaginaElenco::PaginaElenco(QWidget *parent) : QWidget(parent)
             [this] { emit estrazioneSelezionata(m_fgDB->row()); });
     // Neither scroll moves the current row.
     connect(prima, &QToolButton::clicked, this, [this] { m_fgDB->setTopRow(1); });
-    connect(ultima, &QToolButton::clicked, this, [this] { m_fgDB->setTopRow(m_fgDB->rows() - 1); });
+    // "Vai ultima estrazione": the last draw is the top row, the rest of the
+    // page empty below it.
+    connect(ultima, &QToolButton::clicked, this,
+            [this] { m_fgDB->setTopRowEvenAtEnd(m_fgDB->rows() - 1); });
     connect(help, &QToolButton::clicked, this, [this] { emit aiuto(590); });
     connect(m_fgDB, &core::ui::Grid::clicked, this, [this](int r, int) { cliccato(r); });
 }
@@ -74,9 +77,10 @@ void PaginaElenco::dimensionaColonne()
     m_fgDB->setMinimumWidth(width);
 }
 
-void PaginaElenco::mostraEstrazioni(const std::vector<ArchiveTextFile::Draw> &draws)
+void PaginaElenco::mostraEstrazioni(Estrazioni draws)
 {
-    dipingiEstrazioni(*m_fgDB, draws);
+    m_rigaCliccata = 0;
+    dipingiEstrazioni(*m_fgDB, std::move(draws));
 }
 
 void PaginaElenco::mostraConteggio(int count)
@@ -84,17 +88,24 @@ void PaginaElenco::mostraConteggio(int count)
     m_label9->setText(QString::number(count));
 }
 
-// Every data cell white, then the clicked row's yellow.
-void PaginaElenco::cliccato(int row)
+void PaginaElenco::coloraRiga(int row, core::vbcolour::Colour colour)
 {
     core::ui::GridModel &model = m_fgDB->model();
-    const int last = model.rows() - 1;
+    model.setBackground(core::ui::CellRange{row, 1, row, model.cols() - 1}, colour);
+}
+
+// Every data cell white, then the clicked row's yellow: only the row that was
+// yellow can be another colour than white, so it alone is painted back.
+void PaginaElenco::cliccato(int row)
+{
+    const int last = m_fgDB->rows() - 1;
     if (last < 1)
         return;
-    model.setBackground(core::ui::CellRange{1, 1, last, model.cols() - 1}, core::vbcolour::Bianco);
-    if (row >= 1)
-        model.setBackground(core::ui::CellRange{row, 1, row, model.cols() - 1},
-                            core::vbcolour::Giallo);
+    if (m_rigaCliccata >= 1 && m_rigaCliccata <= last)
+        coloraRiga(m_rigaCliccata, core::vbcolour::Bianco);
+    m_rigaCliccata = row >= 1 && row <= last ? row : 0;
+    if (m_rigaCliccata)
+        coloraRiga(m_rigaCliccata, core::vbcolour::Giallo);
 }
 
 } // namespace archive::ui

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "archive/ArchiveTextFile.h"
+#include "archive/ui/PitturaArchivio.h"
 
 #include <QWidget>
+
+#include "core/VbColour.h"
 
 #include <vector>
 
@@ -24,7 +26,7 @@ public:
     explicit PaginaElenco(QWidget *parent = nullptr);
 
     // The rows read from the archive, and the count Label9 shows of them.
-    void mostraEstrazioni(const std::vector<ArchiveTextFile::Draw> &draws);
+    void mostraEstrazioni(Estrazioni draws);
     void mostraConteggio(int count);
 
     core::ui::Grid *FgDB() const { return m_fgDB; }
@@ -37,8 +39,10 @@ signals:
 private:
     void dimensionaColonne();
     void cliccato(int row);
+    void coloraRiga(int row, core::vbcolour::Colour colour);
 
     core::ui::Grid *m_fgDB = nullptr;
+    int m_rigaCliccata = 0; // the yellow row, 0 for none
     QLabel *m_label9 = nullptr;
 };
 

@@ -4,20 +4,39 @@
 #include "archive/UpdateCheck.h"
 #include "core/Palette.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridSource.h"
 
 namespace archive::ui {
 
-void dipingiEstrazioni(core::ui::Grid &grid, const std::vector<ArchiveTextFile::Draw> &draws)
+namespace {
+
+// The draws as the grid's rows: column 1 the date, 2..12 the wheel fields.
+class SorgenteEstrazioni : public core::ui::GridSource
 {
-    core::ui::GridModel &model = grid.model();
-    model.setRows(1 + static_cast<int>(draws.size()));
-    int row = 0;
-    for (const ArchiveTextFile::Draw &draw : draws) {
-        QStringList texts{QString(), QString::fromStdString(draw.date)};
-        for (const std::string &field : draw.wheels)
-            texts << QString::fromStdString(field);
-        model.setRowTexts(++row, texts);
+public:
+    explicit SorgenteEstrazioni(Estrazioni draws) : m_draws(std::move(draws)) {}
+
+    int rows() const override { return static_cast<int>(m_draws->size()); }
+    QString text(int row, int col) const override
+    {
+        const ArchiveTextFile::Draw &draw = (*m_draws)[static_cast<std::size_t>(row)];
+        if (col == 1)
+            return QString::fromStdString(draw.date);
+        if (col >= 2 && col < 2 + ArchiveTextFile::Wheels)
+            return QString::fromStdString(draw.wheels[static_cast<std::size_t>(col - 2)]);
+        return {};
     }
+
+private:
+    Estrazioni m_draws;
+};
+
+} // namespace
+
+void dipingiEstrazioni(core::ui::Grid &grid, Estrazioni draws)
+{
+    grid.setRows(1);
+    grid.model().setSource(std::make_shared<SorgenteEstrazioni>(std::move(draws)));
 }
 
 void dipingiCalendario(core::ui::Grid &grid, const archive::CalendarioAnno &calendar)

@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveTextFile.h"
 
+#include <memory>
 #include <vector>
 
 namespace archive {
@@ -18,8 +19,11 @@ namespace archive::ui {
 // cell back.
 
 // Row d of the grid is draw d: the date in column 1, the eleven wheel fields
-// in columns 2..12 as the archive keeps them. The header row stays.
-void dipingiEstrazioni(core::ui::Grid &grid, const std::vector<ArchiveTextFile::Draw> &draws);
+// in columns 2..12 as the archive keeps them. The header row stays. The grid
+// serves the rows from `draws`, formatting a cell only when it is shown, so
+// the whole archive costs what the screen holds.
+using Estrazioni = std::shared_ptr<const std::vector<ArchiveTextFile::Draw>>;
+void dipingiEstrazioni(core::ui::Grid &grid, Estrazioni draws);
 
 // The year calendar: year and month (bold, on their colours) and one column
 // per draw day holding the weekday number; the latest draw day of the latest

@@ -116,9 +116,9 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
     // A window of fixed size: only the close button on its frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    // The load wrote texts after the layouts of the hidden pages measured
-    // them, and a hidden window's layouts keep what they measured: forget it,
-    // or the widest page (the calendar's) would be cut.
+    // Until a window is shown its layouts keep the sizes they measured before
+    // the load wrote its texts (the index, the dates): measured again, the
+    // fixed size holds the widest page whole, the calendar's.
     for (QWidget *child : findChildren<QWidget *>()) {
         child->updateGeometry();
         if (child->layout())
@@ -387,11 +387,13 @@ void archivio::cercaIndiceDaEtichetta()
     const QString typed =
         Prompts::current().input(this, QStringLiteral("Digitare il numero indice"),
                                  QStringLiteral("Indice estrazione"), QStringLiteral("3894"));
-    // A number the bar cannot take changes nothing, without a message.
-    if (const auto d =
-            core::viewers::leggiIndiceEstrazione(typed.toStdString(), m_scelta->massimo());
-        d && m_principale.selezione().archivio().numeroEstrazioni() > 0)
-        m_scelta->setEstrazione(*d);
+    // Only a whole number the bar can take moves it; anything else changes
+    // nothing, without a message.
+    bool whole = false;
+    const int d = typed.trimmed().toInt(&whole);
+    if (whole && d >= 1 && d <= m_scelta->massimo() &&
+        m_principale.selezione().archivio().numeroEstrazioni() > 0)
+        m_scelta->setEstrazione(d);
 }
 
 void archivio::impostaData()

@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,12 +17,146 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace core::ui {
 
+namespace {
+
+// A table view whose scroll range can reach past its last full page, so that
+// any row, the last one too, can be made the top row with empty room below
+// it, as the old grid control allowed. The room lasts until the rows change.
+class VistaGriglia : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+    void setCima(int valore)
+    {
+        m_cima = valore;
+        updateGeometries();
+        verticalScrollBar()->setValue(valore);
+        fissaCima();
+    }
+    void azzeraCima() { m_cima = -1; }
+
+protected:
+    void updateGeometries() override
+    {
+        const int valore = verticalScrollBar()->value();
+        QTableView::updateGeometries();
+        if (m_cima <= verticalScrollBar()->maximum())
+            return;
+        verticalScrollBar()->setMaximum(m_cima);
+        if (valore > verticalScrollBar()->value())
+            verticalScrollBar()->setValue(valore);
+        fissaCima();
+    }
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QTableView::scrollContentsBy(dx, dy);
+        fissaCima();
+    }
+
+private:
+    // At the end of its range a view scrolled by rows shows a full last page;
+    // with room below the last row, the end is that row on top.
+    void fissaCima()
+    {
+        QScrollBar *bar = verticalScrollBar();
+        if (m_cima < 0 || verticalScrollMode() != ScrollPerItem || bar->value() != m_cima ||
+            bar->maximum() != m_cima)
+            return;
+        verticalHeader()->setOffsetToSectionPosition(m_cima);
+        viewport()->update();
+    }
+
+    int m_cima = -1;
+};
+
+// Widths of texts made only of digits and the separators of numbers and
+// dates ("7354", "24/07/2026", "40-20", "1.000,50"), added up from their
+// characters: each glyph's advance and the kerning of each adjacent pair,
+// shaped once each, sum to what shaping the whole text gives, in the text
+// layout's 1/64 pixel units. A column of thousands of distinct draws or dates
+// then costs a few dozen shapings instead of one a text.
+class NumericTextWidths
+{
+public:
+    explicit NumericTextWidths(const QFont &font) : m_metrics(font) {}
+
+    static bool applies(const QString &text)
+    {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return index(c) >= 0; });
+    }
+
+    int width(const QString &text)
+    {
+        qint64 units = 0;
+        int previous = -1;
+        for (const QChar c : text) {
+            const int i = index(c);
+            units += advance(i);
+            if (previous >= 0)
+                units += kerning(previous, i);
+            previous = i;
+        }
+        return static_cast<int>((units + 32) >> 6); // rounded as the layout rounds a width
+    }
+
+private:
+    static constexpr int Count = 14; // 0..9 / - . ,
+
+    static int index(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            return u - u'0';
+        switch (u) {
+        case u'/':
+            return 10;
+        case u'-':
+            return 11;
+        case u'.':
+            return 12;
+        case u',':
+            return 13;
+        default:
+            return -1;
+        }
+    }
+    static QChar character(int i) { return QChar(u"0123456789/-.,"[i]); }
+
+    qint64 measure(const QString &text) const
+    {
+        return qRound64(m_metrics.horizontalAdvance(text) * 64);
+    }
+    qint64 advance(int i)
+    {
+        std::optional<qint64> &known = m_advances[static_cast<std::size_t>(i)];
+        if (!known)
+            known = measure(QString(character(i)));
+        return *known;
+    }
+    qint64 kerning(int a, int b)
+    {
+        std::optional<qint64> &known = m_kerning[static_cast<std::size_t>(a * Count + b)];
+        if (!known)
+            known = measure(QString(character(a)) + character(b)) - advance(a) - advance(b);
+        return *known;
+    }
+
+    QFontMetricsF m_metrics;
+    std::array<std::optional<qint64>, Count> m_advances{};
+    std::array<std::optional<qint64>, Count * Count> m_kerning{};
+};
+
+} // namespace
+
 Grid::Grid(QWidget *parent)
-    : QWidget(parent), m_model(new GridModel(this)), m_view(new QTableView(this)),
+    : QWidget(parent), m_model(new GridModel(this)), m_view(new VistaGriglia(this)),
       m_delegate(new GridDelegate(this)), m_top(new GridHeader(Qt::Horizontal, *m_model, m_view)),
       m_left(new GridHeader(Qt::Vertical, *m_model, m_view))
 {
@@ -95,6 +231,7 @@ void Grid::updateStyle()
 
 void Grid::syncRows()
 {
+    static_cast<VistaGriglia *>(m_view)->azzeraCima();
     // The view hides the fixed rows: the top header shows them instead.
     const int fixed = m_model->fixedRows();
     const int upto = std::min(m_model->rows(), std::max(fixed, m_hiddenFixedRows));
@@ -190,31 +327,50 @@ void Grid::autoSize(int firstCol, int lastCol)
         lastCol = firstCol;
     firstCol = std::max(firstCol, 0);
     lastCol = std::min(lastCol, m_model->cols() - 1);
+    if (lastCol < firstCol)
+        return;
     const QFontMetrics normal(m_style.font);
     const QFontMetrics bold(m_style.boldFont);
     // Shaping a text is what costs; a long column holds few distinct texts
     // (numbers, dates, codes), so each is measured once per call.
     QHash<QString, int> normalWidths;
     QHash<QString, int> boldWidths;
+    NumericTextWidths normalNumbers(m_style.font);
+    NumericTextWidths boldNumbers(m_style.boldFont);
     auto widthOf = [&](const QString &text, bool isBold) {
         QHash<QString, int> &known = isBold ? boldWidths : normalWidths;
         auto it = known.constFind(text);
         if (it == known.cend())
-            it = known.insert(text, (isBold ? bold : normal).horizontalAdvance(text));
+            it = known.insert(text, NumericTextWidths::applies(text)
+                                        ? (isBold ? boldNumbers : normalNumbers).width(text)
+                                        : (isBold ? bold : normal).horizontalAdvance(text));
         return it.value();
     };
-    if (lastCol < firstCol)
-        return;
-    // Row by row, the way the cells lie in memory.
+    // A column whose served rows the source lists is measured from the list
+    // and its stored rows; any other is read row by row, the way the cells
+    // lie in memory.
     std::vector<int> widest(static_cast<std::size_t>(lastCol - firstCol + 1), 0);
-    for (int r = 0; r < m_model->rows(); ++r)
+    std::vector<bool> listed(widest.size(), false);
+    for (int c = firstCol; c <= lastCol; ++c)
+        if (const auto texts = m_model->servedTexts(c)) {
+            listed[static_cast<std::size_t>(c - firstCol)] = true;
+            int &w = widest[static_cast<std::size_t>(c - firstCol)];
+            for (const GridSource::Text &t : *texts)
+                if (!t.text.isEmpty())
+                    w = std::max(w, widthOf(t.text, t.bold));
+        }
+    for (int r = 0; r < m_model->rows(); ++r) {
+        const bool served = m_model->sourceRow(r) >= 0;
         for (int c = firstCol; c <= lastCol; ++c) {
+            if (served && listed[static_cast<std::size_t>(c - firstCol)])
+                continue;
             const QString text = m_model->text(r, c);
             if (!text.isEmpty()) {
                 int &w = widest[static_cast<std::size_t>(c - firstCol)];
                 w = std::max(w, widthOf(text, m_model->bold(r, c)));
             }
         }
+    }
     for (int c = firstCol; c <= lastCol; ++c)
         m_model->setColWidth(
             c, (widest[static_cast<std::size_t>(c - firstCol)] + 2 * GridCellPainter::Padding + 2) *
@@ -245,6 +401,16 @@ int Grid::topRow() const
 
 void Grid::setTopRow(int row)
 {
+    scrollToTop(row, false);
+}
+
+void Grid::setTopRowEvenAtEnd(int row)
+{
+    scrollToTop(row, true);
+}
+
+void Grid::scrollToTop(int row, bool evenAtEnd)
+{
     row = std::min(std::max(row, m_model->fixedRows()), m_model->rows() - 1);
     if (row < m_model->fixedRows())
         return;
@@ -257,6 +423,19 @@ void Grid::setTopRow(int row)
     const int x = m_view->horizontalScrollBar()->value();
     m_view->scrollTo(m_model->index(row, std::min(col, m_model->cols() - 1)),
                      QAbstractItemView::PositionAtTop);
+    // Near the end the view stops at a full last page; room below the last
+    // row puts the row on top all the same.
+    if (evenAtEnd && m_view->rowAt(0) != row) {
+        // Scrolled by rows, the view counts the rows it shows: not the fixed ones.
+        const QHeaderView *rows = m_view->verticalHeader();
+        int valore = rows->sectionPosition(row);
+        if (m_view->verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+            valore = 0;
+            for (int v = 0; v < rows->visualIndex(row); ++v)
+                valore += rows->isSectionHidden(rows->logicalIndex(v)) ? 0 : 1;
+        }
+        static_cast<VistaGriglia *>(m_view)->setCima(valore);
+    }
     m_view->horizontalScrollBar()->setValue(x);
 }
 

@@ -76,6 +76,9 @@ public:
     // cell is current; filling the grid in bulk leaves none.
     int topRow() const;
     void setTopRow(int row);
+    // The row on top even when it lies on the last page: the view then shows
+    // empty room below the last row, until the rows change.
+    void setTopRowEvenAtEnd(int row);
     int row() const;
     int col() const;
     void setCurrentCell(int row, int col);
@@ -135,6 +138,7 @@ private:
     void syncAll();
     void headerClicked(int row, int col);
     int textWidthTwips(const QString &text, bool bold) const;
+    void scrollToTop(int row, bool evenAtEnd);
 
     GridModel *m_model;
     QTableView *m_view;

@@ -193,6 +193,16 @@ int GridModel::sourceRow(int row) const
     return ref < 0 ? -1 - ref : -1;
 }
 
+std::optional<std::vector<GridSource::Text>> GridModel::servedTexts(int col) const
+{
+    if (!m_source || col < 0 || col >= m_cols || m_servedRows != m_source->rows())
+        return std::nullopt;
+    for (const auto &written : m_overrides)
+        if (static_cast<int>(written.first & 0xFFFFFFFFu) == col)
+            return std::nullopt;
+    return m_source->columnTexts(col);
+}
+
 int GridModel::newSlot()
 {
     if (!m_freeSlots.empty()) {
@@ -224,12 +234,32 @@ void GridModel::dropSourceWhenUnused()
         m_source.reset();
         m_overrides.clear();
     }
-    // Once no row is stored, the slots start afresh.
-    if (static_cast<int>(m_freeSlots.size()) == m_slots) {
-        m_cells.clear();
-        m_freeSlots.clear();
-        m_slots = 0;
+    // When most slots are free (a grid emptied to its header before the next
+    // run), the stored rows move to the front and the rest is let go, so
+    // that the texts of the rows gone do not stay in memory.
+    if (m_freeSlots.empty() || m_freeSlots.size() * 2 < static_cast<std::size_t>(m_slots))
+        return;
+    // In place, lowest slot first, so that no row lands on one not yet
+    // moved; the storage keeps its capacity for the next fill.
+    std::vector<int *> stored;
+    stored.reserve(static_cast<std::size_t>(m_slots) - m_freeSlots.size());
+    for (int &ref : m_rowRefs)
+        if (ref >= 0)
+            stored.push_back(&ref);
+    std::sort(stored.begin(), stored.end(), [](const int *a, const int *b) { return *a < *b; });
+    int slot = 0;
+    for (int *ref : stored) {
+        if (*ref != slot) {
+            const auto from = m_cells.begin() + static_cast<std::ptrdiff_t>(*ref) * m_cols;
+            std::move(from, from + m_cols,
+                      m_cells.begin() + static_cast<std::ptrdiff_t>(slot) * m_cols);
+        }
+        *ref = slot++;
     }
+    const int live = slot;
+    m_cells.resize(static_cast<std::size_t>(live) * static_cast<std::size_t>(m_cols));
+    m_slots = live;
+    m_freeSlots.clear();
 }
 
 void GridModel::cellChanged(int row, int col)

@@ -105,6 +105,10 @@ public:
     // The source's row that row shows, after any sort or removal; -1 for a
     // stored row.
     int sourceRow(int row) const;
+    // What the served rows show in column col, as the source lists it, when
+    // that is still all they show: none when the source lists nothing, a row
+    // was removed, or a served cell of the column was written.
+    std::optional<std::vector<GridSource::Text>> servedTexts(int col) const;
 
     // The header row from a format string "|<Data|^Bari|>Tot": one column per
     // field, "|" between fields, a leading "<", "^" or ">" aligning the column
@@ -263,6 +267,7 @@ private:
     }
     int newSlot();
     void freeRows(int first, int last);
+    // Lets go of a source no row shows and of the slots no row uses.
     void dropSourceWhenUnused();
     bool clampRange(const CellRange &range, CellRange &out) const;
     template <typename Change> void changeRange(const CellRange &range, Change change);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace core::ui {
 
@@ -38,6 +39,18 @@ public:
     // value() read it); none: the grid reads the number from the text.
     virtual std::optional<double> number(int /*row*/, int /*col*/) const { return std::nullopt; }
     virtual Look look(int /*row*/, int /*col*/) const { return {}; }
+
+    // The texts column col shows, each once, with whether a row shows it
+    // bold (a text shown both ways comes twice); only texts some row shows.
+    // None: the grid reads every row. Sizing a column then measures these
+    // instead of formatting every cell: numbers of one or two digits, a
+    // handful of dates and codes.
+    struct Text
+    {
+        QString text;
+        bool bold = false;
+    };
+    virtual std::optional<std::vector<Text>> columnTexts(int /*col*/) const { return std::nullopt; }
 
     // An opaque colour for Look, from any QColor (invalid: none).
     static QRgb colour(const QColor &c) { return c.isValid() ? (c.rgb() | 0xFF000000u) : 0u; }

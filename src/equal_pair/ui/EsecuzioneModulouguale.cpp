@@ -11,7 +11,8 @@
 namespace equal_pair::ui {
 
 EsecuzioneModulouguale::EsecuzioneModulouguale(core::ui::MainWindow &principale)
-    : m_principale(principale)
+    : m_principale(principale), m_risultato(std::make_shared<const RisultatoAmboUguale>()),
+      m_riepilogo(std::make_shared<const RiepilogoAmboUguale>())
 {
 }
 
@@ -39,16 +40,16 @@ void EsecuzioneModulouguale::inGioco(Ordine ordine, RegolaAmbata regola)
 
 void EsecuzioneModulouguale::tieni(RisultatoAmboUguale risultato)
 {
-    m_risultato = std::move(risultato);
-    m_riepilogo = riepiloga(m_risultato);
-    m_inGioco = casiInGioco(m_risultato, m_riepilogo);
+    m_risultato = std::make_shared<const RisultatoAmboUguale>(std::move(risultato));
+    m_riepilogo = std::make_shared<const RiepilogoAmboUguale>(riepiloga(*m_risultato));
+    m_inGioco = casiInGioco(*m_risultato, *m_riepilogo);
 }
 
 std::optional<CasoAmboUguale> EsecuzioneModulouguale::caso(int riga) const
 {
-    if (riga < 1 || riga > static_cast<int>(m_risultato.casi.size()))
+    if (riga < 1 || riga > static_cast<int>(m_risultato->casi.size()))
         return std::nullopt;
-    return m_risultato.casi[static_cast<std::size_t>(riga - 1)];
+    return m_risultato->casi[static_cast<std::size_t>(riga - 1)];
 }
 
 std::vector<EventoCronologia> EsecuzioneModulouguale::cronologia(const CasoAmboUguale &c) const

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,8 +38,11 @@ public:
     // A result kept as a run's own, with its summary.
     void tieni(RisultatoAmboUguale risultato);
 
-    const RisultatoAmboUguale &risultato() const { return m_risultato; }
-    const RiepilogoAmboUguale &riepilogo() const { return m_riepilogo; }
+    const RisultatoAmboUguale &risultato() const { return *m_risultato; }
+    const RiepilogoAmboUguale &riepilogo() const { return *m_riepilogo; }
+    // The same, shared with a grid that serves the cases as its rows.
+    std::shared_ptr<const RisultatoAmboUguale> risultatoCondiviso() const { return m_risultato; }
+    std::shared_ptr<const RiepilogoAmboUguale> riepilogoCondiviso() const { return m_riepilogo; }
     // The cases in play at the newest draw, newest first (fg3's rows).
     const std::vector<std::size_t> &inGioco() const { return m_inGioco; }
 
@@ -53,8 +57,8 @@ public:
 
 private:
     core::ui::MainWindow &m_principale;
-    RisultatoAmboUguale m_risultato;
-    RiepilogoAmboUguale m_riepilogo;
+    std::shared_ptr<const RisultatoAmboUguale> m_risultato;
+    std::shared_ptr<const RiepilogoAmboUguale> m_riepilogo;
     std::vector<std::size_t> m_inGioco;
 };
 

@@ -5,9 +5,8 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
-#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
-#include "core/ui/Prompts.h"
+#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
 #include "core/viewers/ui/VistaCaso.h"
@@ -163,13 +162,13 @@ void Modulouguale::dipingi()
     // The grid is not repainted while it is filled; hiding it would show it
     // again over the other page when that page is in front.
     m_fg1->setUpdatesEnabled(false);
-    riempiDettaglio(*m_fg1, risultato, riepilogo);
+    riempiDettaglio(*m_fg1, m_esecuzione.risultatoCondiviso(), m_esecuzione.riepilogoCondiviso());
     m_fg1->setUpdatesEnabled(true);
     if (risultato.casi.empty())
         return;
     riempiRiepilogo(*m_fg2, riepilogo);
     riempiInGioco(*m_fg3, risultato, riepilogo, m_esecuzione.inGioco());
-    m_fg1->setTopRow(m_fg1->rows() - 1);
+    m_fg1->setTopRowEvenAtEnd(m_fg1->rows() - 1);
 }
 
 std::optional<equal_pair::CasoAmboUguale> Modulouguale::casoCorrente() const
@@ -195,26 +194,19 @@ void Modulouguale::vistaCaso(int riga, int colonna)
         core::viewers::ui::vistaCaso(m_principale, colonna, *caso);
 }
 
+// The copy holds every column of the cases in play, the hidden wheels,
+// distance and outcomes too, so that a paste keeps the whole case.
 void Modulouguale::copiaInGioco() const
 {
-    core::ui::Clipboard::copyGrid(*m_fg3);
+    core::ui::Clipboard::copyGrid(*m_fg3, core::ui::GridModel::HiddenColumns::Include);
 }
 
 void Modulouguale::stampaInGioco()
 {
-    const QString domanda =
-        QStringLiteral("Attenzione ! verrano stampate %1 righe. Confermi la stampa ?")
-            .arg(m_fg3->rows() - 1);
-    if (!core::ui::Prompts::current().confirm(this, domanda, QStringLiteral("Avviso"),
-                                              core::ui::Prompts::Icon::None))
-        return;
-    core::ui::GridPrinter::Options options;
-    options.orientation = QPageLayout::Landscape;
-    options.marginLeftRight = 400;
-    options.marginTopBottom = 400;
-    options.title = m_esecuzione.titoloStampa();
-    core::ui::GridPrinter::print(*m_fg3, options,
-                                 core::viewers::ui::cartellaStampa(m_cartellaStampa), this);
+    core::ui::StampaGriglia richiesta;
+    richiesta.titolo = m_esecuzione.titoloStampa();
+    richiesta.cartella = m_cartellaStampa;
+    core::ui::stampaGriglia(*m_fg3, richiesta, this);
 }
 
 void Modulouguale::creaControlli()

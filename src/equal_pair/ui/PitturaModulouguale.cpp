@@ -5,6 +5,7 @@
 #include "core/viewers/ui/FrmEvoluzione.h"
 #include "equal_pair/PaginaRiepilogo.h"
 #include "equal_pair/RigaDettaglio.h"
+#include "equal_pair/ui/SorgenteModulouguale.h"
 
 #include <QLocale>
 
@@ -50,28 +51,32 @@ Esito esitoDi(const RiepilogoAmboUguale &riepilogo, std::size_t i)
 
 } // namespace
 
-void riempiDettaglio(core::ui::Grid &fg1, const RisultatoAmboUguale &risultato,
-                     const RiepilogoAmboUguale &riepilogo)
+void riempiDettaglio(core::ui::Grid &fg1, std::shared_ptr<const RisultatoAmboUguale> risultato,
+                     std::shared_ptr<const RiepilogoAmboUguale> riepilogo)
 {
     core::ui::GridModel &model = fg1.model();
-    const std::vector<CasoAmboUguale> &casi = risultato.casi;
     {
         const core::ui::GridModel::Bulk bulk(model);
+        // Down to the header first, so that no look of the former rows stays.
+        model.setSource(nullptr);
         model.setRows(1);
-        model.setRows(1 + static_cast<int>(casi.size()));
-        for (std::size_t i = 0; i < casi.size(); ++i) {
-            const int row = 1 + static_cast<int>(i);
-            const Esito esito = esitoDi(riepilogo, i);
-            scriviRiga(model, row, rigaDettaglio(casi[i], esito));
-            if (esito == Esito::InGioco)
-                fg1.setBorder(core::ui::CellRange{row, 0, row, fg1.cols() - 1}, colori::Cornice, 1);
-        }
+        model.setSource(std::make_shared<SorgenteModulouguale>(risultato, riepilogo));
     }
+    // Sized before the frames, while every column still lists its texts.
     fg1.autoSize(0, fg1.cols() - 1);
+    {
+        const core::ui::GridModel::Bulk bulk(model);
+        const std::vector<Esito> &esiti = riepilogo->esiti;
+        for (std::size_t i = 0; i < esiti.size(); ++i)
+            if (esiti[i] == Esito::InGioco) {
+                const int row = 1 + static_cast<int>(i);
+                fg1.setBorder(core::ui::CellRange{row, 0, row, fg1.cols() - 1}, colori::Cornice, 1);
+            }
+    }
     // The frames are drawn by selecting each row in play, from the newest up:
     // the oldest stays current.
-    if (riepilogo.rigaCorrente) {
-        const int row = 1 + static_cast<int>(*riepilogo.rigaCorrente);
+    if (riepilogo->rigaCorrente) {
+        const int row = 1 + static_cast<int>(*riepilogo->rigaCorrente);
         fg1.select(core::ui::CellRange{row, 0, row, fg1.cols() - 1});
     }
 }

@@ -5,6 +5,7 @@
 #include "equal_pair/RisultatoAmboUguale.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace core::viewers::ui {
@@ -24,8 +25,10 @@ namespace equal_pair::ui {
 // FG1 after a run: one row per case with the summary's marks and a red frame
 // around each case in play, every column fitted, the oldest case in play
 // current. Nothing of the former rows stays.
-void riempiDettaglio(core::ui::Grid &fg1, const RisultatoAmboUguale &risultato,
-                     const RiepilogoAmboUguale &riepilogo);
+// The cases are served to the grid from the run's result, not written cell by
+// cell.
+void riempiDettaglio(core::ui::Grid &fg1, std::shared_ptr<const RisultatoAmboUguale> risultato,
+                     std::shared_ptr<const RiepilogoAmboUguale> riepilogo);
 
 // FG2 after the summary: "Dato" and "Percentuale" of rows 1..12, with their
 // flood bars.

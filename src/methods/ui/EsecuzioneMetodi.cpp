@@ -22,7 +22,8 @@ namespace methods::ui {
 
 EsecuzioneMetodi::EsecuzioneMetodi(core::ui::MainWindow &principale,
                                    const ControlliMetodi &controlli)
-    : m_principale(principale), m_c(controlli)
+    : m_principale(principale), m_c(controlli),
+      m_dettaglio(std::make_shared<const std::vector<CasoMetodo>>()), m_inGioco(m_dettaglio)
 {
 }
 
@@ -69,18 +70,18 @@ void EsecuzioneMetodi::metodo()
     if (numero < 1 || numero > NumeroMetodi)
         return;
     const ParametriMetodi p = parametri();
-    m_dettaglio =
+    RisultatoMetodo r =
         eseguiMetodo(numero, m_principale.selezione().archivio(), tabelle(), p, avanzamento());
-    scriviCasi(*m_c.fg1, m_dettaglio.casi, OrigineElenco::Dettaglio, true);
+    m_dettaglio = std::make_shared<const std::vector<CasoMetodo>>(std::move(r.casi));
+    scriviCasi(*m_c.fg1, m_dettaglio, OrigineElenco::Dettaglio, true);
     // A run without cases leaves nothing of the former run on show.
-    scriviStatistiche(*m_c.fgstat, *m_c.fg5, *m_c.fg12, calcolaStatistiche(m_dettaglio.casi),
-                      m_dettaglio.esiti);
+    scriviStatistiche(*m_c.fgstat, *m_c.fg5, *m_c.fg12, calcolaStatistiche(*m_dettaglio), r.esiti);
     m_c.fg2->setRows(1);
-    m_inGioco.clear();
+    m_inGioco = std::make_shared<const std::vector<CasoMetodo>>();
     svuotaConvergenzeAmbata();
-    m_principale.selezione().setConteggioCasi(QString::number(m_dettaglio.casi.size()));
-    if (!m_dettaglio.casi.empty())
-        m_c.fg1->setTopRow(m_c.fg1->rows() - 1);
+    m_principale.selezione().setConteggioCasi(QString::number(m_dettaglio->size()));
+    if (!m_dettaglio->empty())
+        m_c.fg1->setTopRowEvenAtEnd(m_c.fg1->rows() - 1);
 }
 
 void EsecuzioneMetodi::inGioco()
@@ -95,20 +96,20 @@ void EsecuzioneMetodi::inGioco()
     const ParametriMetodi p = parametri();
     selezione.setInizio(inizioInGioco(archivio.numeroEstrazioni(), p.colpi));
     RisultatoInGioco r = eseguiInGioco(archivio, tabelle(), p, avanzamento());
-    m_inGioco = std::move(r.casi);
+    m_inGioco = std::make_shared<const std::vector<CasoMetodo>>(std::move(r.casi));
     scriviCasi(*m_c.fg2, m_inGioco, OrigineElenco::InGioco, false);
-    m_convergenze = calcolaConvergenze(m_inGioco);
-    if (m_inGioco.empty()) {
+    m_convergenze = calcolaConvergenze(*m_inGioco);
+    if (m_inGioco->empty()) {
         numeriSenzaConteggi(*m_c.fgc1);
         return;
     }
     scriviConvergenzeAmbata(*m_c.fgc1, *m_c.fgc1Max, *m_convergenze);
     scriviConvergenzeAmbi(*m_c.fg10, *m_convergenze);
-    m_dettaglio = {};
+    m_dettaglio = std::make_shared<const std::vector<CasoMetodo>>();
     m_c.fg1->setRows(1);
     svuotaStatistiche(*m_c.fgstat, *m_c.fg5, *m_c.fg12);
     segnaMassimi(*m_c.fgc1Max);
-    selezione.setConteggioCasi(QString::number(m_inGioco.size()));
+    selezione.setConteggioCasi(QString::number(m_inGioco->size()));
 }
 
 void EsecuzioneMetodi::vediPrevisioni()
@@ -118,7 +119,7 @@ void EsecuzioneMetodi::vediPrevisioni()
         return;
     report->svuota();
     const auto righe =
-        reportInGioco(m_inGioco, vociElencoMetodi(),
+        reportInGioco(*m_inGioco, vociElencoMetodi(),
                       m_principale.selezione().archivio().numeroEstrazioni(), parametri().colpi);
     for (const RigaReportMetodi &riga : righe)
         report->aggiungiRiga(QString::fromStdString(riga.testo), riga.titolo,
@@ -132,7 +133,7 @@ void EsecuzioneMetodi::vediPrevisioni()
 
 void EsecuzioneMetodi::elenco(int riga, OrigineElenco griglia)
 {
-    const auto &casi = griglia == OrigineElenco::Dettaglio ? m_dettaglio.casi : m_inGioco;
+    const auto &casi = griglia == OrigineElenco::Dettaglio ? *m_dettaglio : *m_inGioco;
     if (riga < 1 || riga > static_cast<int>(casi.size()))
         return;
     auto *finestra = qobject_cast<core::viewers::ui::FRMControllo *>(
@@ -158,8 +159,8 @@ bool EsecuzioneMetodi::casiDellAmbata(int riga)
         return false;
     segna(fgc1, core::ui::CellRange{riga, 0, riga, fgc1.cols() - 1});
     // The grid sorts on a header click: the row's number is the one it shows.
-    scriviCasiScelti(*m_c.fgl, m_inGioco,
-                     casiConAmbata(m_inGioco, static_cast<int>(fgc1.model().value(riga, 0))));
+    scriviCasiScelti(*m_c.fgl, *m_inGioco,
+                     casiConAmbata(*m_inGioco, static_cast<int>(fgc1.model().value(riga, 0))));
     return true;
 }
 
@@ -172,8 +173,8 @@ bool EsecuzioneMetodi::casiDelMassimo(int riga, int colonna)
     if (riga - 2 >= static_cast<int>(numeri.size()))
         return false;
     segna(*m_c.fgc1Max, core::ui::CellRange{riga, 0, riga, m_c.fgc1Max->cols() - 1});
-    scriviCasiScelti(*m_c.fgl, m_inGioco,
-                     casiConAmbata(m_inGioco, numeri[static_cast<std::size_t>(riga - 2)]));
+    scriviCasiScelti(*m_c.fgl, *m_inGioco,
+                     casiConAmbata(*m_inGioco, numeri[static_cast<std::size_t>(riga - 2)]));
     return true;
 }
 
@@ -186,10 +187,10 @@ void EsecuzioneMetodi::casiDellAmbo(int riga, int colonna)
         if (m_convergenze && w < m_convergenze->ambi.size() &&
             riga - 1 < static_cast<int>(m_convergenze->ambi[w].size())) {
             const auto &ambo = m_convergenze->ambi[w][static_cast<std::size_t>(riga - 1)];
-            casi = casiConAmbo(m_inGioco, ambo.primo, ambo.secondo);
+            casi = casiConAmbo(*m_inGioco, ambo.primo, ambo.secondo);
         }
     }
-    scriviCasiScelti(*m_c.fgkk, m_inGioco, casi);
+    scriviCasiScelti(*m_c.fgkk, *m_inGioco, casi);
 }
 
 } // namespace methods::ui

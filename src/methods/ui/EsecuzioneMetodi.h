@@ -6,6 +6,7 @@
 #include "methods/Metodo.h"
 #include "methods/ParametriMetodi.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,8 +58,8 @@ public:
     bool casiDelMassimo(int riga, int colonna); // fgc1Max
     void casiDellAmbo(int riga, int colonna);   // fg10, always opens
 
-    const std::vector<CasoMetodo> &casiDettaglio() const { return m_dettaglio.casi; }
-    const std::vector<CasoMetodo> &casiInGioco() const { return m_inGioco; }
+    const std::vector<CasoMetodo> &casiDettaglio() const { return *m_dettaglio; }
+    const std::vector<CasoMetodo> &casiInGioco() const { return *m_inGioco; }
     OpzioniVerifica opzioni() const;
 
 private:
@@ -69,8 +70,9 @@ private:
 
     core::ui::MainWindow &m_principale;
     ControlliMetodi m_c;
-    RisultatoMetodo m_dettaglio;       // what fg1 shows
-    std::vector<CasoMetodo> m_inGioco; // what fg2 shows
+    // What fg1 and fg2 show; the grids serve their rows from them.
+    std::shared_ptr<const std::vector<CasoMetodo>> m_dettaglio;
+    std::shared_ptr<const std::vector<CasoMetodo>> m_inGioco;
     std::optional<ConvergenzeMetodi> m_convergenze;
 };
 

@@ -5,10 +5,15 @@
 #include "core/VbText.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridSource.h"
 #include "core/viewers/ui/FRMControllo.h"
+#include "methods/Metodo.h"
 #include "methods/PresentazioneMetodi.h"
 
 #include <QLocale>
+
+#include <unordered_set>
+#include <utility>
 
 namespace methods::ui {
 
@@ -32,57 +37,103 @@ void aspetto(core::ui::GridModel &m, int r, int c, const pr::AspettoCella &a)
         m.setForeground(r, c, *a.testo);
 }
 
-} // namespace
-
-void scriviCasi(core::ui::Grid &grid, const std::vector<CasoMetodo> &casi,
-                methods::OrigineElenco griglia, bool primoEsito)
+// The case rows of a run, served to their grid from the typed cases: a cell is
+// formatted only when the grid paints, measures, copies or prints it.
+class SorgenteCasi final : public core::ui::GridSource
 {
-    core::ui::GridModel &m = grid.model();
-    grid.setRows(1);
-    if (casi.empty())
-        return;
+public:
+    SorgenteCasi(std::shared_ptr<const std::vector<CasoMetodo>> casi,
+                 methods::OrigineElenco griglia, bool primoEsito)
+        : m_casi(std::move(casi))
     {
-        // The view hears of the rows once, when they are all in.
-        const core::ui::GridModel::Bulk bulk(m);
-        grid.setRows(1 + static_cast<int>(casi.size()));
-        for (std::size_t i = 0; i < casi.size(); ++i) {
-            const auto testi = pr::testiCaso(casi[i], pr::testoColonna0(casi[i], griglia));
-            QStringList riga;
-            riga.reserve(pr::ColonneCaso);
-            for (const std::string &t : testi)
-                riga << q(t);
-            m.setRowTexts(static_cast<int>(i) + 1, riga);
-        }
-        // What every row shares goes in by columns; a case's own marks after it.
-        const int ultima = static_cast<int>(casi.size());
-        for (int c = 0; c < pr::ColonneCaso; ++c) {
-            if (const auto sfondo = pr::sfondoColonna(c))
-                m.setBackground(CellRange{1, c, ultima, c}, *sfondo);
-            if (pr::colonnaInGrassetto(c))
-                m.setBold(CellRange{1, c, ultima, c}, true);
-        }
-        m.setForeground(CellRange{1, 11, ultima, 11}, pr::Bianco);
-        for (std::size_t i = 0; i < casi.size(); ++i) {
-            const int r = static_cast<int>(i) + 1;
-            for (int c : {0, 1})
-                aspetto(m, r, c, pr::aspettoCaso(casi[i], c, primoEsito));
-            if (primoEsito)
-                for (int c : pr::ColonnePrimoColpo)
-                    aspetto(m, r, c, pr::aspettoCaso(casi[i], c, true));
+        m_segni.reserve(m_casi->size());
+        for (const CasoMetodo &c : *m_casi)
+            m_segni.push_back(pr::segniCaso(c, primoEsito));
+        for (int n = 1; n <= methods::NumeroMetodi; ++n) {
+            CasoMetodo c;
+            c.metodo = n;
+            m_colonna0[static_cast<std::size_t>(n)] = q(pr::testoColonna0(c, griglia));
         }
     }
+
+    int rows() const override { return static_cast<int>(m_casi->size()); }
+    QString text(int row, int col) const override
+    {
+        const CasoMetodo &c = caso(row);
+        if (col == 0)
+            return c.metodo >= 1 && c.metodo <= methods::NumeroMetodi
+                       ? m_colonna0[static_cast<std::size_t>(c.metodo)]
+                       : QString();
+        // Draws, dates, wheel codes and counts are plain ASCII.
+        const std::string t = pr::testoCaso(c, col);
+        return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size()));
+    }
+    Look look(int row, int col) const override
+    {
+        const pr::AspettoCella a = pr::aspettoCella(m_segni[static_cast<std::size_t>(row)], col);
+        Look l;
+        if (a.sfondo)
+            l.background = colour(*a.sfondo);
+        if (a.testo)
+            l.foreground = colour(*a.testo);
+        l.bold = a.grassetto;
+        return l;
+    }
+
+    // A column holds few distinct texts (numbers, codes, the dates of the
+    // cases' draws): the grid sizes it by measuring these.
+    std::optional<std::vector<Text>> columnTexts(int col) const override
+    {
+        std::vector<Text> testi;
+        const bool grassetto = pr::colonnaInGrassetto(col);
+        if (col == 0) {
+            std::array<bool, methods::NumeroMetodi + 1> visti{};
+            for (const CasoMetodo &c : *m_casi)
+                if (c.metodo >= 1 && c.metodo <= methods::NumeroMetodi &&
+                    !std::exchange(visti[static_cast<std::size_t>(c.metodo)], true))
+                    testi.push_back({m_colonna0[static_cast<std::size_t>(c.metodo)], grassetto});
+            return testi;
+        }
+        std::unordered_set<std::string> visti;
+        for (const CasoMetodo &c : *m_casi) {
+            std::string t = pr::testoCaso(c, col);
+            if (!t.empty() && visti.insert(t).second)
+                testi.push_back(
+                    {QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size())), grassetto});
+        }
+        return testi;
+    }
+
+private:
+    const CasoMetodo &caso(int row) const { return (*m_casi)[static_cast<std::size_t>(row)]; }
+
+    std::shared_ptr<const std::vector<CasoMetodo>> m_casi;
+    std::vector<pr::SegniCaso> m_segni;
+    std::array<QString, methods::NumeroMetodi + 1> m_colonna0;
+};
+
+} // namespace
+
+void scriviCasi(core::ui::Grid &grid, std::shared_ptr<const std::vector<CasoMetodo>> casi,
+                methods::OrigineElenco griglia, bool primoEsito)
+{
+    grid.setRows(1);
+    if (!casi || casi->empty())
+        return;
+    grid.model().setSource(std::make_shared<SorgenteCasi>(std::move(casi), griglia, primoEsito));
     grid.autoSize(0, grid.cols() - 1);
 }
 
 void scriviCasiScelti(core::ui::Grid &popup, const std::vector<CasoMetodo> &casi,
                       const std::vector<std::size_t> &righe)
 {
-    std::vector<CasoMetodo> scelti;
-    scelti.reserve(righe.size());
+    auto scelti = std::make_shared<std::vector<CasoMetodo>>();
+    scelti->reserve(righe.size());
     for (std::size_t r : righe)
-        scelti.push_back(casi[r]);
-    scriviCasi(popup, scelti, methods::OrigineElenco::InGioco, false);
-    popup.autoSize(0, popup.cols() - 1); // also when no case is listed
+        scelti->push_back(casi[r]);
+    scriviCasi(popup, std::move(scelti), methods::OrigineElenco::InGioco, false);
+    if (righe.empty()) // the header alone is sized too
+        popup.autoSize(0, popup.cols() - 1);
 }
 
 void segna(core::ui::Grid &grid, const CellRange &celle)

@@ -6,6 +6,7 @@
 #include "methods/StatisticheMetodo.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ namespace methods::ui {
 // positive and in-play marks and, with `primoEsito`, the earliest outcome's
 // pink. Column 0 holds the method's title in the detail grid, its list entry
 // among the cases in play.
-void scriviCasi(core::ui::Grid &grid, const std::vector<methods::CasoMetodo> &casi,
+// The grid serves the rows from `casi`, which it keeps while it shows them.
+void scriviCasi(core::ui::Grid &grid, std::shared_ptr<const std::vector<methods::CasoMetodo>> casi,
                 methods::OrigineElenco griglia, bool primoEsito);
 // The cases `righe` of the cases in play, as the grid of the cases in play
 // shows them, into a pop-up.

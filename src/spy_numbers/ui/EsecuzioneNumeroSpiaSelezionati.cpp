@@ -90,7 +90,7 @@ ParametriSpia EsecuzioneNumeroSpiaSelezionati::configuraParametri() const
     p.presenze = valore(m_c.comboPresenze);
     p.colpi = valore(m_c.comboC);
     p.ruotaRilevazione = std::max(m_c.comboR->currentIndex(), 0);
-    m_c.scelta->setMassimo(archivio().numeroEstrazioni());
+    // A store that shrank since the bar last moved is read only up to its newest draw.
     p.estrazioneScelta = std::min(m_c.scelta->estrazione(), archivio().numeroEstrazioni());
     p.stopVerifica = m_c.chSelezionata->isChecked();
     p.interoPeriodo = m_c.chIP->isChecked();

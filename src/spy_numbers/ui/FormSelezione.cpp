@@ -1,7 +1,5 @@
 #include "spy_numbers/ui/FormSelezione.h"
 
-#include "spy_numbers/ui/CorniceFissa.h"
-
 #include "core/Palette.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
@@ -123,12 +121,6 @@ void FormSelezione::chiudi()
         sub->close();
     else
         close();
-}
-
-void FormSelezione::showEvent(QShowEvent *event)
-{
-    fissaCornice(*this);
-    QWidget::showEvent(event);
 }
 
 } // namespace spy_numbers::ui

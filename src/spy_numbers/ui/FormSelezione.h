@@ -31,9 +31,6 @@ public:
     // The numbers of the class the last index click marked, ascending.
     const std::vector<int> &numeriMarcati() const { return m_marcati; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void indiceCliccato(int riga, int colonna);
     void copia(bool inRilevazione);

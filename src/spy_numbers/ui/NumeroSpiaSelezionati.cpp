@@ -1,7 +1,5 @@
 #include "spy_numbers/ui/NumeroSpiaSelezionati.h"
 
-#include "spy_numbers/ui/CorniceFissa.h"
-
 #include "core/ArchivioEstrazioni.h"
 #include "core/Palette.h"
 #include "core/ui/Colours.h"
@@ -370,6 +368,8 @@ QWidget *NumeroSpiaSelezionati::costruisciDestra()
     m_c.command14 = pulsanteFigura(colonna, "Command14", QStringLiteral("Copia la tabella"),
                                    QStyle::SP_FileDialogNewFolder);
     m_c.fg1 = griglia(colonna, "Fg1", 50, 2, 1);
+    // Its numbers' colour stays visible on the row double-clicked last.
+    m_c.fg1->setHighlightSelection(false);
     m_c.fg1->setFixedSize(92, 470);
     l->addWidget(m_c.fgK, 0, 0, 1, 3, Qt::AlignTop);
     l->addWidget(m_c.fGy, 1, 0);
@@ -565,12 +565,6 @@ int NumeroSpiaSelezionati::inizioFinestra() const
 const std::vector<CasoSpia> &NumeroSpiaSelezionati::casi() const
 {
     return m_esecuzione->casi();
-}
-
-void NumeroSpiaSelezionati::showEvent(QShowEvent *event)
-{
-    fissaCornice(*this);
-    QWidget::showEvent(event);
 }
 
 } // namespace spy_numbers::ui

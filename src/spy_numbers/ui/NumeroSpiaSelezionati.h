@@ -55,9 +55,6 @@ public:
 signals:
     void ricercaTerminata();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *costruisciStriscia();
     QWidget *costruisciSinistra();

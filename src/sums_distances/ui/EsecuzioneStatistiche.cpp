@@ -24,7 +24,8 @@ namespace sums_distances::ui {
 EsecuzioneStatistiche::EsecuzioneStatistiche(core::ui::MainWindow &principale,
                                              Statistiche &finestra)
     : m_principale(principale), m_finestra(finestra),
-      m_tipoPosizioni(principale.selezione().selezione().TipoPosizioni)
+      m_tipoPosizioni(principale.selezione().selezione().TipoPosizioni),
+      m_risultato(std::make_shared<const RisultatoSommeDistanze>())
 {
 }
 
@@ -39,24 +40,29 @@ void EsecuzioneStatistiche::elaborazione()
     core::ui::SharedSelection &selezione = m_principale.selezione();
     const ParametriSommeDistanze params = parametri();
     m_tipoPosizioni = params.tipoPosizioni;
-    RisultatoSommeDistanze risultato = rilevaCasi(
+    auto risultato = std::make_shared<const RisultatoSommeDistanze>(rilevaCasi(
         selezione.archivio(), m_principale.stato().coppie, params,
-        [&selezione](int valore, int massimo) { selezione.setAvanzamento(valore, massimo); });
+        [&selezione](int valore, int massimo) { selezione.setAvanzamento(valore, massimo); }));
     // A scan that stopped before the draws leaves the former count.
-    if (risultato.esito == EsitoScansione::Completata)
-        selezione.setConteggioCasi(QString::number(risultato.casi.size()));
+    if (risultato->esito == EsitoScansione::Completata)
+        selezione.setConteggioCasi(QString::number(risultato->casi.size()));
     mostraRisultato(std::move(risultato));
+}
+
+void EsecuzioneStatistiche::mostraRisultato(std::shared_ptr<const RisultatoSommeDistanze> risultato)
+{
+    dipingiRisultato(m_finestra, risultato);
+    // A scan without a mode left the grid, and so the cases it shows, alone.
+    if (risultato->esito != EsitoScansione::NessunaModalita)
+        m_risultato = std::move(risultato);
+    // The drill-downs read what the tables show, now nothing.
+    m_previsioni.previsioni.clear();
+    m_convergenze = {};
 }
 
 void EsecuzioneStatistiche::mostraRisultato(const RisultatoSommeDistanze &risultato)
 {
-    dipingiRisultato(m_finestra, risultato);
-    // A scan without a mode left the grid, and so the cases it shows, alone.
-    if (risultato.esito != EsitoScansione::NessunaModalita)
-        m_risultato = risultato;
-    // The drill-downs read what the tables show, now nothing.
-    m_previsioni.previsioni.clear();
-    m_convergenze = {};
+    mostraRisultato(std::make_shared<const RisultatoSommeDistanze>(risultato));
 }
 
 void EsecuzioneStatistiche::previsioniInCorso()
@@ -98,7 +104,7 @@ void EsecuzioneStatistiche::mostraPrevisioniInCorso(PrevisioniInCorso previsioni
     if (convergenze)
         m_convergenze = sums_distances::convergenze(m_previsioni.previsioni);
     dipingiPrevisioni(m_finestra, m_previsioni, convergenze ? &m_convergenze : nullptr);
-    m_risultato.casi.clear();
+    m_risultato = std::make_shared<const RisultatoSommeDistanze>();
 }
 
 void EsecuzioneStatistiche::svuotaPrevisioni()
@@ -116,9 +122,9 @@ void EsecuzioneStatistiche::convergenze()
 
 void EsecuzioneStatistiche::riscriviRiepilogo()
 {
-    svuotaRiepilogo(m_finestra, !m_risultato.unaRuota);
+    svuotaRiepilogo(m_finestra, !m_risultato->unaRuota);
     riempiRiepilogo(*m_finestra.FG2(), *m_finestra.Fg5(), *m_finestra.Fg12(),
-                    sums_distances::riepiloga(m_risultato));
+                    sums_distances::riepiloga(*m_risultato));
 }
 
 void EsecuzioneStatistiche::approfondisci(Statistiche::Griglia tabella, int riga, int colonna)
@@ -152,10 +158,15 @@ std::optional<CasoSommeDistanze> EsecuzioneStatistiche::casoCorrente() const
 
 std::optional<CasoSommeDistanze> EsecuzioneStatistiche::casoDellaRiga(int riga) const
 {
-    if (riga < 1 || riga >= m_finestra.FG1()->rows() ||
-        riga > static_cast<int>(m_risultato.casi.size()))
+    const core::ui::GridModel &fg1 = m_finestra.FG1()->model();
+    if (riga < 1 || riga >= fg1.rows())
         return std::nullopt;
-    return m_risultato.casi[static_cast<std::size_t>(riga - 1)];
+    // A served row names its case; a row written by hand stands in run order.
+    const int servita = fg1.sourceRow(riga);
+    const int indice = servita >= 0 ? servita : riga - 1;
+    if (indice >= static_cast<int>(m_risultato->casi.size()))
+        return std::nullopt;
+    return m_risultato->casi[static_cast<std::size_t>(indice)];
 }
 
 void EsecuzioneStatistiche::vistaCaso(int riga, int colonna)

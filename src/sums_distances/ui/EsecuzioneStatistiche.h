@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace core::ui {
@@ -34,6 +35,7 @@ public:
     // What a scan shows: the cases page in front, the summary blanked and, for
     // a scan that walked the draws, written again; FG1 rebuilt and scrolled to
     // its end; the forecast grids emptied. The result is kept.
+    void mostraRisultato(std::shared_ptr<const sums_distances::RisultatoSommeDistanze> risultato);
     void mostraRisultato(const sums_distances::RisultatoSommeDistanze &risultato);
     // What the forecasts in play show: the forecasts, their short list and
     // convergences, the detail and summary emptied. Kept for the drill-downs.
@@ -72,7 +74,8 @@ private:
     // The position relation of the last analysis run, which the forecasts in
     // play keep.
     int m_tipoPosizioni;
-    sums_distances::RisultatoSommeDistanze m_risultato;
+    // Shared with FG1, which serves its rows from it.
+    std::shared_ptr<const sums_distances::RisultatoSommeDistanze> m_risultato;
     sums_distances::PrevisioniInCorso m_previsioni;
     sums_distances::ConvergenzeSommeDistanze m_convergenze;
 };

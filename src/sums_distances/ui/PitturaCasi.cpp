@@ -2,6 +2,7 @@
 
 #include "core/ui/Grid.h"
 #include "sums_distances/ColoriEsito.h"
+#include "sums_distances/ui/SorgenteDettaglio.h"
 
 #include <algorithm>
 
@@ -29,36 +30,42 @@ void incorniciaInGioco(core::ui::Grid &grid, int row)
                    sums_distances::colori::Cornice, 1);
 }
 
-void riempiDettaglio(core::ui::Grid &fg1, const sums_distances::RisultatoSommeDistanze &risultato)
+void riempiDettaglio(core::ui::Grid &fg1,
+                     std::shared_ptr<const sums_distances::RisultatoSommeDistanze> risultato)
 {
     using sums_distances::EsitoScansione;
-    if (risultato.esito == EsitoScansione::NessunaModalita)
+    if (risultato->esito == EsitoScansione::NessunaModalita)
         return;
     core::ui::GridModel &model = fg1.model();
     int primaInGioco = -1;
     {
         const core::ui::GridModel::Bulk bulk(model);
         // Down to the header first, so that no look of the former rows stays.
+        model.setSource(nullptr);
         model.setRows(1);
-        model.setRows(1 + static_cast<int>(risultato.casi.size()));
-        for (std::size_t i = 0; i < risultato.casi.size(); ++i) {
-            const int row = 1 + static_cast<int>(i);
-            const sums_distances::CasoSommeDistanze &caso = risultato.casi[i];
-            scriviRiga(model, row, sums_distances::rigaDettaglio(caso, risultato.unaRuota));
+        model.setSource(std::make_shared<SorgenteDettaglio>(risultato));
+        for (std::size_t i = 0; i < risultato->casi.size(); ++i) {
+            const sums_distances::CasoSommeDistanze &caso = risultato->casi[i];
             if (caso.inGioco && !caso.positivo()) {
+                const int row = 1 + static_cast<int>(i);
                 incorniciaInGioco(fg1, row);
                 if (primaInGioco < 0)
                     primaInGioco = row;
             }
         }
     }
-    if (risultato.esito != EsitoScansione::Completata)
+    if (risultato->esito != EsitoScansione::Completata)
         return;
     fg1.autoSize(colonna::Cinquina1);
     fg1.autoSize(colonna::Cinquina2);
     // The summary's pass from the bottom up ends on the topmost case in play.
     if (primaInGioco > 0)
         fg1.select(core::ui::CellRange{primaInGioco, 0, primaInGioco, fg1.cols() - 1});
+}
+
+void riempiDettaglio(core::ui::Grid &fg1, const sums_distances::RisultatoSommeDistanze &risultato)
+{
+    riempiDettaglio(fg1, std::make_shared<const sums_distances::RisultatoSommeDistanze>(risultato));
 }
 
 void riempiPrevisioni(core::ui::Grid &grid, const std::vector<sums_distances::RigaDettaglio> &righe)

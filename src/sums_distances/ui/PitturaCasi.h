@@ -3,6 +3,7 @@
 #include "sums_distances/RigaDettaglio.h"
 #include "sums_distances/RisultatoSommeDistanze.h"
 
+#include <memory>
 #include <vector>
 
 namespace core::ui {
@@ -40,6 +41,9 @@ void incorniciaInGioco(core::ui::Grid &grid, int row);
 // columns fitted, the topmost case in play selected. A scan that stopped for
 // a distance above 45 leaves the header alone; one without a mode leaves the
 // grid as it was.
+// The rows are served from the result, which the grid keeps while it shows them.
+void riempiDettaglio(core::ui::Grid &fg1,
+                     std::shared_ptr<const sums_distances::RisultatoSommeDistanze> risultato);
 void riempiDettaglio(core::ui::Grid &fg1, const sums_distances::RisultatoSommeDistanze &risultato);
 
 // A forecast grid from rows of FG1: columns 1..29 as FG1 shows them, the head

@@ -34,16 +34,16 @@ void svuotaPrevisioni(Statistiche &finestra)
 }
 
 void dipingiRisultato(Statistiche &finestra,
-                      const sums_distances::RisultatoSommeDistanze &risultato)
+                      std::shared_ptr<const sums_distances::RisultatoSommeDistanze> risultato)
 {
     finestra.mostraPagina(0);
-    svuotaRiepilogo(finestra, !risultato.unaRuota);
-    riempiDettaglio(*finestra.FG1(), risultato);
-    if (risultato.esito == sums_distances::EsitoScansione::Completata)
+    svuotaRiepilogo(finestra, !risultato->unaRuota);
+    if (risultato->esito == sums_distances::EsitoScansione::Completata)
         riempiRiepilogo(*finestra.FG2(), *finestra.Fg5(), *finestra.Fg12(),
-                        sums_distances::riepiloga(risultato));
+                        sums_distances::riepiloga(*risultato));
+    riempiDettaglio(*finestra.FG1(), std::move(risultato));
     svuotaPrevisioni(finestra);
-    finestra.FG1()->setTopRow(finestra.FG1()->rows() - 1);
+    finestra.FG1()->setTopRowEvenAtEnd(finestra.FG1()->rows() - 1);
 }
 
 void svuotaPerPrevisioni(Statistiche &finestra)

@@ -4,6 +4,8 @@
 #include "sums_distances/PrevisioniInCorso.h"
 #include "sums_distances/RisultatoSommeDistanze.h"
 
+#include <memory>
+
 namespace sums_distances::ui {
 
 class Statistiche;
@@ -22,7 +24,7 @@ void svuotaPrevisioni(Statistiche &finestra);
 // scan that walked the draws, summarised; FG1 rebuilt and scrolled so that its
 // last row is the top one; the forecast grids emptied.
 void dipingiRisultato(Statistiche &finestra,
-                      const sums_distances::RisultatoSommeDistanze &risultato);
+                      std::shared_ptr<const sums_distances::RisultatoSommeDistanze> risultato);
 
 // The grids that "PREVISIONI IN CORSO" fills, emptied before it shows a run.
 void svuotaPerPrevisioni(Statistiche &finestra);

@@ -1,15 +1,13 @@
 #include "sums_distances/ui/Statistiche.h"
 
-#include "core/Installazione.h"
 #include "core/Palette.h"
 #include "core/SigleRuote.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
-#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
-#include "core/ui/Prompts.h"
+#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "sums_distances/PresentazioneConvergenze.h"
 #include "sums_distances/ui/DisegniStatistiche.h"
@@ -18,7 +16,6 @@
 #include "sums_distances/ui/PulsantiStatistiche.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -316,29 +313,18 @@ void Statistiche::azionePulsante(std::size_t indice)
             m_esecuzione->vediPrevisioni();
         return;
     }
+    // A copy holds the whole grid, the hidden wheel-index columns included.
     if (p.azione == Azione::Copia) {
-        core::ui::Clipboard::copyGrid(grid);
+        core::ui::Clipboard::copyGrid(grid, core::ui::GridModel::HiddenColumns::Include);
         return;
     }
-    if (p.azione == Azione::StampaConConferma) {
-        const QString domanda = QStringLiteral("Attenzione ! verrano stampate %1 righe. Confermi "
-                                               "la stampa ?")
-                                    .arg(grid.rows() - 1);
-        if (!core::ui::Prompts::current().confirm(this, domanda, QStringLiteral("Avviso"),
-                                                  core::ui::Prompts::Icon::None))
-            return;
-    }
-    core::ui::GridPrinter::Options options;
-    options.orientation = p.orientamento;
+    core::ui::StampaGriglia stampa;
+    stampa.orientamento = p.orientamento;
+    stampa.conferma = p.azione == Azione::StampaConConferma;
     if (p.azione == Azione::StampaPrevisioni)
-        options.title = m_esecuzione->titoloPrevisioni();
-    const QString cartella =
-        !m_cartellaStampa.isEmpty()
-            ? m_cartellaStampa
-            : QString::fromStdString(
-                  core::Installazione::rileva(QCoreApplication::applicationDirPath().toStdString())
-                      .cartella.string());
-    core::ui::GridPrinter::print(grid, options, cartella, this);
+        stampa.titolo = m_esecuzione->titoloPrevisioni();
+    stampa.cartella = m_cartellaStampa;
+    core::ui::stampaGriglia(grid, stampa, this);
 }
 
 void Statistiche::carica()

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QString>
 
+#include <chrono>
+
 namespace triplets::ui {
 
 EsecuzioneTerzine::EsecuzioneTerzine(core::ui::MainWindow &principale,
@@ -23,19 +25,24 @@ const core::ArchivioEstrazioni &EsecuzioneTerzine::archivio() const
     return m_principale.selezione().archivio();
 }
 
-// The bar on the panel repaints at once at every step it is given; a step
-// that moves it by less than a hundredth is not shown, so a search over the
-// whole archive does not spend its time painting the bar. Its first and last
-// steps always show.
+// The bar on the panel repaints at once at every step it is given, and a
+// whole-archive search gives it about 1,400 steps in a few milliseconds, each
+// repaint dearer than the step itself. So a step shows when the bar has not
+// moved for a twentieth of a second, and the first and last step of every
+// stage always show: a long run moves the bar as it goes, a short one does
+// not spend its time painting it.
 triplets::Avanzamento EsecuzioneTerzine::avanzamento()
 {
+    using Orologio = std::chrono::steady_clock;
+    static constexpr auto Intervallo = std::chrono::milliseconds(50);
     core::ui::SharedSelection &selezione = m_principale.selezione();
-    return [&selezione, ultimo = -1, massimoUltimo = -1](int valore, int massimo) mutable {
-        const int centesimi = massimo > 0 ? static_cast<int>(valore * 100LL / massimo) : 0;
-        if (massimo == massimoUltimo && centesimi == ultimo && valore != massimo)
+    return [&selezione, massimoUltimo = -1, ultimo = Orologio::time_point{}](int valore,
+                                                                             int massimo) mutable {
+        const Orologio::time_point adesso = Orologio::now();
+        if (massimo == massimoUltimo && valore != massimo && adesso - ultimo < Intervallo)
             return;
-        ultimo = centesimi;
         massimoUltimo = massimo;
+        ultimo = adesso;
         selezione.setAvanzamento(valore, massimo);
     };
 }

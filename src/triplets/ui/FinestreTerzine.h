@@ -10,7 +10,7 @@ namespace triplets::ui {
 
 // The lab and the spy quintet as the program's table of windows makes them.
 QWidget *creaTerzine(core::ui::MainWindow &principale);
-// Nothing in the main window opens the spy quintet; it is in the table all the same.
+// The spy quintet, which the panel's "3" beside "T3" opens.
 QWidget *creaTerzineSpione(core::ui::MainWindow &principale);
 
 } // namespace triplets::ui

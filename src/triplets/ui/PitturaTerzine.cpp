@@ -12,7 +12,6 @@
 #include "triplets/PresenzeTerzine.h"
 #include "triplets/TestiTerzine.h"
 #include "triplets/VistaCompatta.h"
-#include "triplets/ui/MisuraGriglie.h"
 #include "triplets/ui/ScriviCelle.h"
 
 #include <QLocale>
@@ -75,7 +74,7 @@ void scriviCasi(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab,
     }
     fg1.autoSize(0, fg1.cols() - 1);
     if (fg1.rows() > 1)
-        ultimaInCima(fg1);
+        fg1.setTopRowEvenAtEnd(fg1.rows() - 1);
 }
 
 void scriviIstogramma(core::ui::Grid &fgx, const triplets::PresenzeTerzine &presenze)

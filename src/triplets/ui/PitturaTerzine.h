@@ -31,7 +31,7 @@ namespace triplets::ui {
 void svuotaScelte(core::ui::Grid &fg1, core::ui::Grid &fg2, core::ui::Grid &fgk,
                   core::ui::Grid &fgt5, core::ui::Grid &fgp);
 // FG1 from the search: one row per case, scrolled so that the last case is
-// the top row (FG1 made with scorreFinoAllUltima).
+// the top row, the rest of the page empty below it.
 void scriviCasi(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab,
                 const core::ArchivioEstrazioni &archivio);
 // fgx: one row per count from the highest down to 1.

@@ -10,8 +10,8 @@
 
 namespace triplets::ui {
 
-// Writes the cells of one row as the presentation built them, from column
-// `prima` on; a look the cell leaves empty stays the grid's own.
+// Writes the cells of one fresh row as the presentation built them, from
+// column `prima` on; a text or look the cell leaves empty stays as the row has it.
 template <std::size_t N>
 void scriviCelle(core::ui::GridModel &model, int row,
                  const std::array<core::CellaDettaglio, N> &celle, int prima = 0)

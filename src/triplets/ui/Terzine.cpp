@@ -5,10 +5,9 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
-#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/MainWindow.h"
-#include "core/ui/Prompts.h"
+#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/Estrazioni_minielenco.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
@@ -98,7 +97,6 @@ void Terzine::creaGriglie()
          QStringLiteral("DS"),        QStringLiteral("Terzina 1"), QStringLiteral("Terzina 2"),
          QStringLiteral("Terzina 3"), QStringLiteral("Terzina 4"), QStringLiteral("Terzina 5"),
          QStringLiteral("Cs")});
-    scorreFinoAllUltima(*m_fg1);
     m_fg2 = griglia(this, "fg2", 15, 1, 1, 9.75);
     intestazioni(*m_fg2, {QStringLiteral("   "), QStringLiteral("N° Est"), QStringLiteral("Data"),
                           QStringLiteral("CR1"), QStringLiteral("R1"), QStringLiteral("CR2"),
@@ -148,7 +146,8 @@ QWidget *Terzine::paginaGriglia(core::ui::Grid *grid, const char *nomeCopia, con
         y += core::viewers::ui::px(585) + 4;
         connect(b, &QToolButton::clicked, this, [this, grid, orizzontale, nome, nomeCopia] {
             if (nome == nomeCopia)
-                core::ui::Clipboard::copyGrid(*grid);
+                // The whole grid, the hidden wheel indexes too.
+                core::ui::Clipboard::copyGrid(*grid, core::ui::GridModel::HiddenColumns::Include);
             else
                 stampa(grid, orizzontale);
         });
@@ -290,18 +289,13 @@ void Terzine::carica()
     core::ui::HelpSystem::setContext(m_sstab2, ContestiPagine[0]);
 }
 
+// The lab's prints have no title: the question, then the grid alone.
 void Terzine::stampa(core::ui::Grid *grid, bool orizzontale)
 {
-    const QString domanda =
-        QStringLiteral("Attenzione ! verrano stampate %1 righe. Confermi la stampa ?")
-            .arg(grid->rows() - 1);
-    if (!core::ui::Prompts::current().confirm(this, domanda, QStringLiteral("Avviso"),
-                                              core::ui::Prompts::Icon::None))
-        return;
-    core::ui::GridPrinter::Options options;
-    options.orientation = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
-    core::ui::GridPrinter::print(*grid, options,
-                                 core::viewers::ui::cartellaStampa(m_cartellaStampa), this);
+    core::ui::StampaGriglia richiesta;
+    richiesta.orientamento = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+    richiesta.cartella = m_cartellaStampa;
+    core::ui::stampaGriglia(*grid, richiesta, this);
 }
 
 void Terzine::ricavaSituazioneBase()

@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -376,9 +377,13 @@ private slots:
             QVERIFY2(w->txtin(m.to)->hasFocus(), qPrintable(QString::number(m.from)));
         }
         typeIn(w->txtin(20), QStringLiteral("7"));
+        QCOMPARE(w->txtin(20)->palette().color(QPalette::Base), QColor(255, 255, 0));
         QTest::keyClick(w->txtin(20), Qt::Key_Return);
         QVERIFY(w->txtin(21)->hasFocus());
         QCOMPARE(w->txtin(20)->text(), QStringLiteral("07"));
+        // The box with the focus is yellow, the one it left white again.
+        QCOMPARE(w->txtin(21)->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QCOMPARE(w->txtin(20)->palette().color(QPalette::Base), QColor(255, 255, 255));
         typeIn(w->txtin(30), QStringLiteral("7"));
         QTest::keyClick(w->txtin(30), Qt::Key_Right);
         QVERIFY(w->txtin(30)->hasFocus());
@@ -490,6 +495,47 @@ private slots:
         QCOMPARE(f.child<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2023, 1, 3));
     }
 
+    // "Vai ultima estrazione" makes the last draw the top row and "Vai alla
+    // prima estrazione" the first: the header row still shows the field names
+    // above the rows, and neither moves the current row.
+    void listHeaderStaysAfterTheScrollButtons()
+    {
+        FinestraDiProva f("list-header", archivioSintetico(400));
+        archive::ui::archivio *w = f.window();
+        f.main()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.main()));
+        w->SSTab1()->setCurrentIndex(1);
+        core::ui::Grid *fgDB = w->FgDB();
+        QTRY_VERIFY(fgDB->isVisible());
+        fgDB->setCurrentCell(5, 1);
+        QHeaderView *top = fgDB->view()->horizontalHeader();
+        const QRect before = top->geometry();
+        struct Case
+        {
+            const char *button;
+            int topRow;
+        };
+        for (const Case &c : {Case{"Command13", 400}, Case{"Command14", 1}}) {
+            f.child<QToolButton>(c.button)->click();
+            QTRY_COMPARE(fgDB->topRow(), c.topRow);
+            QVERIFY2(top->isVisible() && top->geometry() == before, c.button);
+            QVERIFY(before.height() >= fgDB->rowHeight());
+            QCOMPARE(top->model()->headerData(1, Qt::Horizontal).toString(),
+                     QStringLiteral("DataEstrazione"));
+            QCOMPARE(top->model()->headerData(12, Qt::Horizontal).toString(), QStringLiteral("Nz"));
+            // The caption of the date column is painted.
+            const QImage image = fgDB->grab().toImage();
+            const QRect caption(top->mapTo(fgDB, QPoint(top->sectionViewportPosition(1), 0)),
+                                QSize(top->sectionSize(1), before.height()));
+            int ink = 0;
+            for (int y = caption.top(); y <= caption.bottom(); ++y)
+                for (int x = caption.left(); x <= caption.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+            QVERIFY2(ink > 5, c.button);
+            QCOMPARE(fgDB->row(), 5);
+        }
+    }
+
     void siteAddressOnlyHttpStoredAndTheStartupOneOpened()
     {
         FinestraDiProva f("site", archivioFinestra());
@@ -582,9 +628,11 @@ private slots:
         QCOMPARE(prompts.last(Kind::Input).defaultText, QStringLiteral("3894"));
         QCOMPARE(prompts.last(Kind::Input).title, QStringLiteral("Indice estrazione"));
         QCOMPARE(f.child<QLabel>("LBLESTRAZIONE")->text(), QStringLiteral("03/01/2023"));
-        prompts.queueInput(QStringLiteral("3894")); // beyond the archive: nothing
-        QTest::mouseClick(f.child<QLabel>("pAN_DC"), Qt::LeftButton);
-        QCOMPARE(f.child<QScrollBar>("HScrestrazione")->value(), 26);
+        for (const char *ignored : {"3894", "12.5", "0", "x"}) { // beyond the archive, not whole
+            prompts.queueInput(QString::fromUtf8(ignored));
+            QTest::mouseClick(f.child<QLabel>("pAN_DC"), Qt::LeftButton);
+            QCOMPARE(f.child<QScrollBar>("HScrestrazione")->value(), 26);
+        }
 
         f.child<QToolButton>("Command6")->click(); // "Imposta data"
         QCOMPARE(f.child<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2023, 1, 3));

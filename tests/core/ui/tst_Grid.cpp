@@ -6,6 +6,7 @@
 #include "core/ui/Grid.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -102,8 +103,12 @@ private slots:
     void headersStayWhateverScrolls();
     void doubleClickedCellShowsItsOwnColour();
     void autoSizeMeasuresEveryDistinctText();
+    void autoSizeOfNumbersAndDatesIsTheirShapedWidth();
     void bulkFillAndPaint();
     void servedRowsShowAsStoredOnes();
+    void autoSizeOfServedRows_data();
+    void autoSizeOfServedRows();
+    void autoSizeReadsTheSourcesList();
 };
 
 void TestGrid::fixedCellsAreFrozenAndNeverSelected()
@@ -192,16 +197,21 @@ void TestGrid::clicksReportTheCell()
 void TestGrid::topRow_data()
 {
     QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("evenAtEnd");
     QTest::addColumn<int>("expected");
-    QTest::newRow("middle") << 150 << 150;
-    QTest::newRow("first data row") << 1 << 1;
-    QTest::newRow("header row gives the first data row") << 0 << 1;
-    QTest::newRow("past the end as far as the grid allows") << 500 << -1;
+    QTest::newRow("middle") << 150 << false << 150;
+    QTest::newRow("first data row") << 1 << false << 1;
+    QTest::newRow("header row gives the first data row") << 0 << false << 1;
+    QTest::newRow("past the end as far as the grid allows") << 500 << false << -1;
+    QTest::newRow("last row on top, room below") << 299 << true << 299;
+    QTest::newRow("past the end gives the last row on top") << 500 << true << 299;
+    QTest::newRow("on top away from the end as always") << 150 << true << 150;
 }
 
 void TestGrid::topRow()
 {
     QFETCH(int, asked);
+    QFETCH(bool, evenAtEnd);
     QFETCH(int, expected);
     core::ui::Grid grid;
     grid.resize(300, 200);
@@ -215,9 +225,15 @@ void TestGrid::topRow()
         for (int r = 1; r < 300; ++r)
             grid.model().setNumber(r, 1, r);
     }
-    grid.setTopRow(asked);
+    if (evenAtEnd)
+        grid.setTopRowEvenAtEnd(asked);
+    else
+        grid.setTopRow(asked);
     if (expected > 0) {
         QCOMPARE(grid.topRow(), expected);
+        // A resize lays the view out again; the row stays on top.
+        grid.resize(300, 180);
+        QTRY_COMPARE(grid.topRow(), expected);
     } else {
         // The last row shows at the bottom of the last page.
         QVERIFY(grid.topRow() > 250);
@@ -494,6 +510,41 @@ void TestGrid::autoSizeMeasuresEveryDistinctText()
     QCOMPARE(grid.colWidth(2), expected(QStringLiteral("Nazionale"), false));
 }
 
+// Numbers and dates are measured from their characters: the width of each,
+// in either weight, is the width of the whole text shaped at once.
+void TestGrid::autoSizeOfNumbersAndDatesIsTheirShapedWidth()
+{
+    QStringList texts;
+    for (int n = 0; n <= 10000; n += n < 200 ? 1 : 37)
+        texts << QString::number(n) << QString::number(-n);
+    for (QDate d(1939, 1, 7); d.year() <= 2026; d = d.addDays(11))
+        texts << d.toString(QStringLiteral("dd/MM/yyyy"));
+    for (int a = 1; a <= 90; a += 7)
+        for (int b = 1; b <= 90; b += 11)
+            texts << QStringLiteral("%1-%2")
+                         .arg(a, 2, 10, QLatin1Char('0'))
+                         .arg(b, 2, 10, QLatin1Char('0'));
+    texts << QStringLiteral("1.000,50") << QStringLiteral(".00") << QStringLiteral("33,33")
+          << QStringLiteral("--") << QStringLiteral("//");
+    core::ui::Grid grid;
+    grid.setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
+    grid.setCols(1);
+    grid.setRows(1);
+    for (const bool bold : {false, true}) {
+        QFont font = grid.font();
+        font.setBold(bold);
+        const QFontMetrics fm(font);
+        grid.model().setBold(0, 0, bold);
+        for (const QString &text : std::as_const(texts)) {
+            grid.model().setText(0, 0, text);
+            grid.autoSize(0);
+            QCOMPARE(grid.colWidth(0),
+                     (fm.horizontalAdvance(text) + 2 * core::ui::GridCellPainter::Padding + 2) *
+                         core::ui::GridModel::TwipsPerPixel);
+        }
+    }
+}
+
 // A long styled fill, scrolled to its end and painted: the last rows show.
 // (How long it takes is measured in bench/grid_bench.cpp.)
 void TestGrid::bulkFillAndPaint()
@@ -556,6 +607,58 @@ void TestGrid::servedRowsShowAsStoredOnes()
     QCOMPARE(labels(served), labels(stored));
     QCOMPARE(served.grab().toImage(), stored.grab().toImage());
     QCOMPARE(served.copyText(), stored.copyText());
+}
+
+void TestGrid::autoSizeOfServedRows_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<int>("step");
+    enum { AsServed = 0, RowRemoved, CellWritten, RowAdded };
+    QTest::newRow("every row read") << false << int(AsServed);
+    QTest::newRow("texts listed by the source") << true << int(AsServed);
+    QTest::newRow("listed, then a row removed") << true << int(RowRemoved);
+    QTest::newRow("listed, then a served cell written") << true << int(CellWritten);
+    QTest::newRow("listed, then a stored row added") << true << int(RowAdded);
+}
+
+// Served columns get the widths of the same rows stored, whether the source
+// lists its texts or the grid reads every row, and after the rows changed.
+void TestGrid::autoSizeOfServedRows()
+{
+    QFETCH(bool, listed);
+    QFETCH(int, step);
+    core::ui::Grid stored;
+    core::ui::Grid served;
+    scriviRigheServite(stored.model(), righeServite());
+    intestazioneServita(served.model());
+    served.model().setSource(std::make_shared<SorgenteServita>(righeServite(), listed));
+    for (core::ui::Grid *g : {&stored, &served}) {
+        if (step == 1)
+            g->removeRow(6); // the widest number, 100, bold
+        else if (step == 2)
+            g->model().setText(2, 2, QStringLiteral("1 gennaio 2020"));
+        else if (step == 3)
+            g->addRow({QStringLiteral("zz"), QStringLiteral("123456")});
+        g->autoSize(0, 3);
+    }
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(served.colWidth(c), stored.colWidth(c));
+}
+
+// The list is what sizes a served column while it still tells what the rows
+// show, and is left aside once they changed.
+void TestGrid::autoSizeReadsTheSourcesList()
+{
+    const QString wide = QStringLiteral("una riga molto larga che nessuno mostra");
+    core::ui::Grid grid;
+    intestazioneServita(grid.model());
+    grid.model().setSource(std::make_shared<SorgenteServita>(righeServite(), true, wide));
+    grid.autoSize(2);
+    const int fromList = grid.colWidth(2);
+    QVERIFY(fromList >= QFontMetrics(grid.font()).horizontalAdvance(wide) * 15);
+    grid.removeRow(1);
+    grid.autoSize(2);
+    QVERIFY(grid.colWidth(2) < fromList / 2);
 }
 
 QTEST_MAIN(TestGrid)

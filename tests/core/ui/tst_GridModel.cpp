@@ -87,6 +87,7 @@ private slots:
     void writesOverServedCellsFollowTheirRows();
     void servedRowsGoWithTheirRows();
     void passesModelTesterWhileServedRowsChange();
+    void rowsAddedAfterRemovalsStartEmpty();
 };
 
 void TestGridModel::clipText_data()
@@ -620,6 +621,33 @@ void TestGridModel::passesModelTesterWhileServedRowsChange()
     model.clear();
     model.setRows(0);
     QCOMPARE(model.rowCount(), 0);
+}
+
+// Rows that go give their room to rows added later: a new row never shows
+// what a removed one held, and the rows that stay keep theirs.
+void TestGridModel::rowsAddedAfterRemovalsStartEmpty()
+{
+    core::ui::GridModel model;
+    fillLabelled(model, {"1", "2", "3", "4", "5", "6"});
+    model.setBackground(CellRange{1, 0, 6, 1}, QColor(Qt::green));
+    model.setBorder(CellRange{2, 0, 2, 1}, QColor(Qt::red), 1);
+    model.removeRows(2, 1); // "b" goes
+    const int added = model.addRow({QStringLiteral("n")});
+    QCOMPARE(labels(model), QStringLiteral("acdefn"));
+    QCOMPARE(model.text(added, 1), QString());
+    QCOMPARE(model.background(added, 0), model.gridBackColour());
+    QCOMPARE(model.borderEdges(added, 0), 0);
+
+    model.setRows(3); // most rows gone at once
+    QCOMPARE(labels(model), QStringLiteral("ac"));
+    QCOMPARE(model.background(2, 1), QColor(Qt::green));
+    model.setRows(6);
+    QCOMPARE(labels(model), QStringLiteral("ac"));
+    for (int r = 3; r < 6; ++r) {
+        QCOMPARE(model.background(r, 0), model.gridBackColour());
+        QVERIFY(!model.hasValue(r, 1));
+    }
+    QCOMPARE(model.text(0, 1), QStringLiteral("Valore"));
 }
 
 QTEST_GUILESS_MAIN(TestGridModel)

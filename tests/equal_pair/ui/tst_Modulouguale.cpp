@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +195,32 @@ private slots:
         QVERIFY(!fg3.colHidden(27));
     }
 
+    // The columns are sized to their texts, bold ones in bold: every cell of
+    // the detail grid fits its column with the cell's margins.
+    void everyCellFitsItsColumn()
+    {
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
+        equal_pair::RisultatoAmboUguale r = risultatoDiProva();
+        r.casi[1].data = "28/08/2088";
+        r.casi[2].e1 = 88;
+        r.casi[2].e3 = 88;
+        w.mostraRisultato(r);
+        const core::ui::Grid &fg1 = *w.FG1();
+        QFont grassetto = fg1.font();
+        grassetto.setBold(true);
+        for (int riga = 0; riga < fg1.rows(); ++riga)
+            for (int c = 1; c < fg1.cols(); ++c) {
+                const QString testo = fg1.model().text(riga, c);
+                const QFontMetrics fm(fg1.model().bold(riga, c) ? grassetto : fg1.font());
+                const int margini = 2 * core::ui::GridCellPainter::Padding + 2;
+                QVERIFY2(
+                    (fm.horizontalAdvance(testo) + margini) * core::ui::GridModel::TwipsPerPixel <=
+                        fg1.colWidth(c),
+                    qPrintable(QStringLiteral("row %1 col %2: %3").arg(riga).arg(c).arg(testo)));
+            }
+    }
+
     void aRunWithoutCasesLeavesTheSummaryEmpty()
     {
         const Principale principale;
@@ -226,18 +254,49 @@ private slots:
         QVERIFY(w.FG2()->isVisible());
     }
 
+    // After a run the last case is the top row of the detail grid, whether
+    // the cases fill many pages or a few rows; the header stays above it.
+    void aRunScrollsTheLastCaseToTheTop_data()
+    {
+        QTest::addColumn<int>("casi");
+        QTest::newRow("a few") << 4;
+        QTest::newRow("many pages") << 300;
+    }
+    void aRunScrollsTheLastCaseToTheTop()
+    {
+        QFETCH(int, casi);
+        const Principale principale;
+        equal_pair::ui::Modulouguale w(*principale);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        equal_pair::RisultatoAmboUguale r = risultatoDiProva();
+        r.casi.clear();
+        for (int d = 1; d <= casi; ++d)
+            r.casi.push_back(caso(d));
+        w.mostraRisultato(r);
+        QTRY_COMPARE(w.FG1()->topRow(), casi);
+        QCOMPARE(w.FG1()->model().text(casi, 1), QString::number(casi));
+    }
+
+    // Every cell of fg3, the hidden wheels, distance and outcome columns
+    // included, so that a paste keeps the whole case.
     void copyPutsTheCasesInPlayOnTheClipboard()
     {
         const Principale principale;
         equal_pair::ui::Modulouguale w(*principale);
-        w.mostraRisultato(risultatoDiProva());
+        equal_pair::RisultatoAmboUguale r = risultatoDiProva();
+        r.casi.pop_back(); // the case of 495 alone is in play
+        w.mostraRisultato(r);
+        QCOMPARE(w.fg3()->rows(), 2);
         w.findChild<QToolButton *>("Command7")->click();
-        const QStringList lines =
-            QApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 3);
-        QVERIFY(lines[0].startsWith(QString::fromUtf8("   \tN° Est\tData\t")));
+        const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2);
+        for (const QString &line : lines)
+            QCOMPARE(line.split(QLatin1Char('\t')).size(), 35);
+        QVERIFY(lines[0].startsWith(QString::fromUtf8("   \tN° Est\tData\tCR1\tR1\t")));
+        QVERIFY(lines[0].endsWith(QStringLiteral("\tRU\tQ\tTerzina\tS\tTerzina\tS\tCs")));
         QVERIFY(lines[1].startsWith(
-            QStringLiteral("\t498\t01/02/2003\tBA\t1\t2\t10\t20\tRO\t3\t4\t20\t10\t")));
+            QStringLiteral("\t495\t01/02/2003\t0\tBA\t1\t2\t10\t20\t7\tRO\t3\t4\t20\t10\t10\t")));
     }
 
     void printAsksFirstAndNoPrintsNothing()
@@ -284,9 +343,20 @@ private slots:
         const QByteArray bytes = pdf.readAll();
         QVERIFY(bytes.contains("/MediaBox [0 0 842.000000 595.000000]"));
         QVERIFY(!bytes.contains("/Title ()"));
-        QCOMPARE(w.esecuzione().titoloStampa(),
-                 QStringLiteral("Previsioni in corso alla data del 7359 01/08/2026   Filtro "
-                                "ruote: Libere,  abilitate:   B******R**"));
+        const QString titolo = QStringLiteral(
+            "Previsioni in corso alla data del 7359 01/08/2026   Filtro ruote: Libere,  "
+            "abilitate:   B******R**");
+        QCOMPARE(w.esecuzione().titoloStampa(), titolo);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils (pdftotext) not installed");
+        // The text tool reads wide gaps as column breaks: blanks count as one.
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf.fileName(), QStringLiteral("-")});
+        QVERIFY(testo.waitForFinished());
+        const QString pagina = QString::fromUtf8(testo.readAllStandardOutput());
+        QCOMPARE(pagina.trimmed().section(QLatin1Char('\n'), 0, 0).simplified(),
+                 titolo.simplified());
     }
 };
 

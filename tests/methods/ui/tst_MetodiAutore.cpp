@@ -22,9 +22,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLocale>
+#include <QPageLayout>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -77,6 +83,12 @@ struct Banco
                 qFatal("no methods window");
         }
         return *m_finestra;
+    }
+    // The pattern of method 01 between Firenze and Genova in draw d: ambata 89.
+    void casoDiQuorvale(int d)
+    {
+        ruota(d, FI, {10, 12, 0, 0, 0});
+        ruota(d, GE, {12, 10, 0, 0, 0});
     }
     // The main window on the screen, with the methods window in it.
     void mostra()
@@ -311,8 +323,7 @@ private slots:
     void inGioco_RaccoltaEtichetteConvergenze()
     {
         Banco b(30);
-        b.ruota(25, FI, {10, 12, 0, 0, 0});
-        b.ruota(25, GE, {12, 10, 0, 0, 0});
+        b.casoDiQuorvale(25);
         b.ruota(27, MI, {10, 12, 0, 0, 0});
         b.ruota(27, NA, {22, 0, 0, 0, 0});
         b.finestra().inGioco();
@@ -351,6 +362,31 @@ private slots:
         QCOMPARE(b.g("fgkk").rows(), 2);
     }
 
+    // The colours of the convergences after "IN GIOCO": the top counts yellow,
+    // every other wheel column of the ambata counts grey, an ambo counted
+    // twice or more green, as the player knows them.
+    void inGioco_ColoriDelleConvergenze_data()
+    {
+        QTest::addColumn<QString>("griglia");
+        QTest::addColumn<QPoint>("cella"); // row, column
+        QTest::addColumn<QColor>("sfondo");
+        QTest::newRow("fgc1Max top BA") << "fgc1Max" << QPoint(1, 0) << QColor(255, 255, 0);
+        QTest::newRow("fgc1Max top Tutte") << "fgc1Max" << QPoint(1, 11) << QColor(255, 255, 0);
+        for (int c : {2, 4, 6, 8, 10, 12})
+            QTest::addRow("FgC1 col %d", c) << "FgC1" << QPoint(45, c) << QColor(230, 230, 230);
+        QTest::newRow("fg10 TU") << "fg10" << QPoint(1, 22) << QColor(0, 255, 0);
+    }
+    void inGioco_ColoriDelleConvergenze()
+    {
+        QFETCH(QString, griglia);
+        QFETCH(QPoint, cella);
+        QFETCH(QColor, sfondo);
+        Banco b(30);
+        b.casoDiQuorvale(25);
+        b.finestra().inGioco();
+        QCOMPARE(b.finestra().griglia(griglia)->model().background(cella.x(), cella.y()), sfondo);
+    }
+
     // A pop-up shrinks the grids above it to 4125 twips; closing it gives them
     // back 6765 twips and the place they had, however often it opens.
     void popup_RestituisceAltezzaEPosto_data()
@@ -374,8 +410,7 @@ private slots:
         QFETCH(QString, cliccata);
         QFETCH(QPoint, cella);
         Banco b(30);
-        b.ruota(25, FI, {10, 12, 0, 0, 0});
-        b.ruota(25, GE, {12, 10, 0, 0, 0});
+        b.casoDiQuorvale(25);
         b.mostra();
         b.finestra().inGioco();
         b.finestra().findChild<QTabWidget *>("SSTab2")->setCurrentIndex(pagina);
@@ -436,9 +471,12 @@ private slots:
         Banco b(1, true);
         if (core::shared().archivio.numeroEstrazioni() < 1000)
             QSKIP("real archive not present");
+        b.mostra();
         b.scegli(3);
         b.finestra().metodo();
         QCOMPARE(b.g("fg1").rows(), 1 + 4804);
+        // The run leaves the grid scrolled to its end, the last row on top.
+        QTRY_COMPARE(b.g("fg1").topRow(), 4804);
         QCOMPARE(b.conteggio(), QStringLiteral("4804"));
         QCOMPARE(b.testo("fg1", 4804, 0), QString::fromLatin1(methods::metodo(3).titolo));
     }
@@ -456,8 +494,7 @@ private slots:
     void vediPrevisioni_RigheDelReport()
     {
         Banco b(30);
-        b.ruota(25, FI, {10, 12, 0, 0, 0});
-        b.ruota(25, GE, {12, 10, 0, 0, 0});
+        b.casoDiQuorvale(25);
         b.finestra().inGioco();
         b.finestra().vediPrevisioni();
         const QStringList righe = b.report().righe();
@@ -526,6 +563,69 @@ private slots:
         QCOMPARE(caso[3], QString::number(FI));
         QCOMPARE(caso[5], QString::number(GE));
         QCOMPARE(caso[6], QStringLiteral("GE"));
+    }
+
+    // Every print button: the question where its grid asks one, the page's
+    // orientation, no title, and the grid's header at the top of the page.
+    void stampa_OgniPulsante_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<bool>("conferma");
+        QTest::addColumn<int>("orientamento");
+        QTest::addColumn<QString>("intestazione"); // the page's first words
+        QTest::newRow("fg1") << "Command9" << true << int(QPageLayout::Landscape) << "N° est";
+        QTest::newRow("fg2") << "Command1" << true << int(QPageLayout::Landscape) << "N° est";
+        QTest::newRow("FgC1") << "Command6" << false << int(QPageLayout::Portrait) << "Num BA";
+        QTest::newRow("fgc1Max") << "Command4" << false << int(QPageLayout::Portrait) << "BA CA";
+        QTest::newRow("fg10") << "Command8" << true << int(QPageLayout::Landscape) << "BA BA";
+    }
+    void stampa_OgniPulsante()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(bool, conferma);
+        QFETCH(int, orientamento);
+        QFETCH(QString, intestazione);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler-utils not installed");
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed: the print would not go to a PDF");
+        QTemporaryDir cartella;
+        Banco b(30);
+        b.casoDiQuorvale(25);
+        b.finestra().inGioco();
+        b.finestra().setCartellaStampa(cartella.path());
+        core::ui::ScriptedPrompts prompts;
+        if (conferma)
+            prompts.queueConfirm(true);
+        b.finestra().findChild<QToolButton *>(pulsante)->click();
+        QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Confirm), conferma ? 1 : 0);
+        const QStringList pdf = QDir(cartella.path()).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdf.size(), 1);
+        auto esegui = [&](const QString &programma, const QStringList &argomenti) {
+            QProcess p;
+            p.start(programma, argomenti);
+            p.waitForFinished(30000);
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        const QString file = cartella.filePath(pdf.first());
+        const QString info = esegui(QStringLiteral("pdfinfo"), {file});
+        const QRegularExpressionMatch misure =
+            QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
+        QVERIFY(misure.hasMatch());
+        const bool orizzontale = misure.captured(1).toDouble() > misure.captured(2).toDouble();
+        QCOMPARE(orizzontale ? int(QPageLayout::Landscape) : int(QPageLayout::Portrait),
+                 orientamento);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^Title:\\s*$"), QRegularExpression::MultilineOption)
+                    .match(info)
+                    .hasMatch() ||
+                !info.contains(QStringLiteral("Title:")),
+            qPrintable(info));
+        const QString prima = esegui(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), file, QStringLiteral("-")})
+                                  .section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(prima.simplified().startsWith(intestazione), qPrintable(prima));
     }
 
     void copia_IntestazioneDiUnaGrigliaVuota()

@@ -548,20 +548,31 @@ private slots:
     void aClickedBoardCellShowsItsMarkColour_data()
     {
         QTest::addColumn<QString>("tavola");
+        QTest::addColumn<QString>("prima"); // what empties the board, or fills Fg1, first
         QTest::addColumn<int>("riga");
         QTest::addColumn<int>("colonna");
         QTest::addColumn<bool>("doppio");
         QTest::addColumn<std::uint32_t>("marca");
-        QTest::newRow("FgMS click") << "FgMS" << 0 << 6 << false << std::uint32_t{Arancio};
-        QTest::newRow("FgMS double click") << "FgMS" << 4 << 2 << true << std::uint32_t{Arancio};
-        QTest::newRow("Fg90 double click") << "Fg90" << 8 << 9 << true << std::uint32_t{Verde};
-        QTest::newRow("Fgr double click") << "Fgr" << 0 << 3 << true << std::uint32_t{Verde};
-        QTest::newRow("FgP click") << "FgP" << 0 << 1 << false << std::uint32_t{Verde};
-        QTest::newRow("FgPR double click") << "FgPR" << 0 << 4 << true << std::uint32_t{Arancio};
+        QTest::newRow("FgMS click") << "FgMS"
+                                    << "" << 0 << 6 << false << std::uint32_t{Arancio};
+        QTest::newRow("FgMS double click") << "FgMS"
+                                           << "" << 4 << 2 << true << std::uint32_t{Arancio};
+        QTest::newRow("Fg90 double click") << "Fg90"
+                                           << "" << 8 << 9 << true << std::uint32_t{Verde};
+        QTest::newRow("Fgr double click") << "Fgr"
+                                          << "Label7" << 0 << 3 << true << std::uint32_t{Verde};
+        QTest::newRow("FgP click") << "FgP"
+                                   << "Label9" << 0 << 1 << false << std::uint32_t{Verde};
+        QTest::newRow("FgPR double click") << "FgPR"
+                                           << "Label11" << 0 << 4 << true << std::uint32_t{Arancio};
+        QTest::newRow("Fg1 double click")
+            << "Fg1"
+            << "Command7" << 3 << 0 << true << std::uint32_t{0x80FFFF};
     }
     void aClickedBoardCellShowsItsMarkColour()
     {
         QFETCH(QString, tavola);
+        QFETCH(QString, prima);
         QFETCH(int, riga);
         QFETCH(int, colonna);
         QFETCH(bool, doppio);
@@ -570,21 +581,21 @@ private slots:
         m_main->show();
         spy_numbers::ui::NumeroSpiaSelezionati &w = apri();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        if (auto *etichetta = w.findChild<QLabel *>(prima))
+            QTest::mouseClick(etichetta, Qt::LeftButton);
+        else if (!prima.isEmpty())
+            clic(w, qPrintable(prima));
         auto *g = child<core::ui::Grid>(w, tavola);
         QTableView *view = g->view();
         const QRect cella = view->visualRect(g->model().index(riga, colonna));
+        // A double click arrives as a click, then the double click.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cella.center());
         if (doppio)
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cella.center());
-        else
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cella.center());
-        const QColor atteso = g->model().background(riga, colonna) == colore(marca)
-                                  ? colore(marca)
-                                  : colore(0xFFFFFF);
-        QVERIFY(g->model().background(riga, colonna) == colore(marca) ||
-                g->model().background(riga, colonna) == colore(0xFFFFFF));
+        QCOMPARE(g->model().background(riga, colonna), colore(marca));
         // A corner of the cell, away from its text.
         const QImage schermo = view->viewport()->grab().toImage();
-        QCOMPARE(QColor(schermo.pixel(cella.topLeft() + QPoint(3, 3))), atteso);
+        QCOMPARE(QColor(schermo.pixel(cella.topLeft() + QPoint(3, 3))), colore(marca));
     }
 
     void searchesShowTheirColumnsAndRows_data()

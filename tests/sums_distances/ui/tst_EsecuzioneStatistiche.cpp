@@ -3,6 +3,7 @@
 #include "app/FinestreApplicazione.h"
 #include "core/NumberTables.h"
 #include "core/SharedState.h"
+#include "core/ui/Clipboard.h"
 #include "core/ui/Grid.h"
 #include "core/ui/SharedSelection.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
@@ -10,6 +11,7 @@
 #include "core/viewers/ui/Quadrature.h"
 #include "core/windows/Container.h"
 #include "core/windows/SelectionPanel.h"
+#include "sums_distances/ui/EsecuzioneStatistiche.h"
 #include "sums_distances/ui/Statistiche.h"
 
 #include "core/ui/ScriptedPrompts.h"
@@ -18,7 +20,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -231,6 +236,65 @@ private slots:
                     report->close();
                 }
         }
+    }
+
+    // The forecasts in play print under a title that names the range end, the
+    // wheel relation and the wheels, on the page above the grid.
+    void printedForecastsCarryTheirTitleOnThePage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("fg3") << "Command8" << QString::fromUtf8("N° Est Data R1");
+        QTest::newRow("FgPR") << "Command6" << QStringLiteral("Data ricavo Ruote Ambata");
+    }
+    void printedForecastsCarryTheirTitleOnThePage()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, header);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils (pdftotext) not installed");
+        core::ui::ScriptedPrompts prompts; // the printer-less machine says where the PDF went
+        core::ui::SharedSelection &selezione = m_main->selezione();
+        selezione.setTutteRuote(false);
+        selezione.setRuota(0, true);
+        selezione.setRuota(5, true);
+        controllo<QCheckBox>(m_main.get(), "CHCD")->setChecked(true);
+        controllo<QPushButton>(m_window, "Command5")->click();
+        QTemporaryDir folder;
+        m_window->setCartellaStampa(folder.path());
+        controllo<QToolButton>(m_window, button.toLatin1().constData())->click();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdfs.size(), 1);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-layout"), QDir(folder.path()).filePath(pdfs[0]),
+                         QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished());
+        const QStringList lines =
+            QString::fromUtf8(pdftotext.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines[0].simplified(), QStringLiteral("Previsioni in corso alla data del 40 "
+                                                       "13/01/2020 Filtro ruote: Libere, "
+                                                       "abilitate: B****N*****"));
+        QVERIFY2(lines[1].simplified().startsWith(header), qPrintable(lines[1]));
+    }
+
+    // A copy of the forecasts in play: the header row and one line per
+    // forecast, every one of fg3's 30 columns, the hidden ones too.
+    void copiedForecastsHoldTheWholeGrid()
+    {
+        controllo<QCheckBox>(m_main.get(), "CHCS")->setChecked(true);
+        controllo<QPushButton>(m_window, "Command5")->click();
+        const int forecasts = m_window->fg3()->rows() - 1;
+        QVERIFY(forecasts > 0);
+        controllo<QToolButton>(m_window, "Command7")->click();
+        const QStringList lines = core::ui::Clipboard::text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 1 + forecasts);
+        for (const QString &line : lines)
+            QCOMPARE(line.split(QLatin1Char('\t')).size(), 30);
+        QCOMPARE(lines[0].split(QLatin1Char('\t'))[3], QStringLiteral("CR1"));
+        QCOMPARE(lines[1].split(QLatin1Char('\t'))[3],
+                 QString::number(m_window->esecuzione().previsioni().previsioni[0].caso.ruota1));
     }
 
     void aDistanceAbove45KeepsTheCount()

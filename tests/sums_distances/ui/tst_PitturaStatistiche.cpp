@@ -255,6 +255,34 @@ private slots:
         QVERIFY(w.FG1()->model().background(30000, 0) != w.FG1()->model().background(1, 0));
     }
 
+    // After a run the last case is the top row of FG1, on a short run and
+    // on one of many pages alike, with room below it on the last page.
+    void aRunScrollsTheLastCaseToTheTop_data()
+    {
+        QTest::addColumn<int>("cases");
+        QTest::newRow("a few") << 4;
+        QTest::newRow("many pages") << 300;
+    }
+    void aRunScrollsTheLastCaseToTheTop()
+    {
+        QFETCH(int, cases);
+        FinestraStatistiche f;
+        sums_distances::ui::Statistiche &w = f.w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        std::vector<sums_distances::CasoSommeDistanze> righe;
+        for (int i = 0; i < cases; ++i) {
+            righe.push_back(casi::distanza15());
+            righe.back().estrazione = 500 + i;
+        }
+        // The topmost case in play is selected, and the scroll still ends on
+        // the last case.
+        righe.front().inGioco = true;
+        w.esecuzione().mostraRisultato(casi::risultato(righe));
+        QTRY_COMPARE(w.FG1()->topRow(), cases);
+        QCOMPARE(w.FG1()->model().text(cases, 1), QString::number(500 + cases - 1));
+    }
+
     void refillingLeavesNoOldLooks()
     {
         FinestraStatistiche f;

@@ -397,9 +397,14 @@ private slots:
         sums_distances::ui::riempiDettaglio(*w.FG1(), casi::risultato({casi::distanza15()}));
         w.findChild<QToolButton *>("Command18")->click();
         const QStringList lines = core::ui::Clipboard::text().split(QStringLiteral("\r\n"));
+        // Every cell from row 0, column 0 to the last: the hidden wheel
+        // indices CR1 and CR2 too, so that a paste keeps the wheels.
         QCOMPARE(lines.size(), 2);
-        QVERIFY(lines[0].startsWith(QString::fromUtf8("     \tN° Est\tData\tR1\t")));
-        QVERIFY(lines[1].startsWith(QStringLiteral("\t812\t05/03/2020\tBA\t1\t3\t5\t20\t")));
+        QVERIFY(lines[0].startsWith(QString::fromUtf8("     \tN° Est\tData\tCR1\tR1\t")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("\t812\t05/03/2020\t0\tBA\t1\t3\t5\t20\t")));
+        for (const QString &line : lines)
+            QCOMPARE(line.split(QLatin1Char('\t')).size(), 37);
+        QCOMPARE(lines[0].split(QLatin1Char('\t'))[9], QStringLiteral("CR2"));
     }
 
     void printAsksFirstAndNoPrintsNothing()
@@ -507,6 +512,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         core::ui::Grid *fg1 = w.FG1();
         fg1->clearSelection();
+        // The run leaves its last case on top; the picture wants them all.
+        fg1->setTopRow(1);
+        QTRY_COMPARE(fg1->topRow(), 1);
         const QImage picture = fg1->view()->viewport()->grab().toImage();
         const core::ui::GridModel &m = fg1->model();
         QSet<QRgb> shown;

@@ -5,6 +5,7 @@
 #include "app/FinestreApplicazione.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
+#include "core/ui/ScriptedPrompts.h"
 #include "core/ui/SharedSelection.h"
 #include "core/windows/Container.h"
 #include "core/windows/SelectionPanel.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -82,14 +84,25 @@ int main(int argc, char **argv)
     lab->SSTab2()->setCurrentIndex(2);
     grab(QStringLiteral("terzine-4-riepilogo"));
     elencaControlli(folder + QStringLiteral("/terzine-controlli.txt"));
+    // The two prints, as PDF files in the folder when the machine has no printer.
+    lab->setCartellaStampa(folder);
+    core::ui::ScriptedPrompts prompts;
+    for (const char *stampa : {"Command11", "Command7"}) {
+        prompts.queueConfirm(true);
+        lab->findChild<QToolButton *>(QLatin1String(stampa))->click();
+    }
     std::printf("lab %dx%d, subwindow %dx%d; cases %d\n", lab->width(), lab->height(),
                 lab->parentWidget()->width(), lab->parentWidget()->height(),
                 lab->laboratorio().casi());
     lab->parentWidget()->close();
 
-    auto *spia = qobject_cast<triplets::ui::TerzineSpione *>(
-        main.apriFinestra(QStringLiteral("TerzineSpione")));
-    spia->parentWidget()->move(0, 0);
+    // Opened as a user opens it, from the panel's "3", where the main window places it.
+    main.pannello()->findChild<QToolButton *>(QStringLiteral("Command16"))->click();
+    auto *spia =
+        qobject_cast<triplets::ui::TerzineSpione *>(main.finestra(QStringLiteral("TerzineSpione")));
+    if (!spia)
+        return 1;
+    grab(QStringLiteral("spione-0-apertura"));
     spia->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     grab(QStringLiteral("spione-1-ricerca"));
     spia->HsFine()->setValue(core::shared().archivio.numeroEstrazioni() - 40);

@@ -2,14 +2,21 @@
 #include "RealArchive.h"
 
 #include "core/Palette.h"
+#include "core/ui/Clipboard.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/ScriptedPrompts.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -132,6 +139,93 @@ private slots:
         stampa->click();
         QVERIFY(prompts.last(core::ui::ScriptedPrompts::Kind::Confirm)
                     .text.contains(QStringLiteral(" 12 righe.")));
+    }
+
+    // The copies hold the whole grid, the hidden wheel indexes too: a header
+    // line and one line per case, every column.
+    void copieIntere_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QString>("griglia");
+        QTest::addColumn<QList<int>>("nascoste"); // columns CR1 and CR2
+        QTest::newRow("FG1") << "Command12"
+                             << "FG1" << QList<int>{3, 9};
+        QTest::newRow("fg2") << "Command6"
+                             << "fg2" << QList<int>{3, 5};
+    }
+    void copieIntere()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(QString, griglia);
+        QFETCH(QList<int>, nascoste);
+        FinestraDiProva f(dodiciCasi(), 9);
+        triplets::ui::Terzine &w = *f.finestra;
+        w.ricavaSituazioneBase();
+        emit w.fgx()->doubleClicked(1, 0);
+        emit w.fgt()->doubleClicked(7, 2);
+        auto *g = w.findChild<core::ui::Grid *>(griglia);
+        w.findChild<QToolButton *>(pulsante)->click();
+        const QStringList righe = core::ui::Clipboard::text().split(QStringLiteral("\r\n"));
+        QCOMPARE(righe.size(), 13);
+        for (const QString &riga : righe)
+            QCOMPARE(riga.count(QLatin1Char('\t')), g->cols() - 1);
+        const QStringList intestazione = righe[0].split(QLatin1Char('\t'));
+        const QStringList caso = righe[1].split(QLatin1Char('\t'));
+        QCOMPARE(intestazione[nascoste[0]] + intestazione[nascoste[1]], QStringLiteral("CR1CR2"));
+        // The first case: 10-25 on Bari (0), 40-55 on Cagliari (1).
+        QCOMPARE(caso[nascoste[0]] + caso[nascoste[1]], QStringLiteral("01"));
+        QCOMPARE(caso[1], QStringLiteral("1"));
+    }
+
+    // The prints: the question, then the grid alone, FG1 across the page and
+    // fg2 upright.
+    void stampe_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<bool>("orizzontale");
+        QTest::newRow("FG1") << "Command11" << true;
+        QTest::newRow("fg2") << "Command7" << false;
+    }
+    void stampe()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(bool, orizzontale);
+        if (!QPrinterInfo::defaultPrinter().isNull() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("a printer is installed, or poppler-utils is missing");
+        FinestraDiProva f(dodiciCasi(), 9);
+        triplets::ui::Terzine &w = *f.finestra;
+        QTemporaryDir cartella;
+        w.setCartellaStampa(cartella.path());
+        w.ricavaSituazioneBase();
+        emit w.fgx()->doubleClicked(1, 0);
+        emit w.fgt()->doubleClicked(7, 2);
+        core::ui::ScriptedPrompts prompts;
+        prompts.queueConfirm(true);
+        w.findChild<QToolButton *>(pulsante)->click();
+        QVERIFY(prompts.last(core::ui::ScriptedPrompts::Kind::Confirm)
+                    .text.contains(QStringLiteral(" 12 righe.")));
+        const QStringList pdf = QDir(cartella.path()).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdf.size(), 1);
+        const QString file = QDir(cartella.path()).filePath(pdf[0]);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        QVERIFY(info.waitForFinished(30000));
+        const QRegularExpression misura(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"));
+        const QRegularExpressionMatch m =
+            misura.match(QString::fromUtf8(info.readAllStandardOutput()));
+        QVERIFY(m.hasMatch());
+        QCOMPARE(m.captured(1).toDouble() > m.captured(2).toDouble(), orizzontale);
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QVERIFY(testo.waitForFinished(30000));
+        // No title: the page starts with the grid's header.
+        const QString prima = QString::fromUtf8(testo.readAllStandardOutput())
+                                  .trimmed()
+                                  .section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(prima.simplified().startsWith(QStringLiteral("N° Est Data R1")),
+                 qPrintable(prima));
     }
 
     void ricercaEScelta()

@@ -4,6 +4,7 @@
 #include "core/ui/ScriptedPrompts.h"
 #include "triplets/ui/TerzineSpione.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -115,6 +116,37 @@ private slots:
         QCOMPARE(s.sfondo(w.FgG(), 0, 3), core::vbcolour::Verde);
         emit w.FgG()->clicked(0, 3);
         QCOMPARE(s.sfondo(w.FgG(), 0, 3), core::vbcolour::Bianco);
+    }
+
+    // A real click on a board cell: the screen shows the cell's mark colour,
+    // green when on and white when off, with no highlight over it.
+    void ilClicSulTabelloneMostraIlSegno_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<bool>("acceso"); // after the click
+        QTest::newRow("FgR, Cagliari") << "FgR" << 1 << true;
+        QTest::newRow("FgG, Cagliari on") << "FgG" << 1 << true;
+        QTest::newRow("FgG, Bari off") << "FgG" << 0 << false;
+        QTest::newRow("Fgp, 3 off") << "Fgp" << 2 << false;
+    }
+    void ilClicSulTabelloneMostraIlSegno()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, colonna);
+        QFETCH(bool, acceso);
+        Spia s(cinquina());
+        s.main->show();
+        auto *g = s.finestra->findChild<core::ui::Grid *>(nome);
+        QTRY_VERIFY(g->isVisible());
+        QWidget *viewport = g->view()->viewport();
+        const QRect cella = g->view()->visualRect(g->model().index(0, colonna));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, cella.center());
+        QCOMPARE(s.sfondo(g, 0, colonna), acceso ? core::vbcolour::Verde : core::vbcolour::Bianco);
+        const QImage schermo = viewport->grab().toImage();
+        // A corner of the cell, clear of its text.
+        const QColor visto = schermo.pixelColor(cella.topLeft() + QPoint(3, 3));
+        QCOMPARE(visto, acceso ? QColor(0, 255, 0) : QColor(255, 255, 255));
     }
 
     void sceltaDelRiferimento_data()
