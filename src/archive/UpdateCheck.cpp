@@ -75,6 +75,9 @@ FileAggiornamento leggiFileAggiornamento(std::string_view text)
             return refused(number, "data " + draw.date + " ripetuta");
         file.estrazioni.push_back(std::move(draw));
     }
+    // An empty download is a failed one, not an update with nothing new.
+    if (file.estrazioni.empty())
+        return refused(0, "il file non contiene estrazioni");
     return file;
 }
 

@@ -21,7 +21,7 @@ namespace archive {
 // spaces or five numbers "NN-NN-NN-NN-NN" (distinct, 01..90, or the archive's
 // 99), one wheel at least with numbers, no date twice. A UTF-8 byte-order mark
 // and blank lines are left out. One bad line refuses the whole file, and the
-// error names it and the cause.
+// error names it and the cause; so does a file without any draw.
 struct FileAggiornamento
 {
     std::vector<ArchiveTextFile::Draw> estrazioni; // in file order; empty on error

@@ -54,7 +54,6 @@ TEST(FileAggiornamento, EveryLineIsCheckedAndOneBadLineRefusesTheFile)
          2, 0},
         {"a date far in the future", lineOf(estrazioneProva("31/12/9999", 3)), 1, 0},
         {"byte order mark, bad second line", "\xEF\xBB\xBF" + good + "\r\n" + upper, 2, 0},
-        {"empty text", "", 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,6 +66,15 @@ TEST(FileAggiornamento, EveryLineIsCheckedAndOneBadLineRefusesTheFile)
                 << "a refusal names its line and cause: " << file.errore->message();
         }
         EXPECT_EQ(file.estrazioni.size(), c.draws);
+    }
+}
+
+TEST(FileAggiornamento, ATextWithoutDrawsIsRefused)
+{
+    for (const std::string text : {"", "\r\n", "  \r\n\t\r\n"}) {
+        const archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
+        ASSERT_FALSE(file.ok());
+        EXPECT_EQ(file.errore->message(), "il file non contiene estrazioni");
     }
 }
 
