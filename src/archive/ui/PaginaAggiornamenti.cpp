@@ -212,8 +212,11 @@ void PaginaAggiornamenti::aggiornaDaFile()
     const QString chosen = core::ui::Prompts::current().openFile(
         &m_window, {QString(), QString::fromStdString(installazioneCorrente().cartella.string()),
                     QString(), QStringLiteral("File di testo (*.Txt)"), QString()});
-    if (chosen.isEmpty())
+    // A cancelled choice ends the procedure as a failure would, with no stage.
+    if (chosen.isEmpty()) {
+        qualcosaStorto(QString(), QString());
         return;
+    }
     QFile in(chosen);
     if (!in.open(QIODevice::ReadOnly) || in.size() > LocalFileCap) {
         qualcosaStorto(QString(), in.size() > LocalFileCap ? QStringLiteral("file troppo grande")

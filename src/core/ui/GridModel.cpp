@@ -605,6 +605,14 @@ bool GridModel::hasValue(int row, int col) const
 
 // ---- looks ----
 
+// One colour of every cell of a range, an invalid one giving the cells back
+// the grid's own.
+void GridModel::setColour(const CellRange &range, QRgb Cell::*field, const QColor &colour)
+{
+    const QRgb rgb = packed(colour);
+    changeRange(range, [rgb, field](Cell &cell, int, int) { cell.*field = rgb; });
+}
+
 QColor GridModel::background(int row, int col) const
 {
     if (!contains(row, col))
@@ -616,23 +624,22 @@ QColor GridModel::background(int row, int col) const
 
 void GridModel::setBackground(int row, int col, const QColor &colour)
 {
-    setBackground(CellRange::cell(row, col), colour);
+    setColour(CellRange::cell(row, col), &Cell::background, colour);
 }
 
 void GridModel::setBackground(int row, int col, vbcolour::Colour colour)
 {
-    setBackground(CellRange::cell(row, col), Colours::toQColor(colour));
+    setColour(CellRange::cell(row, col), &Cell::background, Colours::toQColor(colour));
 }
 
 void GridModel::setBackground(const CellRange &range, const QColor &colour)
 {
-    const QRgb rgb = packed(colour);
-    changeRange(range, [rgb](Cell &cell, int, int) { cell.background = rgb; });
+    setColour(range, &Cell::background, colour);
 }
 
 void GridModel::setBackground(const CellRange &range, vbcolour::Colour colour)
 {
-    setBackground(range, Colours::toQColor(colour));
+    setColour(range, &Cell::background, Colours::toQColor(colour));
 }
 
 QColor GridModel::foreground(int row, int col) const
@@ -645,23 +652,22 @@ QColor GridModel::foreground(int row, int col) const
 
 void GridModel::setForeground(int row, int col, const QColor &colour)
 {
-    setForeground(CellRange::cell(row, col), colour);
+    setColour(CellRange::cell(row, col), &Cell::foreground, colour);
 }
 
 void GridModel::setForeground(int row, int col, vbcolour::Colour colour)
 {
-    setForeground(CellRange::cell(row, col), Colours::toQColor(colour));
+    setColour(CellRange::cell(row, col), &Cell::foreground, Colours::toQColor(colour));
 }
 
 void GridModel::setForeground(const CellRange &range, const QColor &colour)
 {
-    const QRgb rgb = packed(colour);
-    changeRange(range, [rgb](Cell &cell, int, int) { cell.foreground = rgb; });
+    setColour(range, &Cell::foreground, colour);
 }
 
 void GridModel::setForeground(const CellRange &range, vbcolour::Colour colour)
 {
-    setForeground(range, Colours::toQColor(colour));
+    setColour(range, &Cell::foreground, Colours::toQColor(colour));
 }
 
 bool GridModel::bold(int row, int col) const

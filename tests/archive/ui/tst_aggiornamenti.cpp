@@ -103,7 +103,7 @@ private slots:
                  (QStringList{"Manca estrazione del: 12/01/2023", "Nessuna anomalia rilevata"}));
     }
 
-    void badFilesAreRefusedWholeAndACancelIsSilent()
+    void badFilesAreRefusedWholeAndACancelEndsTheProcedure()
     {
         const std::string good = testo({estrazioneProva("12/01/2023", 5)});
         std::string upper = good;
@@ -136,10 +136,17 @@ private slots:
             QCOMPARE(page->righe().size(), std::size_t(7));
             QCOMPARE(page->List4()->count(), 5);
         }
+        // A cancelled file choice is told as a failure of the procedure, with
+        // nothing after its name, and leaves the archive as it was.
         FinestraDiProva f("cancel", archivioBase());
+        const auto before = f.archive().estrazioni();
         core::ui::ScriptedPrompts prompts;
         f.window()->aggiornamenti()->aggiornaDaFile();
-        QCOMPARE(prompts.count(Kind::Message), 0);
+        QCOMPARE(prompts.count(Kind::Message), 1);
+        QCOMPARE(prompts.last(Kind::Message).text,
+                 QStringLiteral("Attenzione qualcosa è andato strorto nella procedura "));
+        QCOMPARE(prompts.last(Kind::Message).title, QStringLiteral("Avviso"));
+        QCOMPARE(f.archive().estrazioni().size(), before.size());
     }
 
     void updateBeforeAnyCheck()
