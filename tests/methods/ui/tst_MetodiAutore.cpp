@@ -11,6 +11,7 @@
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridCellPainter.h"
 #include "core/ui/ScriptedPrompts.h"
 #include "core/ui/SharedSelection.h"
 #include "core/viewers/ui/FRMControllo.h"
@@ -23,6 +24,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHash>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrinterInfo>
@@ -477,6 +480,26 @@ private slots:
         QCOMPARE(b.g("fg1").rows(), 1 + 4804);
         // The run leaves the grid scrolled to its end, the last row on top.
         QTRY_COMPARE(b.g("fg1").topRow(), 4804);
+        // The columns are sized to their texts, bold ones in bold: every cell
+        // fits its column with the cell's margins.
+        const core::ui::Grid &fg1 = b.g("fg1");
+        const QFontMetrics normale(fg1.cellStyle().font), grassetto(fg1.cellStyle().boldFont);
+        QHash<QString, int> larghezze[2];
+        for (int riga = 0; riga < fg1.rows(); ++riga)
+            for (int c = 0; c < fg1.cols(); ++c) {
+                if (fg1.colHidden(c))
+                    continue;
+                const QString testo = fg1.model().text(riga, c);
+                const bool g = fg1.model().bold(riga, c);
+                auto it = larghezze[g].constFind(testo);
+                if (it == larghezze[g].cend())
+                    it = larghezze[g].insert(testo,
+                                             (g ? grassetto : normale).horizontalAdvance(testo));
+                const int margini = 2 * core::ui::GridCellPainter::Padding + 2;
+                if ((it.value() + margini) * core::ui::GridModel::TwipsPerPixel > fg1.colWidth(c))
+                    QFAIL(qPrintable(
+                        QStringLiteral("row %1 col %2: %3").arg(riga).arg(c).arg(testo)));
+            }
         QCOMPARE(b.conteggio(), QStringLiteral("4804"));
         QCOMPARE(b.testo("fg1", 4804, 0), QString::fromLatin1(methods::metodo(3).titolo));
     }
