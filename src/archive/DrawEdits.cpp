@@ -1,6 +1,8 @@
 #include "archive/DrawEdits.h"
 
 #include "archive/ArchiveColumns.h"
+#include "archive/ArchiveDatabase.h"
+#include "core/ArchivioEstrazioni.h"
 #include "core/DataEstrazione.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -62,6 +64,11 @@ RisultatoScrittura aggiungiEstrazione(core::db::Database &archive,
     return inTransaction(archive, draw.date, [&](const std::string &iso) {
         if (holdsIso(archive, iso))
             return esito(EsitoScrittura::DataGiaPresente, draw.date);
+        // One more draw than the program loads would lock the player out of
+        // the archive at the next start: the draw is not written.
+        if (ArchiveDatabase::contenuto(archive).estrazioni >=
+            core::ArchivioEstrazioni::MaxEstrazioni)
+            return esito(EsitoScrittura::ArchivioPieno, draw.date);
         core::db::Statement insert = archive.prepare(insertDrawSql());
         bindDraw(insert, iso, draw.wheels, stamp);
         insert.step();

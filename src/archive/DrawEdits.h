@@ -20,6 +20,7 @@ enum class EsitoScrittura {
     DataGiaPresente, // saving a date that already holds a draw
     DataNonTrovata,  // correcting or deleting a date the archive does not hold
     DataNonValida,   // not a real dd/mm/yyyy date
+    ArchivioPieno,   // the archive already holds as many draws as the program loads
     ErroreDatabase,  // the database refused the write (read-only file, full disk...)
 };
 

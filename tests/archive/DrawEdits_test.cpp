@@ -119,6 +119,23 @@ TEST(ScritturaEstrazioni, ARefusedWriteIsReportedAndStoresNothing)
     EXPECT_TRUE(stesseEstrazioni(archive.estrazioni(), treEstrazioni()));
 }
 
+// An archive holding as many draws as the program loads takes no more by
+// hand: one more would keep the program from loading it at the next start.
+TEST(ScritturaEstrazioni, AFullArchiveTakesNoNewDraw)
+{
+    const ArchivioDbDiProva full("pieno",
+                                 archivioSintetico(core::ArchivioEstrazioni::MaxEstrazioni));
+    core::db::Database database = full.apri();
+    const auto result =
+        archive::aggiungiEstrazione(database, estrazioneProva("01/01/2030", 9), StampProva);
+    EXPECT_EQ(result.esito, archive::EsitoScrittura::ArchivioPieno);
+    EXPECT_EQ(full.estrazioni().size(), std::size_t(core::ArchivioEstrazioni::MaxEstrazioni));
+    // A correction still goes through.
+    EXPECT_TRUE(archive::correggiEstrazione(database, full.estrazioni().back().date,
+                                            estrazioneProva("01/01/2030", 9).wheels, StampProva)
+                    .riuscita());
+}
+
 TEST(RicostruzioneArchivio, FollowsTheArchiveAndKeepsTheRangeWithinIt)
 {
     struct Case

@@ -6,6 +6,7 @@
 #include "archive/ui/PaginaAggiornamenti.h"
 #include "archive/ui/PaginaElenco.h"
 #include "archive/ui/archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include "core/SharedState.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/Prompts.h"
@@ -152,6 +153,15 @@ void EsecuzioneArchivio::salva()
         Prompts::current().message(
             &m_window,
             QStringLiteral("Attenzione probabilmente hai inserito una data già memorizzata..."),
+            TitoloAnomalia, Prompts::Icon::Critical);
+        return;
+    }
+    if (result.esito == archive::EsitoScrittura::ArchivioPieno) {
+        Prompts::current().message(
+            &m_window,
+            QStringLiteral("Attenzione l'archivio contiene già %1 estrazioni, il massimo che il "
+                           "programma carica: l'estrazione non è stata salvata.")
+                .arg(core::ArchivioEstrazioni::MaxEstrazioni),
             TitoloAnomalia, Prompts::Icon::Critical);
         return;
     }
