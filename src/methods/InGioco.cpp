@@ -22,7 +22,7 @@ RisultatoInGioco eseguiInGioco(const core::ArchivioEstrazioni &archivio, const T
     p.estrazioneInizio = r.inizio;
     p.estrazioneFine = r.fine;
     for (int m = 1; m <= UltimoMetodoInGioco; ++m) {
-        RisultatoMetodo uno = eseguiMetodo(m, archivio, tabelle, p, avanzamento);
+        RisultatoMetodo uno = eseguiMetodoNormalizzato(m, archivio, tabelle, p, avanzamento);
         r.casi.insert(r.casi.end(), std::make_move_iterator(uno.casi.begin()),
                       std::make_move_iterator(uno.casi.end()));
     }

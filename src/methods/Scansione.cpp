@@ -229,8 +229,14 @@ RisultatoMetodo eseguiMetodo(int numero, const core::ArchivioEstrazioni &archivi
                              const Tabelle &tabelle, const ParametriMetodi &params,
                              const Avanzamento &avanzamento)
 {
+    return eseguiMetodoNormalizzato(numero, archivio, tabelle, normalizza(params), avanzamento);
+}
+
+RisultatoMetodo eseguiMetodoNormalizzato(int numero, const core::ArchivioEstrazioni &archivio,
+                                         const Tabelle &tabelle, const ParametriMetodi &p,
+                                         const Avanzamento &avanzamento)
+{
     const Metodo &m = metodo(numero);
-    const ParametriMetodi p = normalizza(params);
     const MaschereMetodi &maschere = maschereArchivio(archivio);
     Ricerca ricerca(m, tabelle, archivio, p, maschere);
     return cornice::scandisci(

@@ -26,6 +26,11 @@ namespace methods {
 RisultatoMetodo eseguiMetodo(int numero, const core::ArchivioEstrazioni &archivio,
                              const Tabelle &tabelle, const ParametriMetodi &params,
                              const Avanzamento &avanzamento = {});
+// The same run over params already made safe by normalizza, as the run of the
+// cases in play passes them to each method.
+RisultatoMetodo eseguiMetodoNormalizzato(int numero, const core::ArchivioEstrazioni &archivio,
+                                         const Tabelle &tabelle, const ParametriMetodi &p,
+                                         const Avanzamento &avanzamento = {});
 
 // The case row of a found case: its numbers, the forecast and its
 // de-duplication. The outcome is left for the check.
