@@ -107,6 +107,11 @@ std::optional<std::int16_t> toInt16(std::string_view text)
     return toInt16(scanLeadingNumber(number).value);
 }
 
+std::string numberOrEmpty(int value)
+{
+    return value != 0 ? std::to_string(value) : std::string();
+}
+
 std::string twoDigits(int value)
 {
     char buffer[16];

@@ -33,6 +33,9 @@ std::int64_t roundHalfEven(double value);
 std::optional<std::int16_t> toInt16(std::string_view text);
 std::optional<std::int16_t> toInt16(double value);
 
+// "#": the number, or an empty text for 0 ("" for 0, "7", "-3", "1234").
+std::string numberOrEmpty(int value);
+
 // "00": at least two digits, a leading zero below 10 ("05", "90", "123").
 std::string twoDigits(int value);
 

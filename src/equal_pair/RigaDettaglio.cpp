@@ -18,11 +18,6 @@ std::string sigla(int ruota)
                                                    : std::string();
 }
 
-std::string seNonZero(int n)
-{
-    return n != 0 ? std::to_string(n) : std::string();
-}
-
 std::optional<core::vbcolour::Colour> coloreAmbata(Uscita u)
 {
     switch (u) {
@@ -65,17 +60,17 @@ void testi(RigaDettaglio &r, const CasoAmboUguale &c)
                                                       std::to_string(p.somme[5]),
                                                       std::string(),
                                                       std::string(),
-                                                      seNonZero(c.colpoAmbata),
+                                                      core::vbtext::numberOrEmpty(c.colpoAmbata),
                                                       std::to_string(p.ambata),
                                                       std::to_string(p.abbinamento1),
                                                       std::to_string(p.abbinamento2),
                                                       sigla(c.ruotaAmbi),
-                                                      seNonZero(c.ambi),
+                                                      core::vbtext::numberOrEmpty(c.ambi),
                                                       testoSomme(c.somme1),
-                                                      seNonZero(c.somme1.quanti),
+                                                      core::vbtext::numberOrEmpty(c.somme1.quanti),
                                                       testoSomme(c.somme2),
-                                                      seNonZero(c.somme2.quanti),
-                                                      seNonZero(c.colpoEvento)};
+                                                      core::vbtext::numberOrEmpty(c.somme2.quanti),
+                                                      core::vbtext::numberOrEmpty(c.colpoEvento)};
     for (std::size_t i = 0; i < t.size(); ++i)
         r[i].testo = t[i];
 }

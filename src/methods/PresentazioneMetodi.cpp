@@ -10,11 +10,6 @@ namespace presentazione {
 
 namespace {
 
-std::string seNonZero(int v)
-{
-    return v != 0 ? std::to_string(v) : std::string();
-}
-
 } // namespace
 
 std::string testoColonna0(const CasoMetodo &caso, OrigineElenco griglia)
@@ -57,25 +52,25 @@ std::string testoCaso(const CasoMetodo &c, int colonna)
                    ? std::to_string(c.abbinamenti[static_cast<std::size_t>(colonna - 12)])
                    : std::string();
     case 15:
-        return seNonZero(e.colpoAmbata);
+        return core::vbtext::numberOrEmpty(e.colpoAmbata);
     case 16:
-        return seNonZero(e.colpoAmbi);
+        return core::vbtext::numberOrEmpty(e.colpoAmbi);
     case 17:
-        return seNonZero(e.colpoQuartina);
+        return core::vbtext::numberOrEmpty(e.colpoQuartina);
     case 20:
-        return seNonZero(e.ambate);
+        return core::vbtext::numberOrEmpty(e.ambate);
     case 21:
-        return seNonZero(e.ambi);
+        return core::vbtext::numberOrEmpty(e.ambi);
     case 22:
-        return seNonZero(e.quartina2);
+        return core::vbtext::numberOrEmpty(e.quartina2);
     case 23:
-        return seNonZero(e.quartina3);
+        return core::vbtext::numberOrEmpty(e.quartina3);
     case 24:
-        return seNonZero(e.quartina4);
+        return core::vbtext::numberOrEmpty(e.quartina4);
     case 25:
-        return seNonZero(e.colpoTutte);
+        return core::vbtext::numberOrEmpty(e.colpoTutte);
     case 26:
-        return seNonZero(e.ambiTutte);
+        return core::vbtext::numberOrEmpty(e.ambiTutte);
     default:
         return {};
     }

@@ -12,11 +12,6 @@ std::size_t at(int n)
     return static_cast<std::size_t>(n);
 }
 
-std::string seNonZero(int n)
-{
-    return n != 0 ? std::to_string(n) : std::string();
-}
-
 // The bar colour of each row of a two-wheel summary; the rows without one keep
 // the colour their cell had.
 std::optional<core::vbcolour::Colour> coloreBarra(int riga)
@@ -68,14 +63,14 @@ PaginaRiepilogo paginaRiepilogo(const RiepilogoSommeDistanze &r, char separatore
         int totale = 0;
         for (int p = 1; p <= 5; ++p) {
             const int n = r.ambateRuotaPosizione[at(w)][at(p)];
-            pagina.fg5[at(w + 1)][at(p)] = seNonZero(n);
+            pagina.fg5[at(w + 1)][at(p)] = core::vbtext::numberOrEmpty(n);
             totale += n;
             perPosizione[at(p)] += n;
         }
-        pagina.fg5[at(w + 1)][6] = seNonZero(totale);
+        pagina.fg5[at(w + 1)][6] = core::vbtext::numberOrEmpty(totale);
     }
     for (int p = 1; p <= 5; ++p) {
-        pagina.fg5[12][at(p)] = seNonZero(perPosizione[at(p)]);
+        pagina.fg5[12][at(p)] = core::vbtext::numberOrEmpty(perPosizione[at(p)]);
         const int prima = r.ambatePosizioneR1[at(p)];
         const int seconda = r.ambatePosizioneR2[at(p)];
         pagina.fg12[1][at(p)] = std::to_string(prima);

@@ -1,5 +1,7 @@
 #include "sums_distances/PresentazioneConvergenze.h"
 
+#include "core/VbText.h"
+
 #include <algorithm>
 
 namespace sums_distances {
@@ -9,11 +11,6 @@ namespace {
 std::size_t at(int n)
 {
     return static_cast<std::size_t>(n);
-}
-
-std::string seNonZero(int n)
-{
-    return n != 0 ? std::to_string(n) : std::string();
 }
 
 bool numero(int n)
@@ -39,7 +36,8 @@ std::string cellaAmbate(const ConvergenzeSommeDistanze &t, int riga, int colonna
     if (riga < 1 || riga > 90 || colonna < 0 || colonna > GruppiConvergenza)
         return {};
     const RigaConvergenzaAmbata &r = t.ambate[at(riga - 1)];
-    return colonna == 0 ? std::to_string(r.numero) : seNonZero(r.conteggi[at(colonna - 1)]);
+    return colonna == 0 ? std::to_string(r.numero)
+                        : core::vbtext::numberOrEmpty(r.conteggi[at(colonna - 1)]);
 }
 
 int righeMassimi(const ConvergenzeSommeDistanze &t)

@@ -62,6 +62,9 @@ TEST(VbText, Formats)
 {
     EXPECT_EQ(core::vbtext::twoDigits(5), "05");
     EXPECT_EQ(core::vbtext::twoDigits(90), "90");
+    EXPECT_EQ(core::vbtext::numberOrEmpty(0), "");
+    EXPECT_EQ(core::vbtext::numberOrEmpty(7), "7");
+    EXPECT_EQ(core::vbtext::numberOrEmpty(-3), "-3");
     const std::pair<double, const char *> percents[] = {
         {0.0, ",00"},      {25.0, "25,00"},    {75.0, "75,00"}, {0.5, ",50"},
         {100.0, "100,00"}, {33.3333, "33,33"}, {3.125, "3,13"}, {0.125, ",13"},
