@@ -1,12 +1,7 @@
 #pragma once
 
-#include "equal_pair/ParametriAmboUguale.h"
-#include "equal_pair/RisultatoAmboUguale.h"
-
-namespace core {
-class ArchivioEstrazioni;
-struct PairTables;
-} // namespace core
+// The plain search answers the same call as the fast one, on the same types.
+#include "equal_pair/AmboUguale.h"
 
 namespace equal_pair {
 

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "sums_distances/ParametriSommeDistanze.h"
-#include "sums_distances/RisultatoSommeDistanze.h"
-
-namespace core {
-class ArchivioEstrazioni;
-struct PairTables;
-} // namespace core
+// The plain scan answers the same call as the fast one, on the same types.
+#include "sums_distances/SommeDistanze.h"
 
 namespace sums_distances {
 

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "triplets/ParametriTerzine.h"
 #include "triplets/RicercaCasiBase.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace core {
-class ArchivioEstrazioni;
-struct PairTables;
-} // namespace core
 
 namespace triplets {
 
