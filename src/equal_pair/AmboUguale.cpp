@@ -1,6 +1,7 @@
 #include "equal_pair/AmboUguale.h"
 
 #include "core/ArchivioEstrazioni.h"
+#include "core/Indice.h"
 #include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
@@ -14,10 +15,7 @@ namespace equal_pair {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 class Scansione
 {

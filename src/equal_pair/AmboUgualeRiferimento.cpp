@@ -4,6 +4,7 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/HelperResults.h"
+#include "core/Indice.h"
 #include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
@@ -15,10 +16,7 @@ namespace equal_pair {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 std::int16_t cerchio(int v)
 {

@@ -1,13 +1,12 @@
 #include "equal_pair/RiepilogoAmboUguale.h"
 
+#include "core/Indice.h"
+
 namespace equal_pair {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 void contaSomme(RiepilogoAmboUguale &r, const SommeUscite &s)
 {

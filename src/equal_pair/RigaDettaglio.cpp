@@ -1,5 +1,6 @@
 #include "equal_pair/RigaDettaglio.h"
 
+#include "core/Indice.h"
 #include "core/SigleRuote.h"
 #include "core/VbText.h"
 
@@ -7,10 +8,7 @@ namespace equal_pair {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 std::string sigla(int ruota)
 {

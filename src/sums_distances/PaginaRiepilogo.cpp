@@ -1,5 +1,6 @@
 #include "sums_distances/PaginaRiepilogo.h"
 
+#include "core/Indice.h"
 #include "core/Palette.h"
 #include "core/VbText.h"
 
@@ -7,10 +8,7 @@ namespace sums_distances {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 // The bar colour of each row of a two-wheel summary; the rows without one keep
 // the colour their cell had.

@@ -1,5 +1,6 @@
 #include "sums_distances/PresentazioneConvergenze.h"
 
+#include "core/Indice.h"
 #include "core/VbText.h"
 
 #include <algorithm>
@@ -8,10 +9,7 @@ namespace sums_distances {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 bool numero(int n)
 {

@@ -1,6 +1,7 @@
 #include "sums_distances/PrevisioniInCorso.h"
 
 #include "core/ArchivioEstrazioni.h"
+#include "core/Indice.h"
 #include "core/VbText.h"
 #include "sums_distances/RiepilogoSommeDistanze.h"
 #include "sums_distances/SommeDistanze.h"
@@ -9,10 +10,7 @@ namespace sums_distances {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 // Partner i of a case in two digits; a partner the case lacks stays empty.
 std::string abbinamento(const CasoSommeDistanze &caso, int i)

@@ -1,5 +1,6 @@
 #include "sums_distances/RiepilogoSommeDistanze.h"
 
+#include "core/Indice.h"
 #include "sums_distances/ColoriEsito.h"
 
 namespace sums_distances {
@@ -36,10 +37,7 @@ void contaCinquina(RiepilogoSommeDistanze &r, const CinquinaRuota &c)
     }
 }
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 // Positions and wheels as tallies index them; anything else reads as "no hit".
 std::size_t posizione(int p)

@@ -1,6 +1,7 @@
 #include "sums_distances/SommeDistanze.h"
 
 #include "core/ArchivioEstrazioni.h"
+#include "core/Indice.h"
 #include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
@@ -15,10 +16,7 @@ namespace sums_distances {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 // The ten ambi of a wheel in the order of the loops p1, p2.
 struct Coppia

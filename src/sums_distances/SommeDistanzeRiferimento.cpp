@@ -2,6 +2,7 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/HelperResults.h"
+#include "core/Indice.h"
 #include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
@@ -12,10 +13,7 @@ namespace sums_distances {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 std::int16_t fuori90(int v)
 {

@@ -1,6 +1,7 @@
 #include "triplets/CinquinaSpiona.h"
 
 #include "core/ArchivioEstrazioni.h"
+#include "core/Indice.h"
 #include "core/SigleRuote.h"
 
 #include <algorithm>
@@ -11,10 +12,7 @@ namespace triplets {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 bool numero(int n)
 {

@@ -1,6 +1,7 @@
 #include "triplets/LaboratorioTerzine.h"
 
 #include "core/ArchivioEstrazioni.h"
+#include "core/Indice.h"
 
 #include <algorithm>
 
@@ -8,10 +9,7 @@ namespace triplets {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 } // namespace
 

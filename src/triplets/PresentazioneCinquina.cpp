@@ -1,5 +1,6 @@
 #include "triplets/PresentazioneCinquina.h"
 
+#include "core/Indice.h"
 #include "core/Palette.h"
 #include "core/SigleRuote.h"
 #include "triplets/TestiTerzine.h"
@@ -8,10 +9,7 @@ namespace triplets {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "triplets/PresentazioneTerzine.h"
 
+#include "core/Indice.h"
 #include "core/Palette.h"
 #include "core/SigleRuote.h"
 #include "core/VbText.h"
@@ -14,10 +15,7 @@ using core::vbcolour::Colour;
 constexpr Colour VerdeCasi{0x0096FF96};
 constexpr Colour GialloCasi{0x0096FFFF};
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 std::string codice(int w)
 {

@@ -1,5 +1,6 @@
 #include "triplets/PresenzeTerzine.h"
 
+#include "core/Indice.h"
 #include "triplets/AmbiUsciti.h"
 
 #include <algorithm>
@@ -9,10 +10,7 @@ namespace triplets {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 // The bitsets of all ambi restricted to the uncovered cases, keeping only the
 // words that hold an uncovered case, so the count reads as few words as it must.

@@ -1,5 +1,6 @@
 #include "triplets/PresenzeTerzineRiferimento.h"
 
+#include "core/Indice.h"
 #include "triplets/RicercaCasiBaseRiferimento.h"
 
 #include <algorithm>
@@ -8,10 +9,7 @@ namespace triplets {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 } // namespace
 

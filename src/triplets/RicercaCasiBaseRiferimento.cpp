@@ -1,6 +1,7 @@
 #include "triplets/RicercaCasiBaseRiferimento.h"
 
 #include "core/ArchivioEstrazioni.h"
+#include "core/Indice.h"
 #include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
@@ -11,10 +12,7 @@ namespace triplets {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 struct Candidato
 {

@@ -1,6 +1,7 @@
 #include "triplets/VistaCompatta.h"
 
 #include "core/ArchivioEstrazioni.h"
+#include "core/Indice.h"
 #include "triplets/LaboratorioTerzine.h"
 
 #include <algorithm>
@@ -9,10 +10,7 @@ namespace triplets {
 
 namespace {
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n);
-}
+using core::at;
 
 // Adds the outcome of one terzina on one wheel; true when it is one.
 bool aggiungi(const std::int16_t *ruota, Terzina t, std::vector<std::vector<std::int16_t>> &esiti,
