@@ -2,18 +2,20 @@
 
 namespace sums_distances {
 
-RisultatoSommeDistanze inizioScansione(const ParametriSommeDistanze &params,
-                                       const Intervallo &range)
+InizioCorsa iniziaCorsa(const ParametriSommeDistanze &richiesti, int numeroEstrazioni)
 {
-    RisultatoSommeDistanze risultato;
+    InizioCorsa inizio{normalizza(richiesti), {}, {}};
+    const ParametriSommeDistanze &params = inizio.params;
+    inizio.range = intervallo(params, numeroEstrazioni);
+    RisultatoSommeDistanze &risultato = inizio.risultato;
     risultato.unaRuota = params.unaRuota();
-    risultato.estrazioneFine = range.fine;
+    risultato.estrazioneFine = inizio.range.fine;
     risultato.colpi = params.colpi;
     if (!params.modoSomma && !params.modoDistanza)
         risultato.esito = EsitoScansione::NessunaModalita;
     else if (params.modoDistanza && params.valoreSommaDistanza > 45)
         risultato.esito = EsitoScansione::DistanzaOltre45;
-    return risultato;
+    return inizio;
 }
 
 } // namespace sums_distances

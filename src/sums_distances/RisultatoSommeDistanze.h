@@ -30,12 +30,18 @@ struct RisultatoSommeDistanze
     std::vector<CasoSommeDistanze> casi;
 };
 
-// What both engines start a run from: the one-wheel flag, the range end and
-// colpi of these settings, no cases, and the outcome NessunaModalita or
-// DistanzaOltre45 when the settings leave nothing to scan; Completata when the
-// draws are to be walked.
-RisultatoSommeDistanze inizioScansione(const ParametriSommeDistanze &params,
-                                       const Intervallo &range);
+// What both engines start a run from: the settings made safe once, the range
+// of a store of numeroEstrazioni draws, and a result with the one-wheel flag,
+// the range end and colpi of those settings, no cases, and the outcome
+// NessunaModalita or DistanzaOltre45 when the settings leave nothing to scan;
+// Completata when the draws are to be walked.
+struct InizioCorsa
+{
+    ParametriSommeDistanze params;
+    Intervallo range;
+    RisultatoSommeDistanze risultato;
+};
+InizioCorsa iniziaCorsa(const ParametriSommeDistanze &richiesti, int numeroEstrazioni);
 
 // Walks the draws of the range in order, each given to scansione, and moves
 // the progress bar every 10 draws.

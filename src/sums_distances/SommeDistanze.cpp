@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace sums_distances {
@@ -336,15 +337,14 @@ RisultatoSommeDistanze rilevaCasi(const core::ArchivioEstrazioni &archivio,
                                   const ParametriSommeDistanze &richiesti,
                                   const Avanzamento &avanzamento)
 {
-    const ParametriSommeDistanze params = normalizza(richiesti);
-    const Intervallo range = intervallo(params, archivio.numeroEstrazioni());
-    RisultatoSommeDistanze risultato = inizioScansione(params, range);
-    if (risultato.esito != EsitoScansione::Completata)
-        return risultato;
-    auto scansione = std::make_unique<Scansione>(archivio, tabelle, params, range, risultato);
-    scorriEstrazioni(range, avanzamento, [&scansione](int d) { scansione->estrazione(d); });
+    InizioCorsa inizio = iniziaCorsa(richiesti, archivio.numeroEstrazioni());
+    if (inizio.risultato.esito != EsitoScansione::Completata)
+        return std::move(inizio.risultato);
+    auto scansione = std::make_unique<Scansione>(archivio, tabelle, inizio.params, inizio.range,
+                                                 inizio.risultato);
+    scorriEstrazioni(inizio.range, avanzamento, [&scansione](int d) { scansione->estrazione(d); });
     scansione->registraTutti();
-    return risultato;
+    return std::move(inizio.risultato);
 }
 
 } // namespace sums_distances

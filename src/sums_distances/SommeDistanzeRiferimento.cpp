@@ -8,6 +8,7 @@
 #include "core/Selezione.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sums_distances {
 
@@ -343,19 +344,18 @@ RisultatoSommeDistanze rilevaCasiRiferimento(const core::ArchivioEstrazioni &arc
                                              const ParametriSommeDistanze &richiesti,
                                              const Avanzamento &avanzamento)
 {
-    const ParametriSommeDistanze params = normalizza(richiesti);
-    const Intervallo range = intervallo(params, archivio.numeroEstrazioni());
-    RisultatoSommeDistanze risultato = inizioScansione(params, range);
-    if (risultato.esito != EsitoScansione::Completata)
-        return risultato;
-    Corsa corsa{archivio, tabelle, params, range.fine, risultato};
-    scorriEstrazioni(range, avanzamento, [&](int d) {
-        if (params.unaRuota())
+    InizioCorsa inizio = iniziaCorsa(richiesti, archivio.numeroEstrazioni());
+    if (inizio.risultato.esito != EsitoScansione::Completata)
+        return std::move(inizio.risultato);
+    const bool unaRuota = inizio.params.unaRuota();
+    Corsa corsa{archivio, tabelle, inizio.params, inizio.range.fine, inizio.risultato};
+    scorriEstrazioni(inizio.range, avanzamento, [&](int d) {
+        if (unaRuota)
             corsa.scansioneUnaRuota(d);
         else
             corsa.scansioneDueRuote(d);
     });
-    return risultato;
+    return std::move(inizio.risultato);
 }
 
 } // namespace sums_distances
