@@ -326,10 +326,17 @@ void GridModel::setRows(int rows)
         freeRows(rows, m_rows - 1);
         m_rowRefs.resize(static_cast<std::size_t>(rows));
         m_rows = rows;
-        dropSourceWhenUnused();
-        if (signal)
-            endRemoveRows();
+        rowsRemoved(signal);
     }
+}
+
+// After rows went: a source no row shows any more is let go, and the fixed
+// rows never outnumber the rows.
+void GridModel::rowsRemoved(bool signal)
+{
+    dropSourceWhenUnused();
+    if (signal)
+        endRemoveRows();
     if (m_fixedRows > m_rows) {
         m_fixedRows = m_rows;
         if (signal)
@@ -439,14 +446,7 @@ bool GridModel::removeRows(int row, int count, const QModelIndex &parent)
     const auto first = m_rowRefs.begin() + row;
     m_rowRefs.erase(first, first + count);
     m_rows -= count;
-    dropSourceWhenUnused();
-    if (signal)
-        endRemoveRows();
-    if (m_fixedRows > m_rows) {
-        m_fixedRows = m_rows;
-        if (signal)
-            emit fixedChanged();
-    }
+    rowsRemoved(signal);
     return true;
 }
 

@@ -272,6 +272,7 @@ private:
     bool clampRange(const CellRange &range, CellRange &out) const;
     template <typename Change> void changeRange(const CellRange &range, Change change);
     void setColour(const CellRange &range, QRgb Cell::*field, const QColor &colour);
+    void rowsRemoved(bool signal);
     void cellChanged(int row, int col);
     void rangeChanged(int top, int left, int bottom, int right);
     int clampWidth(int twips) const;
