@@ -6,13 +6,17 @@
 // offscreen platform.
 #include "RealArchive.h"
 
+#include "app/FinestreApplicazione.h"
 #include "core/NumberTables.h"
 #include "core/SharedState.h"
+#include "core/windows/Container.h"
 
 #include <QApplication>
 #include <QByteArray>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 inline void caricaStoreFinestre()
 {
@@ -20,6 +24,18 @@ inline void caricaStoreFinestre()
     core::InizializzaTabelle(core::shared().tabelle);
     if (!caricaArchivioReale(core::shared().archivio))
         riempiArchivio(archivioSintetico(7359, 1939), core::shared().archivio);
+}
+
+// The program as a player starts it over that store: the main window with
+// the program's table of windows, loaded and shown at width x height.
+inline std::unique_ptr<core::windows::Container> apriProgramma(int width = 1366, int height = 768)
+{
+    caricaStoreFinestre();
+    auto main = std::make_unique<core::windows::Container>(app::registroFinestre());
+    main->carica();
+    main->resize(width, height);
+    main->show();
+    return main;
 }
 
 inline int eseguiBenchmarkFinestre(int argc, char **argv)

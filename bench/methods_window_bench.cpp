@@ -29,11 +29,7 @@ struct Finestre
 
     Finestre()
     {
-        caricaStoreFinestre();
-        main = std::make_unique<core::windows::Container>(app::registroFinestre());
-        main->carica();
-        main->resize(1366, 768);
-        main->show();
+        main = apriProgramma();
         metodi = qobject_cast<methods::ui::MetodiAutore *>(
             main->apriFinestra(QStringLiteral("MetodiAutore")));
         main->selezione().setInizio(1);

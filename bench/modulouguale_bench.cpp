@@ -25,11 +25,7 @@ namespace {
 
 void BM_ElaborazioneAmboUgualeFinoAFG1Dipinta(benchmark::State &state)
 {
-    caricaStoreFinestre();
-    auto main = std::make_unique<core::windows::Container>(app::registroFinestre());
-    main->carica();
-    main->resize(1366, 768);
-    main->show();
+    auto main = apriProgramma();
     auto *finestra = qobject_cast<equal_pair::ui::Modulouguale *>(
         main->apriFinestra(QStringLiteral("Modulouguale")));
     main->selezione().setInizio(1);

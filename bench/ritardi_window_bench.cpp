@@ -19,11 +19,7 @@ namespace {
 
 void BM_RitardiFinoAFgRit90Dipinta(benchmark::State &state)
 {
-    caricaStoreFinestre();
-    auto main = std::make_unique<core::windows::Container>(app::registroFinestre());
-    main->carica();
-    main->resize(1600, 1000);
-    main->show();
+    auto main = apriProgramma(1600, 1000);
     auto *ritardi = qobject_cast<core::viewers::ui::FrmRitardi *>(
         main->apriFinestra(QStringLiteral("FrmRitardi")));
     auto *command20 = ritardi->findChild<QPushButton *>(QStringLiteral("Command20"));

@@ -29,11 +29,7 @@ struct Finestre
 
     Finestre()
     {
-        caricaStoreFinestre();
-        main = std::make_unique<core::windows::Container>(app::registroFinestre());
-        main->carica();
-        main->resize(1366, 768);
-        main->show();
+        main = apriProgramma();
         spia = qobject_cast<spy_numbers::ui::NumeroSpiaSelezionati *>(
             main->apriFinestra(QStringLiteral("NumeroSpiaSelezionati")));
         marca("FgMS", {7});

@@ -30,11 +30,7 @@ struct Finestre
 
     explicit Finestre(bool somma, int valore)
     {
-        caricaStoreFinestre();
-        main = std::make_unique<core::windows::Container>(app::registroFinestre());
-        main->carica();
-        main->resize(1600, 1000);
-        main->show();
+        main = apriProgramma(1600, 1000);
         statistiche = qobject_cast<sums_distances::ui::Statistiche *>(
             main->apriFinestra(QStringLiteral("Statistiche")));
         main->pannello()->setInizio(1);

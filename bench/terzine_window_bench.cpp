@@ -30,11 +30,7 @@ struct Finestra
 {
     Finestra()
     {
-        caricaStoreFinestre();
-        main = std::make_unique<core::windows::Container>(app::registroFinestre());
-        main->carica();
-        main->resize(1366, 768);
-        main->show();
+        main = apriProgramma();
         core::ui::SharedSelection &s = main->selezione();
         s.setInizio(1);
         s.setFine(core::shared().archivio.numeroEstrazioni());
