@@ -2,6 +2,7 @@
 
 #include "equal_pair/AmboUguale.h"
 
+#include "core/AmbiDueRuote.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/HelperResults.h"
 #include "core/Indice.h"
@@ -191,59 +192,34 @@ RisultatoAmboUguale rilevaAmbiUgualiRiferimento(const core::ArchivioEstrazioni &
     const Intervallo range = intervallo(params, archivio.numeroEstrazioni());
     RisultatoAmboUguale r = inizioRisultato(params, range, archivio.numeroEstrazioni());
     std::vector<int> casiPerEstrazione(at(archivio.numeroEstrazioni() + 1), 0);
-    const auto &R1 = params.posizioniR1;
-    const auto &R2 = params.posizioniR2;
-    const auto &sel = params.numeriSelezionati;
     for (int d = range.inizio; d <= range.fine; ++d) {
         if (avanzamento && d % 25 == 0)
             avanzamento(d, range.fine);
-        for (int w1 = 0; w1 <= 9; ++w1) {
-            if (!params.ruoteSelezionate[at(w1)])
-                continue;
-            for (int w2 = w1 + 1; w2 <= 10; ++w2) {
-                if (!params.ruoteSelezionate[at(w2)])
-                    continue;
-                for (int p1 = 1; p1 <= 4; ++p1) {
-                    if (!R1[at(p1)] || !sel[at(archivio.numero(d, w1, p1))])
-                        continue;
-                    for (int p2 = p1 + 1; p2 <= 5; ++p2) {
-                        if (!R1[at(p2)] || !sel[at(archivio.numero(d, w1, p2))])
-                            continue;
-                        for (int q1 = 1; q1 <= 4; ++q1) {
-                            if (!R2[at(q1)] || !sel[at(archivio.numero(d, w2, q1))])
-                                continue;
-                            for (int q2 = q1 + 1; q2 <= 5; ++q2) {
-                                if (!R2[at(q2)] || !sel[at(archivio.numero(d, w2, q2))])
-                                    continue;
-                                const int e1 = archivio.numero(d, w1, p1);
-                                const int e2 = archivio.numero(d, w1, p2);
-                                const int f1 = archivio.numero(d, w2, q1);
-                                const int f2 = archivio.numero(d, w2, q2);
-                                const core::CoppiaAmbi ambi{w1, p1, p2, w2, q1, q2};
-                                bool caso = core::relazioneRuote(tabelle, params.tipoRuote, ambi,
-                                                                 core::AltreRelazioni::ComeLibere);
-                                caso = caso && ((e1 == f1 && e2 == f2) || (e1 == f2 && e2 == f1));
-                                caso = caso && core::relazionePosizioni(params.tipoPosizioni, ambi);
-                                caso = caso && ordineAmmesso(params.ordine, e1, e2, f1, f2);
-                                if (!caso)
-                                    continue;
-                                int &trovati = casiPerEstrazione[at(d)];
-                                if (trovati == 0) {
-                                    r.casi.push_back(scriviRiga(archivio, tabelle, params.regola,
-                                                                {d, w1, p1, p2, w2, q1, q2}));
-                                    r.totaleAmbiTutte += verificaCasoRiferimento(
-                                        archivio, r.casi.back(), range.fine, params.colpi);
-                                } else if (trovati == 1) {
-                                    r.totaleAmbiTutte -= r.casi.back().ambi;
-                                    r.casi.pop_back();
-                                }
-                                ++trovati;
-                            }
-                        }
-                    }
-                }
+        core::perAmbiDueRuote(archivio, d, params, [&](const core::CoppiaAmbi &ambi) {
+            const int e1 = archivio.numero(d, ambi.w1, ambi.p1);
+            const int e2 = archivio.numero(d, ambi.w1, ambi.p2);
+            const int f1 = archivio.numero(d, ambi.w2, ambi.p3);
+            const int f2 = archivio.numero(d, ambi.w2, ambi.p4);
+            bool caso = core::relazioneRuote(tabelle, params.tipoRuote, ambi,
+                                             core::AltreRelazioni::ComeLibere);
+            caso = caso && ((e1 == f1 && e2 == f2) || (e1 == f2 && e2 == f1));
+            caso = caso && core::relazionePosizioni(params.tipoPosizioni, ambi);
+            caso = caso && ordineAmmesso(params.ordine, e1, e2, f1, f2);
+            if (!caso)
+                return;
+            int &trovati = casiPerEstrazione[at(d)];
+            if (trovati == 0) {
+                r.casi.push_back(
+                    scriviRiga(archivio, tabelle, params.regola,
+                               {d, ambi.w1, ambi.p1, ambi.p2, ambi.w2, ambi.p3, ambi.p4}));
+                r.totaleAmbiTutte +=
+                    verificaCasoRiferimento(archivio, r.casi.back(), range.fine, params.colpi);
+            } else if (trovati == 1) {
+                r.totaleAmbiTutte -= r.casi.back().ambi;
+                r.casi.pop_back();
             }
-        }
+            ++trovati;
+        });
     }
     return r;
 }

@@ -51,15 +51,9 @@ RiepilogoAmboUguale riepiloga(const RisultatoAmboUguale &risultato)
         ++r.dato[R::InGioco];
         r.rigaCorrente = i;
     }
-    auto &dato = r.dato;
-    dato[R::Totali] = static_cast<int>(casi.size());
-    dato[R::Valide] = dato[R::Totali] - dato[R::InGioco];
-    dato[R::Negative] = dato[R::Totali] - dato[R::Positive] - dato[R::InGioco];
-    dato[R::AmbateTotali] = dato[R::AmbatePrima] + dato[R::AmbateSeconda];
-    dato[R::AmbiATutteNumero] = risultato.totaleAmbiTutte;
-    if (const int base = dato[R::Valide]; base > 0)
-        for (int riga = R::Positive; riga <= R::AmbiATutteNumero; ++riga)
-            r.percentuale[at(riga)] = dato[at(riga)] * 100.0 / base;
+    r.dato[R::AmbiATutteNumero] = risultato.totaleAmbiTutte;
+    core::chiudiTestaRiepilogo(r.dato, r.percentuale, static_cast<int>(casi.size()),
+                               R::AmbiATutteNumero);
     return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TestaRiepilogo.h"
 #include "equal_pair/RisultatoAmboUguale.h"
 
 #include <array>
@@ -27,19 +28,12 @@ enum class Esito : std::uint8_t { Negativo, Positivo, InGioco };
 // - ambiATutteNumero: the run's total of ambi of an ambata with a partner.
 // - percentuale: rows Positive..AmbiATutteNumero as count x 100 / valide;
 //   none when no case is valid, so no cell ever shows a division by zero.
-struct RiepilogoAmboUguale
+struct RiepilogoAmboUguale : core::TestaRiepilogo
 {
-    // The rows of the summary grid FG2, 1 "Totali" .. 12 "Ambi a tutte N°".
+    // The rows of the summary grid FG2 after the head's, 9 "Ambi a tutte" ..
+    // 12 "Ambi a tutte N°".
     enum Riga {
-        Totali = 1,
-        Valide,
-        InGioco,
-        Positive,
-        Negative,
-        AmbatePrima,
-        AmbateSeconda,
-        AmbateTotali,
-        AmbiATutte,
+        AmbiATutte = AmbateTotali + 1,
         AmbiInTerzina,
         Terni,
         AmbiATutteNumero,

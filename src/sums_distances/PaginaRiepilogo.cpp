@@ -43,7 +43,7 @@ PaginaRiepilogo paginaRiepilogo(const RiepilogoSommeDistanze &r, char separatore
     pagina.scrive = true;
     for (int riga = R::Totali; riga <= R::Righe; ++riga) {
         RigaRiepilogo &out = pagina.fg2[at(riga)];
-        if (r.scritto(static_cast<R::Riga>(riga)))
+        if (r.scritto(riga))
             out.dato = std::to_string(r.dato[at(riga)]);
         if (const std::optional<double> p = r.percentuale[at(riga)]) {
             out.percentuale = core::vbtext::percentText(*p, separatoreDecimale);

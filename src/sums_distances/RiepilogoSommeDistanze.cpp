@@ -101,14 +101,8 @@ RiepilogoSommeDistanze riepiloga(const RisultatoSommeDistanze &risultato)
                 ++r.ambateRuotaPosizione[at(c.ruota2)][p2];
         }
     }
-    dato[R::Totali] = static_cast<int>(risultato.casi.size());
-    dato[R::Valide] = dato[R::Totali] - dato[R::InGioco];
-    dato[R::Negative] = dato[R::Totali] - dato[R::Positive] - dato[R::InGioco];
-    dato[R::AmbateTotali] = dato[R::AmbatePrima] + dato[R::AmbateSeconda];
-    const int base = dato[R::Valide];
-    if (base > 0)
-        for (int riga = R::Positive; riga <= R::Cinquine; ++riga)
-            r.percentuale[at(riga)] = dato[at(riga)] * 100.0 / base;
+    core::chiudiTestaRiepilogo(dato, r.percentuale, static_cast<int>(risultato.casi.size()),
+                               R::Cinquine);
     for (int p = 1; p <= 5; ++p) {
         r.totalePrima += r.ambatePosizioneR1[at(p)];
         r.totaleSeconda += r.ambatePosizioneR2[at(p)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TestaRiepilogo.h"
 #include "core/VbColour.h"
 #include "sums_distances/RisultatoSommeDistanze.h"
 
@@ -46,19 +47,12 @@ SegniRiga segniRiga(Esito esito);
 // - the hit positions of the ambata, by first and second wheel of the cases
 //   and by wheel (two-wheel runs only); position 0 collects the cases without
 //   a hit there and is never shown.
-struct RiepilogoSommeDistanze
+struct RiepilogoSommeDistanze : core::TestaRiepilogo
 {
-    // The rows of the summary grid, 1 "Totali" .. 13 "Cinquina", in order.
+    // The rows of the summary grid after the head's, 9 "Ambi secchi" ..
+    // 13 "Cinquina", in order.
     enum Riga {
-        Totali = 1,
-        Valide,
-        InGioco,
-        Positive,
-        Negative,
-        AmbatePrima,
-        AmbateSeconda,
-        AmbateTotali,
-        AmbiSecchi,
+        AmbiSecchi = AmbateTotali + 1,
         AmbiInCinquina,
         TerniInCinquina,
         QuaterneInCinquina,
@@ -91,7 +85,7 @@ struct RiepilogoSommeDistanze
     bool vuoto() const { return esiti.empty(); }
     // Whether the grid writes a Dato for this row: a one-wheel run leaves
     // "Ambate 2° ruota" empty.
-    bool scritto(Riga riga) const { return !(unaRuota && riga == AmbateSeconda); }
+    bool scritto(int riga) const { return !(unaRuota && riga == AmbateSeconda); }
 };
 
 // The summary of a run, one-wheel or two-wheel after the run's own kind. The

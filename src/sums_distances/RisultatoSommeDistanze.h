@@ -3,6 +3,7 @@
 #include "sums_distances/CasoSommeDistanze.h"
 #include "sums_distances/ParametriSommeDistanze.h"
 
+#include <utility>
 #include <vector>
 
 namespace sums_distances {
@@ -42,6 +43,19 @@ struct InizioCorsa
     RisultatoSommeDistanze risultato;
 };
 InizioCorsa iniziaCorsa(const ParametriSommeDistanze &richiesti, int numeroEstrazioni);
+
+// One run of an engine: scansione fills the result from the start of the run
+// only when the settings leave draws to walk; otherwise the result is the
+// refusal as it stands.
+template <class Scansione>
+RisultatoSommeDistanze eseguiCorsa(const ParametriSommeDistanze &richiesti, int numeroEstrazioni,
+                                   Scansione scansione)
+{
+    InizioCorsa inizio = iniziaCorsa(richiesti, numeroEstrazioni);
+    if (inizio.risultato.esito == EsitoScansione::Completata)
+        scansione(inizio);
+    return std::move(inizio.risultato);
+}
 
 // Walks the draws of the range in order, each given to scansione, and moves
 // the progress bar every 10 draws.

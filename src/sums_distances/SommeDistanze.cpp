@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace sums_distances {
@@ -337,14 +336,13 @@ RisultatoSommeDistanze rilevaCasi(const core::ArchivioEstrazioni &archivio,
                                   const ParametriSommeDistanze &richiesti,
                                   const Avanzamento &avanzamento)
 {
-    InizioCorsa inizio = iniziaCorsa(richiesti, archivio.numeroEstrazioni());
-    if (inizio.risultato.esito != EsitoScansione::Completata)
-        return std::move(inizio.risultato);
-    auto scansione = std::make_unique<Scansione>(archivio, tabelle, inizio.params, inizio.range,
-                                                 inizio.risultato);
-    scorriEstrazioni(inizio.range, avanzamento, [&scansione](int d) { scansione->estrazione(d); });
-    scansione->registraTutti();
-    return std::move(inizio.risultato);
+    return eseguiCorsa(richiesti, archivio.numeroEstrazioni(), [&](InizioCorsa &inizio) {
+        auto scansione = std::make_unique<Scansione>(archivio, tabelle, inizio.params, inizio.range,
+                                                     inizio.risultato);
+        scorriEstrazioni(inizio.range, avanzamento,
+                         [&scansione](int d) { scansione->estrazione(d); });
+        scansione->registraTutti();
+    });
 }
 
 } // namespace sums_distances

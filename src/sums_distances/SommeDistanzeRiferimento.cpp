@@ -1,5 +1,6 @@
 #include "sums_distances/SommeDistanzeRiferimento.h"
 
+#include "core/AmbiDueRuote.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/HelperResults.h"
 #include "core/Indice.h"
@@ -209,40 +210,16 @@ struct Corsa
 
     void scansioneDueRuote(int d)
     {
-        const auto &r1 = params.posizioniR1;
-        const auto &r2 = params.posizioniR2;
-        for (int w1 = 0; w1 <= 9; ++w1) {
-            if (!params.ruoteSelezionate[at(w1)])
-                continue;
-            for (int w2 = w1 + 1; w2 <= 10; ++w2) {
-                if (!params.ruoteSelezionate[at(w2)])
-                    continue;
-                for (int p1 = 1; p1 <= 4; ++p1) {
-                    if (!scelto(d, w1, p1, r1))
-                        continue;
-                    for (int p2 = p1 + 1; p2 <= 5; ++p2) {
-                        if (!scelto(d, w1, p2, r1))
-                            continue;
-                        for (int p3 = 1; p3 <= 4; ++p3) {
-                            if (!scelto(d, w2, p3, r2))
-                                continue;
-                            for (int p4 = p3 + 1; p4 <= 5; ++p4) {
-                                if (!scelto(d, w2, p4, r2))
-                                    continue;
-                                const int e1 = numero(d, w1, p1), e2 = numero(d, w1, p2);
-                                const int e3 = numero(d, w2, p3), e4 = numero(d, w2, p4);
-                                if (!relazioneRuote(w1, p1, p2, w2, p3, p4))
-                                    continue;
-                                if (condividonoNumero(e1, e2, e3, e4))
-                                    continue;
-                                if (mostraTarget(e1, e2, e3, e4))
-                                    registra(d, w1, p1, p2, w2, p3, p4, false);
-                            }
-                        }
-                    }
-                }
-            }
-        }
+        core::perAmbiDueRuote(archivio, d, params, [&](const core::CoppiaAmbi &a) {
+            const int e1 = numero(d, a.w1, a.p1), e2 = numero(d, a.w1, a.p2);
+            const int e3 = numero(d, a.w2, a.p3), e4 = numero(d, a.w2, a.p4);
+            if (!relazioneRuote(a.w1, a.p1, a.p2, a.w2, a.p3, a.p4))
+                return;
+            if (condividonoNumero(e1, e2, e3, e4))
+                return;
+            if (mostraTarget(e1, e2, e3, e4))
+                registra(d, a.w1, a.p1, a.p2, a.w2, a.p3, a.p4, false);
+        });
     }
 
     void scansioneUnaRuota(int d)
@@ -344,18 +321,16 @@ RisultatoSommeDistanze rilevaCasiRiferimento(const core::ArchivioEstrazioni &arc
                                              const ParametriSommeDistanze &richiesti,
                                              const Avanzamento &avanzamento)
 {
-    InizioCorsa inizio = iniziaCorsa(richiesti, archivio.numeroEstrazioni());
-    if (inizio.risultato.esito != EsitoScansione::Completata)
-        return std::move(inizio.risultato);
-    const bool unaRuota = inizio.params.unaRuota();
-    Corsa corsa{archivio, tabelle, inizio.params, inizio.range.fine, inizio.risultato};
-    scorriEstrazioni(inizio.range, avanzamento, [&](int d) {
-        if (unaRuota)
-            corsa.scansioneUnaRuota(d);
-        else
-            corsa.scansioneDueRuote(d);
+    return eseguiCorsa(richiesti, archivio.numeroEstrazioni(), [&](InizioCorsa &inizio) {
+        const bool unaRuota = inizio.params.unaRuota();
+        Corsa corsa{archivio, tabelle, inizio.params, inizio.range.fine, inizio.risultato};
+        scorriEstrazioni(inizio.range, avanzamento, [&](int d) {
+            if (unaRuota)
+                corsa.scansioneUnaRuota(d);
+            else
+                corsa.scansioneDueRuote(d);
+        });
     });
-    return std::move(inizio.risultato);
 }
 
 } // namespace sums_distances

@@ -1,5 +1,6 @@
 #include "triplets/RicercaCasiBaseRiferimento.h"
 
+#include "core/AmbiDueRuote.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/Indice.h"
 #include "core/PairTables.h"
@@ -33,45 +34,15 @@ public:
     {
         const ParametriTerzine &p = m_params;
         for (int d = p.estrazioneInizio; d <= p.estrazioneFine; ++d)
-            for (int w1 = 0; w1 <= 9; ++w1) {
-                if (!p.ruoteSelezionate[at(w1)])
-                    continue;
-                for (int w2 = w1 + 1; w2 <= 10; ++w2) {
-                    if (p.ruoteSelezionate[at(w2)])
-                        coppiaRuote(d, w1, w2);
-                }
-            }
+            core::perAmbiDueRuote(m_archivio, d, p, [&](const core::CoppiaAmbi &a) {
+                prova({d, a.w1, a.p1, a.p2, numero(d, a.w1, a.p1), numero(d, a.w1, a.p2), a.w2,
+                       a.p3, a.p4, numero(d, a.w2, a.p3), numero(d, a.w2, a.p4)});
+            });
         return m_righe;
     }
 
 private:
-    bool selezionato(int n) const { return n >= 0 && n <= 99 && m_params.numeriSelezionati[at(n)]; }
-
-    void coppiaRuote(int d, int w1, int w2)
-    {
-        const ParametriTerzine &p = m_params;
-        for (int p1 = 1; p1 <= 4; ++p1) {
-            const int a1 = m_archivio.numero(d, w1, p1);
-            if (!p.posizioniR1[at(p1)] || !selezionato(a1))
-                continue;
-            for (int p2 = p1 + 1; p2 <= 5; ++p2) {
-                const int a2 = m_archivio.numero(d, w1, p2);
-                if (!p.posizioniR1[at(p2)] || !selezionato(a2))
-                    continue;
-                for (int p3 = 1; p3 <= 4; ++p3) {
-                    const int b1 = m_archivio.numero(d, w2, p3);
-                    if (!p.posizioniR2[at(p3)] || !selezionato(b1))
-                        continue;
-                    for (int p4 = p3 + 1; p4 <= 5; ++p4) {
-                        const int b2 = m_archivio.numero(d, w2, p4);
-                        if (!p.posizioniR2[at(p4)] || !selezionato(b2))
-                            continue;
-                        prova({d, w1, p1, p2, a1, a2, w2, p3, p4, b1, b2});
-                    }
-                }
-            }
-        }
-    }
+    int numero(int d, int w, int p) const { return m_archivio.numero(d, w, p); }
 
     void prova(const Candidato &c)
     {

@@ -191,7 +191,7 @@ TEST(Riepilogo, FortyValidCasesTenPositive)
     ASSERT_TRUE(pagina.scrive);
     struct Atteso
     {
-        R::Riga riga;
+        int riga;
         const char *dato;
         const char *percentuale;
         double barra;
