@@ -32,8 +32,9 @@ struct TestaRiepilogo
 // ambata rows; rows Positive..ultimaRiga get their count x 100 / Valide, none
 // when no case is valid, so no cell ever shows a division by zero.
 template <std::size_t N>
-void chiudiTestaRiepilogo(std::array<int, N> &dato, std::array<std::optional<double>, N> &percentuale,
-                          int totali, int ultimaRiga)
+void chiudiTestaRiepilogo(std::array<int, N> &dato,
+                          std::array<std::optional<double>, N> &percentuale, int totali,
+                          int ultimaRiga)
 {
     using T = TestaRiepilogo;
     dato[T::Totali] = totali;
