@@ -12,7 +12,10 @@ namespace core {
 // plain scan meets them: wheel w1 < w2, then the ambo p1 < p2 of "R1"
 // positions on w1, then the ambo p3 < p4 of "R2" positions on w2, all four
 // numbers among the chosen ones. The params are any run's that carry the
-// selection's wheels, positions and numbers.
+// selection's wheels, positions and numbers. The scans mark their visit
+// [[gnu::always_inline]]: a visit left as a call keeps what the outer loops
+// already know (the wheels, the first ambo) from being worked out once for
+// them, and the plain scans then take two to three times as long.
 template <class Parametri, class Visita>
 void perAmbiDueRuote(const ArchivioEstrazioni &archivio, int d, const Parametri &params,
                      Visita &&visita)

@@ -195,7 +195,7 @@ RisultatoAmboUguale rilevaAmbiUgualiRiferimento(const core::ArchivioEstrazioni &
     for (int d = range.inizio; d <= range.fine; ++d) {
         if (avanzamento && d % 25 == 0)
             avanzamento(d, range.fine);
-        core::perAmbiDueRuote(archivio, d, params, [&](const core::CoppiaAmbi &ambi) {
+        const auto candidato = [&] [[gnu::always_inline]] (const core::CoppiaAmbi &ambi) {
             const int e1 = archivio.numero(d, ambi.w1, ambi.p1);
             const int e2 = archivio.numero(d, ambi.w1, ambi.p2);
             const int f1 = archivio.numero(d, ambi.w2, ambi.p3);
@@ -219,7 +219,8 @@ RisultatoAmboUguale rilevaAmbiUgualiRiferimento(const core::ArchivioEstrazioni &
                 r.casi.pop_back();
             }
             ++trovati;
-        });
+        };
+        core::perAmbiDueRuote(archivio, d, params, candidato);
     }
     return r;
 }

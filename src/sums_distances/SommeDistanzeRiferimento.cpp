@@ -210,7 +210,7 @@ struct Corsa
 
     void scansioneDueRuote(int d)
     {
-        core::perAmbiDueRuote(archivio, d, params, [&](const core::CoppiaAmbi &a) {
+        const auto candidato = [&] [[gnu::always_inline]] (const core::CoppiaAmbi &a) {
             const int e1 = numero(d, a.w1, a.p1), e2 = numero(d, a.w1, a.p2);
             const int e3 = numero(d, a.w2, a.p3), e4 = numero(d, a.w2, a.p4);
             if (!relazioneRuote(a.w1, a.p1, a.p2, a.w2, a.p3, a.p4))
@@ -219,7 +219,8 @@ struct Corsa
                 return;
             if (mostraTarget(e1, e2, e3, e4))
                 registra(d, a.w1, a.p1, a.p2, a.w2, a.p3, a.p4, false);
-        });
+        };
+        core::perAmbiDueRuote(archivio, d, params, candidato);
     }
 
     void scansioneUnaRuota(int d)

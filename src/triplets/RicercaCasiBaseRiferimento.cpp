@@ -33,11 +33,13 @@ public:
     std::vector<CasoBase> scansione()
     {
         const ParametriTerzine &p = m_params;
-        for (int d = p.estrazioneInizio; d <= p.estrazioneFine; ++d)
-            core::perAmbiDueRuote(m_archivio, d, p, [&](const core::CoppiaAmbi &a) {
+        for (int d = p.estrazioneInizio; d <= p.estrazioneFine; ++d) {
+            const auto candidato = [&] [[gnu::always_inline]] (const core::CoppiaAmbi &a) {
                 prova({d, a.w1, a.p1, a.p2, numero(d, a.w1, a.p1), numero(d, a.w1, a.p2), a.w2,
                        a.p3, a.p4, numero(d, a.w2, a.p3), numero(d, a.w2, a.p4)});
-            });
+            };
+            core::perAmbiDueRuote(m_archivio, d, p, candidato);
+        }
         return m_righe;
     }
 
