@@ -1,3 +1,4 @@
+#include "PdfDiProva.h"
 #include "RigheServite.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -19,48 +19,6 @@ using core::ui::Grid;
 using core::ui::GridPrinter;
 
 namespace {
-
-// What poppler reads back from a printed file.
-struct PdfInfo
-{
-    int pages = 0;
-    QString title;
-    double width = 0;
-    double height = 0;
-};
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-PdfInfo pdfInfo(const QString &path)
-{
-    PdfInfo info;
-    const QString out = run(QStringLiteral("pdfinfo"), {path});
-    for (const QString &line : out.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Pages:")))
-            info.pages = line.mid(6).trimmed().toInt();
-        else if (line.startsWith(QLatin1String("Title:")))
-            info.title = line.mid(6).trimmed();
-        const QRegularExpression size(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+)"));
-        if (const auto m = size.match(line); m.hasMatch()) {
-            info.width = m.captured(1).toDouble();
-            info.height = m.captured(2).toDouble();
-        }
-    }
-    return info;
-}
-
-QString pageText(const QString &path, int page)
-{
-    return run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                QString::number(page), path, QStringLiteral("-")});
-}
 
 // A header row and rows labelled r0001, r0002 ... so that every printed row
 // can be found again in the PDF text.
@@ -75,17 +33,6 @@ void fill(core::ui::Grid &grid, int dataRows)
                                      QStringLiteral("BA")});
     grid.setColHidden(2, true);
     grid.autoSize(0, 3);
-}
-
-// The first line of text on a page, as laid out; runs of blanks count as one,
-// since the text tools read wide gaps as column breaks.
-QString firstLine(const QString &path, int page)
-{
-    const QString text =
-        run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-             QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
-    return text.trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
 }
 
 } // namespace
@@ -114,8 +61,7 @@ private:
 
 void TestGridPrinter::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!popplerInstalled())
         QSKIP("poppler-utils (pdfinfo, pdftotext) not installed");
     QVERIFY(m_dir.isValid());
 }
@@ -216,9 +162,9 @@ void TestGridPrinter::extendedLastColumnFillsThePageWidth()
     QVERIFY(core::ui::GridPrinter::printToPdf(grid, options, path));
 
     const QString stem = m_dir.filePath(QStringLiteral("report-%1").arg(extend));
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
-         QStringLiteral("-singlefile"), path, stem});
+    runPdfTool(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), path, stem});
     const QImage page(stem + QStringLiteral(".png"));
     QVERIFY(!page.isNull());
     // The first line sits just below the top margin of 400 twips.

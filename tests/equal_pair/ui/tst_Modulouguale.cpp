@@ -1,3 +1,4 @@
+#include "PdfDiProva.h"
 #include "ProgrammaDiProva.h"
 
 #include "core/Palette.h"
@@ -16,9 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -347,16 +346,9 @@ private slots:
             "Previsioni in corso alla data del 7359 01/08/2026   Filtro ruote: Libere,  "
             "abilitate:   B******R**");
         QCOMPARE(w.esecuzione().titoloStampa(), titolo);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("poppler-utils (pdftotext) not installed");
-        // The text tool reads wide gaps as column breaks: blanks count as one.
-        QProcess testo;
-        testo.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), pdf.fileName(), QStringLiteral("-")});
-        QVERIFY(testo.waitForFinished());
-        const QString pagina = QString::fromUtf8(testo.readAllStandardOutput());
-        QCOMPARE(pagina.trimmed().section(QLatin1Char('\n'), 0, 0).simplified(),
-                 titolo.simplified());
+        if (!popplerInstalled())
+            QSKIP("poppler-utils not installed");
+        QCOMPARE(firstLine(pdf.fileName(), 1), titolo.simplified());
     }
 };
 

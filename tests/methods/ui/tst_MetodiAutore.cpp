@@ -1,6 +1,7 @@
 // The methods window on a small archive: its grids after loading, "METODO" with
 // its statistics, "IN GIOCO" with the convergences and their drill-downs, the
 // report, the list of hits, printing and copying.
+#include "PdfDiProva.h"
 #include "RealArchive.h"
 
 #include "app/FinestreApplicazione.h"
@@ -29,9 +30,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -608,8 +607,7 @@ private slots:
         QFETCH(bool, conferma);
         QFETCH(int, orientamento);
         QFETCH(QString, intestazione);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        if (!popplerInstalled())
             QSKIP("poppler-utils not installed");
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a printer is installed: the print would not go to a PDF");
@@ -625,30 +623,15 @@ private slots:
         QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Confirm), conferma ? 1 : 0);
         const QStringList pdf = QDir(cartella.path()).entryList({QStringLiteral("*.pdf")});
         QCOMPARE(pdf.size(), 1);
-        auto esegui = [&](const QString &programma, const QStringList &argomenti) {
-            QProcess p;
-            p.start(programma, argomenti);
-            p.waitForFinished(30000);
-            return QString::fromUtf8(p.readAllStandardOutput());
-        };
         const QString file = cartella.filePath(pdf.first());
-        const QString info = esegui(QStringLiteral("pdfinfo"), {file});
-        const QRegularExpressionMatch misure =
-            QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
-        QVERIFY(misure.hasMatch());
-        const bool orizzontale = misure.captured(1).toDouble() > misure.captured(2).toDouble();
+        const PdfInfo info = pdfInfo(file);
+        QVERIFY(info.width > 0 && info.height > 0);
+        const bool orizzontale = info.width > info.height;
         QCOMPARE(orizzontale ? int(QPageLayout::Landscape) : int(QPageLayout::Portrait),
                  orientamento);
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("^Title:\\s*$"), QRegularExpression::MultilineOption)
-                    .match(info)
-                    .hasMatch() ||
-                !info.contains(QStringLiteral("Title:")),
-            qPrintable(info));
-        const QString prima = esegui(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-layout"), file, QStringLiteral("-")})
-                                  .section(QLatin1Char('\n'), 0, 0);
-        QVERIFY2(prima.simplified().startsWith(intestazione), qPrintable(prima));
+        QVERIFY2(info.title.isEmpty(), qPrintable(info.title));
+        const QString prima = firstLine(file, 1);
+        QVERIFY2(prima.startsWith(intestazione), qPrintable(prima));
     }
 
     void copia_IntestazioneDiUnaGrigliaVuota()

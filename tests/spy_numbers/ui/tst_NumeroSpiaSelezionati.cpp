@@ -1,5 +1,6 @@
 #include "ViewerFixture.h"
 
+#include "PdfDiProva.h"
 #include "RealArchive.h"
 
 #include "app/FinestreApplicazione.h"
@@ -23,7 +24,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -399,15 +399,10 @@ private slots:
                      .arg(k.rows() - 1));
         QVERIFY(titolo.startsWith(QStringLiteral("Ruote gioco    ")));
         QCOMPARE(orientamento, QPageLayout::Portrait);
-        QProcess testo;
-        testo.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), cartella.filePath(QStringLiteral("fgk.pdf")),
-                     QStringLiteral("-")});
-        QVERIFY(testo.waitForFinished(30000));
-        const QString pagina = QString::fromUtf8(testo.readAllStandardOutput());
         // The title heads the page, above the grid.
-        QCOMPARE(pagina.section(QLatin1Char('\n'), 0, 0).simplified(), titolo.simplified());
-        QVERIFY(pagina.contains(k.text(1, 3)));
+        const QString stampa = cartella.filePath(QStringLiteral("fgk.pdf"));
+        QCOMPARE(firstLine(stampa, 1), titolo.simplified());
+        QVERIFY(pageLayout(stampa, 1).contains(k.text(1, 3)));
 
         clic(w, "Command14");
         QString copiato = core::ui::Clipboard::text();

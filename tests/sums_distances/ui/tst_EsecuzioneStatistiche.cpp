@@ -1,4 +1,5 @@
 #include "Controllo.h"
+#include "PdfDiProva.h"
 #include "RealArchive.h"
 #include "app/FinestreApplicazione.h"
 #include "core/NumberTables.h"
@@ -20,9 +21,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QComboBox>
@@ -251,8 +250,8 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, header);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("poppler-utils (pdftotext) not installed");
+        if (!popplerInstalled())
+            QSKIP("poppler-utils not installed");
         core::ui::ScriptedPrompts prompts; // the printer-less machine says where the PDF went
         core::ui::SharedSelection &selezione = m_main->selezione();
         selezione.setTutteRuote(false);
@@ -265,13 +264,7 @@ private slots:
         controllo<QToolButton>(m_window, button.toLatin1().constData())->click();
         const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
         QCOMPARE(pdfs.size(), 1);
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-layout"), QDir(folder.path()).filePath(pdfs[0]),
-                         QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished());
-        const QStringList lines =
-            QString::fromUtf8(pdftotext.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        const QStringList lines = pageLines(QDir(folder.path()).filePath(pdfs[0]), 1);
         QVERIFY(lines.size() >= 2);
         QCOMPARE(lines[0].simplified(), QStringLiteral("Previsioni in corso alla data del 40 "
                                                        "13/01/2020 Filtro ruote: Libere, "

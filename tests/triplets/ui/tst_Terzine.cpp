@@ -1,4 +1,5 @@
 #include "FinestreDiProva.h"
+#include "PdfDiProva.h"
 #include "RealArchive.h"
 
 #include "core/Palette.h"
@@ -10,10 +11,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -190,8 +188,7 @@ private slots:
     {
         QFETCH(QString, pulsante);
         QFETCH(bool, orizzontale);
-        if (!QPrinterInfo::defaultPrinter().isNull() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        if (!QPrinterInfo::defaultPrinter().isNull() || !popplerInstalled())
             QSKIP("a printer is installed, or poppler-utils is missing");
         FinestraDiProva f(dodiciCasi(), 9);
         triplets::ui::Terzine &w = *f.finestra;
@@ -208,24 +205,12 @@ private slots:
         const QStringList pdf = QDir(cartella.path()).entryList({QStringLiteral("*.pdf")});
         QCOMPARE(pdf.size(), 1);
         const QString file = QDir(cartella.path()).filePath(pdf[0]);
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {file});
-        QVERIFY(info.waitForFinished(30000));
-        const QRegularExpression misura(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"));
-        const QRegularExpressionMatch m =
-            misura.match(QString::fromUtf8(info.readAllStandardOutput()));
-        QVERIFY(m.hasMatch());
-        QCOMPARE(m.captured(1).toDouble() > m.captured(2).toDouble(), orizzontale);
-        QProcess testo;
-        testo.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), file, QStringLiteral("-")});
-        QVERIFY(testo.waitForFinished(30000));
+        const PdfInfo info = pdfInfo(file);
+        QVERIFY(info.width > 0 && info.height > 0);
+        QCOMPARE(info.width > info.height, orizzontale);
         // No title: the page starts with the grid's header.
-        const QString prima = QString::fromUtf8(testo.readAllStandardOutput())
-                                  .trimmed()
-                                  .section(QLatin1Char('\n'), 0, 0);
-        QVERIFY2(prima.simplified().startsWith(QStringLiteral("N° Est Data R1")),
-                 qPrintable(prima));
+        const QString prima = firstLine(file, 1);
+        QVERIFY2(prima.startsWith(QStringLiteral("N° Est Data R1")), qPrintable(prima));
     }
 
     void ricercaEScelta()

@@ -1,3 +1,4 @@
+#include "PdfDiProva.h"
 #include "ViewerFixture.h"
 #include "core/Palette.h"
 #include "core/ui/Clipboard.h"
@@ -17,9 +18,7 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -291,14 +290,9 @@ private slots:
         if (QPrinterInfo::defaultPrinter().isNull()) {
             const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
             QCOMPARE(pdfs.size(), 1);
-            QProcess info;
-            info.start(QStringLiteral("pdfinfo"), {QDir(folder.path()).filePath(pdfs.first())});
-            QVERIFY(info.waitForFinished(30000));
-            const QString out = QString::fromUtf8(info.readAllStandardOutput());
-            const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
-                               .match(out);
-            QVERIFY2(m.hasMatch(), qPrintable(out));
-            QVERIFY(m.captured(2).toDouble() > m.captured(1).toDouble()); // portrait
+            const PdfInfo info = pdfInfo(QDir(folder.path()).filePath(pdfs.first()));
+            QVERIFY(info.width > 0 && info.height > 0);
+            QVERIFY(info.height > info.width); // portrait
         }
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
