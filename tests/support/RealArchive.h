@@ -11,6 +11,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Fills a draw store from archive text draws, as a load from the archive
@@ -33,15 +34,26 @@ inline void riempiArchivio(const std::vector<archive::ArchiveTextFile::Draw> &dr
     store.costruisciIndici(1);
 }
 
+// The draws of the real history in the shared data folder; none when it is
+// absent.
+inline std::vector<archive::ArchiveTextFile::Draw>
+estrazioniReali(const std::string &file = "archivio-1939-2026.txt")
+{
+    archive::ArchiveTextFile::Result real =
+        archive::ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/" + file);
+    if (!real.ok())
+        return {};
+    return std::move(real.draws);
+}
+
 // The real draw history from the shared data folder; false when it is absent.
 inline bool caricaArchivioReale(core::ArchivioEstrazioni &store,
                                 const std::string &file = "archivio-1939-2026.txt")
 {
-    const archive::ArchiveTextFile::Result real =
-        archive::ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/" + file);
-    if (!real.ok() || real.draws.empty())
+    const std::vector<archive::ArchiveTextFile::Draw> draws = estrazioniReali(file);
+    if (draws.empty())
         return false;
-    riempiArchivio(real.draws, store);
+    riempiArchivio(draws, store);
     return true;
 }
 
@@ -82,4 +94,12 @@ inline std::vector<archive::ArchiveTextFile::Draw> archivioSintetico(int draws,
         }
     }
     return result;
+}
+
+// The real draws when they are present, else a seeded synthetic history of
+// `sintetiche` draws: for a run that needs a long history either way.
+inline std::vector<archive::ArchiveTextFile::Draw> estrazioniRealiOSintetiche(int sintetiche)
+{
+    std::vector<archive::ArchiveTextFile::Draw> draws = estrazioniReali();
+    return draws.empty() ? archivioSintetico(sintetiche) : draws;
 }

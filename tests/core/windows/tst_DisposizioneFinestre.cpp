@@ -1,10 +1,7 @@
-#include "ArchivioDbDiProva.h"
+#include "ProgrammaInCartella.h"
 #include "RealArchive.h"
 #include "WindowFixture.h"
 #include "app/FinestreApplicazione.h"
-#include "core/CaricamentoArchivio.h"
-#include "core/ParametriProgramma.h"
-#include "core/SharedState.h"
 #include "core/windows/Container.h"
 #include "core/windows/SelectionPanel.h"
 
@@ -20,7 +17,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <cstdlib>
 #include <memory>
 
 // Opens every window of the program's table through the real main window, one
@@ -121,8 +117,8 @@ class TestDisposizioneFinestre : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ArchivioDbDiProva> m_archivio;
-    std::unique_ptr<core::windows::Container> m_main;
+    std::unique_ptr<ProgrammaInCartella> m_programma;
+    core::windows::Container *m_main = nullptr;
 
     // The panel with the strip that scrolls it sideways on a narrow screen.
     const QWidget *pannello() const
@@ -133,38 +129,18 @@ private:
 private slots:
     void initTestCase()
     {
-        std::vector<archive::ArchiveTextFile::Draw> estrazioni;
-        {
-            const archive::ArchiveTextFile::Result reale =
-                archive::ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
-            estrazioni = reale.ok() && !reale.draws.empty() ? reale.draws : archivioSintetico(400);
-        }
-        m_archivio = std::make_unique<ArchivioDbDiProva>("disposizione", estrazioni);
-        ::setenv("VORDANETTO_CARTELLA", m_archivio->folder().path().c_str(), 1);
-        ::unsetenv("VORDANETTO_DB_PASSWORD");
-        core::SharedState &state = core::shared();
-        state.reimposta();
-        state.databaseProgramma.emplace(
-            core::db::Database::open((m_archivio->folder() / "DbVordanetto2027.mdb").string(), "",
-                                     core::db::Database::Mode::ReadWriteCreate));
-        core::CreaTabellaParametri(*state.databaseProgramma);
-        state.RsParametri.emplace(*state.databaseProgramma);
-        state.databaseArchivio.emplace(m_archivio->apri());
-        state.PercorsoArchivioCorrente = m_archivio->path().string();
-        core::CaricaArchivio(*state.databaseArchivio, 1, state.archivio);
-
-        m_main = std::make_unique<core::windows::Container>(app::registroFinestre());
+        m_programma =
+            std::make_unique<ProgrammaInCartella>("disposizione", estrazioniRealiOSintetiche(400));
+        m_main = m_programma->main();
         app::registraFinestre(*m_main);
-        m_main->carica();
         m_main->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
     }
 
     void cleanupTestCase()
     {
-        m_main.reset();
-        core::shared().reimposta();
-        ::unsetenv("VORDANETTO_CARTELLA");
+        m_main = nullptr;
+        m_programma.reset();
     }
 
     void mainWindowFillsTheScreen()
@@ -207,7 +183,7 @@ private slots:
                                .arg((sub ? area : schermo).height());
             for (const QString &difetto : difetti(*finestra))
                 trovati << nome + QStringLiteral(": ") + difetto;
-            WindowFixture::screenshot(m_main.get(), QStringLiteral("dopo-") + nome);
+            WindowFixture::screenshot(m_main, QStringLiteral("dopo-") + nome);
         }
         // The panel stays whole with every window open.
         for (const QString &difetto : difetti(*pannello()))
