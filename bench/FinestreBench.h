@@ -18,19 +18,13 @@
 
 #include <memory>
 
-inline void caricaStoreFinestre()
-{
-    core::shared().reimposta();
-    core::InizializzaTabelle(core::shared().tabelle);
-    if (!caricaArchivioReale(core::shared().archivio))
-        riempiArchivio(archivioSintetico(7359, 1939), core::shared().archivio);
-}
-
 // The program as a player starts it over that store: the main window with
 // the program's table of windows, loaded and shown at width x height.
 inline std::unique_ptr<core::windows::Container> apriProgramma(int width = 1366, int height = 768)
 {
-    caricaStoreFinestre();
+    core::shared().reimposta();
+    core::InizializzaTabelle(core::shared().tabelle);
+    riempiArchivio(estrazioniRealiOSintetiche(7359), core::shared().archivio);
     auto main = std::make_unique<core::windows::Container>(app::registroFinestre());
     main->carica();
     main->resize(width, height);

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -19,16 +18,9 @@
 
 namespace {
 
-std::vector<archive::ArchiveTextFile::Draw> estrazioni()
-{
-    const archive::ArchiveTextFile::Result real =
-        archive::ArchiveTextFile::read(VORDANETTO_SHARED_DATA "/archivio-1939-2026.txt");
-    return real.ok() && !real.draws.empty() ? real.draws : archivioSintetico(7359, 1939);
-}
-
 void BM_ApreArchivioFinoAFgDBDipinta(benchmark::State &state)
 {
-    FinestraDiProva f("bench", estrazioni());
+    FinestraDiProva f("bench", estrazioniRealiOSintetiche(7359));
     f.main()->resize(1600, 1000);
     f.main()->show();
     auto *toolbar = f.main()->pannello()->findChild<QToolButton *>(QStringLiteral("Command1"));

@@ -3,7 +3,6 @@
 // selected: from "METODO" to the painted detail grid and statistics for method
 // 03, the method with the most rows, and "IN GIOCO" with its convergences.
 #include "FinestreBench.h"
-#include "app/FinestreApplicazione.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
 #include "core/ui/SharedSelection.h"

@@ -3,7 +3,6 @@
 // when the archive is absent), everything selected.
 #include "FinestreBench.h"
 
-#include "app/FinestreApplicazione.h"
 #include "core/ui/SharedSelection.h"
 
 #include "core/NumberTables.h"

@@ -2,7 +2,6 @@
 // whole real archive (or a seeded synthetic history of the same size when the
 // archive is absent), with every wheel and position selected.
 #include "FinestreBench.h"
-#include "app/FinestreApplicazione.h"
 #include "core/ui/Grid.h"
 #include "core/viewers/ui/FrmRitardi.h"
 #include "core/windows/Container.h"

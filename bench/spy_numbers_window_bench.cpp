@@ -3,7 +3,6 @@
 // settings with spy number 7 and five verification numbers: from "2N3R" to the
 // painted window with its best list of 500 places and its case table filled.
 #include "FinestreBench.h"
-#include "app/FinestreApplicazione.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
 #include "core/windows/Container.h"

@@ -2,7 +2,6 @@
 // both boxes ticked, in the real windows over the whole real archive (or a
 // seeded synthetic history of the same size when the archive is absent).
 #include "FinestreBench.h"
-#include "app/FinestreApplicazione.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
 #include "core/windows/Container.h"

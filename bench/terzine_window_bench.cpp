@@ -7,7 +7,6 @@
 // first and second.
 #include "FinestreBench.h"
 
-#include "app/FinestreApplicazione.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
 #include "core/ui/SharedSelection.h"
