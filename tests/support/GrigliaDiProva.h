@@ -2,13 +2,17 @@
 
 #include "core/VbColour.h"
 #include "core/ui/Colours.h"
+#include "core/ui/GridCellPainter.h"
 #include "core/ui/GridModel.h"
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QStringList>
 
-// Reading a grid in the window tests: a colour as the grid holds it, and the
-// texts of part of a row or of a column.
+// Reading a grid in the tests: a colour as the grid holds it, the texts of
+// part of a row or of a column, the width a column needs for a text, and
+// whether a caption was painted.
 
 inline QColor colore(core::vbcolour::Colour c)
 {
@@ -29,4 +33,23 @@ inline QStringList colonnaTesti(const core::ui::GridModel &m, int col, int first
     for (int r = firstRow; r < firstRow + count; ++r)
         texts << m.text(r, col);
     return texts;
+}
+
+// The width in twips of a column that shows a text `advance` pixels wide
+// whole: the text and the cell's margins on both sides.
+inline int larghezzaPerTesto(int advance)
+{
+    return (advance + 2 * core::ui::GridCellPainter::Padding + 2) *
+           core::ui::GridModel::TwipsPerPixel;
+}
+
+// Pixels of the text colour inside rect of image: a caption was painted.
+inline int inkIn(const QImage &image, const QRect &rect)
+{
+    int ink = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                ++ink;
+    return ink;
 }

@@ -1,4 +1,5 @@
 #include "FinestraDiProva.h"
+#include "GrigliaDiProva.h"
 #include "archive/ui/AperturaSito.h"
 #include "archive/ui/CasellaEstrazione.h"
 #include "archive/ui/PaginaSalvataggi.h"
@@ -527,11 +528,7 @@ private slots:
             const QImage image = fgDB->grab().toImage();
             const QRect caption(top->mapTo(fgDB, QPoint(top->sectionViewportPosition(1), 0)),
                                 QSize(top->sectionSize(1), before.height()));
-            int ink = 0;
-            for (int y = caption.top(); y <= caption.bottom(); ++y)
-                for (int x = caption.left(); x <= caption.right(); ++x)
-                    ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
-            QVERIFY2(ink > 5, c.button);
+            QVERIFY2(inkIn(image, caption) > 5, c.button);
             QCOMPARE(fgDB->row(), 5);
         }
     }

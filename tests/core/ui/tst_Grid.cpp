@@ -1,3 +1,4 @@
+#include "GrigliaDiProva.h"
 #include "RigheServite.h"
 #include "core/Palette.h"
 #include "core/ui/Clipboard.h"
@@ -51,17 +52,6 @@ QPoint cellPoint(const core::ui::Grid &grid, int row, int col, double xShare, in
     const QRect r = grid.view()->visualRect(grid.model().index(row, col));
     const QPoint p(r.left() + static_cast<int>(r.width() * xShare), r.top() + y);
     return grid.view()->viewport()->mapTo(&grid, p);
-}
-
-// Pixels of the text colour inside rect of image: a caption was painted.
-int inkIn(const QImage &image, const QRect &rect)
-{
-    int ink = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 100)
-                ++ink;
-    return ink;
 }
 
 // A grid of 300 rows with a header row and a label column, captions "Col1"...
@@ -498,9 +488,7 @@ void TestGrid::autoSizeMeasuresEveryDistinctText()
     auto expected = [&](const QString &text, bool bold) {
         QFont font = grid.font();
         font.setBold(bold);
-        return (QFontMetrics(font).horizontalAdvance(text) +
-                2 * core::ui::GridCellPainter::Padding + 2) *
-               core::ui::GridModel::TwipsPerPixel;
+        return larghezzaPerTesto(QFontMetrics(font).horizontalAdvance(text));
     };
     int digits = 0;
     for (int d = 0; d < 7; ++d)
@@ -538,9 +526,7 @@ void TestGrid::autoSizeOfNumbersAndDatesIsTheirShapedWidth()
         for (const QString &text : std::as_const(texts)) {
             grid.model().setText(0, 0, text);
             grid.autoSize(0);
-            QCOMPARE(grid.colWidth(0),
-                     (fm.horizontalAdvance(text) + 2 * core::ui::GridCellPainter::Padding + 2) *
-                         core::ui::GridModel::TwipsPerPixel);
+            QCOMPARE(grid.colWidth(0), larghezzaPerTesto(fm.horizontalAdvance(text)));
         }
     }
 }

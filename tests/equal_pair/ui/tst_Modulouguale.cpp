@@ -1,9 +1,9 @@
+#include "GrigliaDiProva.h"
 #include "PdfDiProva.h"
 #include "ProgrammaDiProva.h"
 
 #include "core/Palette.h"
 #include "core/SharedState.h"
-#include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/ScriptedPrompts.h"
@@ -26,11 +26,6 @@
 namespace {
 
 using equal_pair::CasoAmboUguale;
-
-QColor colore(std::uint32_t bgr)
-{
-    return core::ui::Colours::toQColor(core::vbcolour::Colour{bgr});
-}
 
 // A case of the ambo 10-20 on Bari and Roma in draw d; the ambata at colpo
 // `colpo` on Bari when above 0.
@@ -212,10 +207,8 @@ private slots:
             for (int c = 1; c < fg1.cols(); ++c) {
                 const QString testo = fg1.model().text(riga, c);
                 const QFontMetrics fm(fg1.model().bold(riga, c) ? grassetto : fg1.font());
-                const int margini = 2 * core::ui::GridCellPainter::Padding + 2;
                 QVERIFY2(
-                    (fm.horizontalAdvance(testo) + margini) * core::ui::GridModel::TwipsPerPixel <=
-                        fg1.colWidth(c),
+                    larghezzaPerTesto(fm.horizontalAdvance(testo)) <= fg1.colWidth(c),
                     qPrintable(QStringLiteral("row %1 col %2: %3").arg(riga).arg(c).arg(testo)));
             }
     }

@@ -1,6 +1,7 @@
 // The methods window on a small archive: its grids after loading, "METODO" with
 // its statistics, "IN GIOCO" with the convergences and their drill-downs, the
 // report, the list of hits, printing and copying.
+#include "GrigliaDiProva.h"
 #include "PdfDiProva.h"
 #include "RealArchive.h"
 
@@ -494,8 +495,7 @@ private slots:
                 if (it == larghezze[g].cend())
                     it = larghezze[g].insert(testo,
                                              (g ? grassetto : normale).horizontalAdvance(testo));
-                const int margini = 2 * core::ui::GridCellPainter::Padding + 2;
-                if ((it.value() + margini) * core::ui::GridModel::TwipsPerPixel > fg1.colWidth(c))
+                if (larghezzaPerTesto(it.value()) > fg1.colWidth(c))
                     QFAIL(qPrintable(
                         QStringLiteral("row %1 col %2: %3").arg(riga).arg(c).arg(testo)));
             }
@@ -572,8 +572,7 @@ private slots:
     void copia_Fg1ConLeColonneNascoste()
     {
         Banco b(30);
-        b.ruota(5, FI, {10, 12, 0, 0, 0});
-        b.ruota(5, GE, {12, 10, 0, 0, 0});
+        b.casoDiQuorvale(5);
         b.finestra().metodo();
         b.finestra().findChild<QToolButton *>("Command10")->click();
         const QStringList righe = core::ui::Clipboard::text().split(
