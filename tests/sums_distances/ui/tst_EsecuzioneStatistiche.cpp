@@ -72,15 +72,21 @@ private:
     std::unique_ptr<core::windows::Container> m_main;
     sums_distances::ui::Statistiche *m_window = nullptr;
 
-private slots:
-    void init()
+    // The main window over the shared draws, with the window open in it.
+    void apri()
     {
-        caricaArchivio();
         m_main = std::make_unique<core::windows::Container>(app::registroFinestre());
         m_main->carica();
         m_window = qobject_cast<sums_distances::ui::Statistiche *>(
             m_main->apriFinestra(QStringLiteral("Statistiche")));
         QVERIFY(m_window);
+    }
+
+private slots:
+    void init()
+    {
+        caricaArchivio();
+        apri();
     }
     void cleanup() { m_main.reset(); }
 
@@ -203,10 +209,7 @@ private slots:
     {
         if (!caricaArchivioReale(core::shared().archivio))
             QSKIP("the real archive is not in the shared data folder");
-        m_main = std::make_unique<core::windows::Container>(app::registroFinestre());
-        m_main->carica();
-        m_window = qobject_cast<sums_distances::ui::Statistiche *>(
-            m_main->apriFinestra(QStringLiteral("Statistiche")));
+        apri();
         m_main->pannello()->setInizio(1);
         controllo<QPushButton>(m_window, "Command9")->click();
         const int cases = m_window->FG1()->rows() - 1;
