@@ -29,20 +29,12 @@ std::string sigla(int w)
 
 std::string testoCinquina(const CinquinaRuota &cinquina)
 {
-    // Two digits each, written by hand: a run measures this text for every
-    // case it found.
     std::string testo;
     testo.reserve(static_cast<std::size_t>(cinquina.quanti) * 3);
     for (int i = 0; i < cinquina.quanti; ++i) {
         if (i > 0)
             testo += '-';
-        const int n = cinquina.numeri[static_cast<std::size_t>(i)];
-        if (n < 0 || n > 99) {
-            testo += core::vbtext::twoDigits(n);
-            continue;
-        }
-        testo += static_cast<char>('0' + n / 10);
-        testo += static_cast<char>('0' + n % 10);
+        testo += core::vbtext::twoDigits(cinquina.numeri[static_cast<std::size_t>(i)]);
     }
     return testo;
 }
