@@ -14,12 +14,6 @@ std::string numero(int n)
     return std::to_string(n);
 }
 
-// Empty where the value means "none" (a colpo or a position of 0).
-std::string seNonZero(int n)
-{
-    return n > 0 ? std::to_string(n) : std::string();
-}
-
 std::string sigla(int w)
 {
     return std::string(core::SigleRuote[static_cast<std::size_t>(w)]);
@@ -86,7 +80,7 @@ std::string testo(const CasoSommeDistanze &caso, int c)
     case 23:
         return numero(caso.totale);
     case 24:
-        return seNonZero(caso.colpoAmbata);
+        return core::vbtext::numberOrEmpty(caso.colpoAmbata);
     case 25:
         return numero(caso.ambata);
     case 26:
@@ -99,17 +93,17 @@ std::string testo(const CasoSommeDistanze &caso, int c)
     case 30:
         return testoCinquina(caso.cinquina1);
     case 31:
-        return seNonZero(caso.cinquina1.quanti);
+        return core::vbtext::numberOrEmpty(caso.cinquina1.quanti);
     case 32:
         return testoCinquina(caso.cinquina2);
     case 33:
-        return seNonZero(caso.cinquina2.quanti);
+        return core::vbtext::numberOrEmpty(caso.cinquina2.quanti);
     case 34:
-        return seNonZero(caso.colpoCinquina);
+        return core::vbtext::numberOrEmpty(caso.colpoCinquina);
     case 35:
-        return seNonZero(caso.posizioneAmbata1);
+        return core::vbtext::numberOrEmpty(caso.posizioneAmbata1);
     case 36:
-        return seNonZero(caso.posizioneAmbata2);
+        return core::vbtext::numberOrEmpty(caso.posizioneAmbata2);
     default:
         return std::string();
     }
