@@ -3,6 +3,7 @@
 #include "archive/ArchiveColumns.h"
 
 #include "archive/FailureText.h"
+#include "archive/LocalTimeNow.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/DataEstrazione.h"
 #include "core/TabellaEstrazioni.h"
@@ -123,9 +124,7 @@ std::string causeOf(const core::db::DbError &error, const std::string &scratch)
 
 ArchiveDatabase::Stamp ArchiveDatabase::Stamp::now()
 {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = localTimeNow();
     char date[16];
     char time[16];
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
@@ -216,9 +215,7 @@ ArchiveDatabase::Contenuto ArchiveDatabase::contenuto(core::db::Database &databa
 
 fs::path ArchiveDatabase::keepCopy(const fs::path &path)
 {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = localTimeNow();
     char when[32];
     std::strftime(when, sizeof when, "-%Y%m%d-%H%M%S", &local);
     const std::string base = path.stem().string() + when;

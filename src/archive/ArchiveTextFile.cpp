@@ -1,11 +1,11 @@
 #include "archive/ArchiveTextFile.h"
 
 #include "archive/FailureText.h"
+#include "archive/LocalTimeNow.h"
 #include "core/DataEstrazione.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 namespace archive {
@@ -36,8 +36,6 @@ bool allSpaces(std::string_view text)
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
-
 // A piece of a line as the user can read it on a terminal: printable ASCII
 // as it is, every other byte (escape sequences, NUL, broken UTF-8) as \xNN.
 std::string escaped(std::string_view text)
@@ -61,11 +59,13 @@ std::string quoted(char c)
     return "'" + escaped(std::string_view(&c, 1)) + "'";
 }
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // A byte-order mark would only show as a first line of the wrong length.
 std::optional<std::string> byteOrderMark(std::string_view text)
 {
     static const std::pair<std::string_view, const char *> marks[] = {
-        {"\xEF\xBB\xBF", "UTF-8 (EF BB BF)"},
+        {Utf8ByteOrderMark, "UTF-8 (EF BB BF)"},
         {"\xFF\xFE", "UTF-16 (FF FE)"},
         {"\xFE\xFF", "UTF-16 (FE FF)"},
     };
@@ -180,9 +180,7 @@ std::optional<std::string> ArchiveTextFile::checkLine(std::string_view line, Num
 
 core::DataEstrazione ArchiveTextFile::oggi()
 {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = localTimeNow();
     return core::DataEstrazione{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 
@@ -261,11 +259,17 @@ ArchiveTextFile::Result ArchiveTextFile::read(const std::filesystem::path &path,
     return parse(text, mode);
 }
 
-std::optional<ArchiveTextFile::Error> ArchiveTextFile::firstLineFault(std::string_view text)
+std::string_view ArchiveTextFile::withoutByteOrderMark(std::string_view text)
 {
     if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
         text.remove_prefix(Utf8ByteOrderMark.size());
-    std::string_view first = text.substr(0, text.find('\n'));
+    return text;
+}
+
+std::optional<ArchiveTextFile::Error> ArchiveTextFile::firstLineFault(std::string_view text)
+{
+    std::string_view first = withoutByteOrderMark(text);
+    first = first.substr(0, first.find('\n'));
     if (!first.empty() && first.back() == '\r')
         first.remove_suffix(1);
     if (auto reason = checkLength(first))

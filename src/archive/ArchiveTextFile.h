@@ -84,6 +84,10 @@ public:
     static Result parse(std::string_view text, Mode mode = Mode::Strict);
     static Result read(const std::filesystem::path &path, Mode mode = Mode::Strict);
 
+    // The text after a leading UTF-8 byte-order mark, or the whole text when
+    // it has none: a file saved by a text editor may start with one.
+    static std::string_view withoutByteOrderMark(std::string_view text);
+
     // The quick format test of a file chosen for an update: its first line,
     // after a UTF-8 byte-order mark, is exactly 178 characters long and ends
     // in "pr", in lower case. The fault names the line and the cause.

@@ -17,8 +17,6 @@ namespace archive {
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 bool blank(std::string_view line)
 {
     return line.find_first_not_of(" \t") == std::string_view::npos;
@@ -49,8 +47,7 @@ std::unordered_map<std::string, ArchiveTextFile::Draw> archiveByDate(core::db::D
 
 FileAggiornamento leggiFileAggiornamento(std::string_view text)
 {
-    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
-        text.remove_prefix(ByteOrderMark.size());
+    text = ArchiveTextFile::withoutByteOrderMark(text);
     if (looksLikeHtml(text))
         return refused(1, "pagina HTML al posto del file delle estrazioni");
     FileAggiornamento file;

@@ -114,6 +114,10 @@ std::string numberOrEmpty(int value)
 
 std::string twoDigits(int value)
 {
+    // Draw numbers, days and months, written without a format call: the detail
+    // grids write this text for every case a run found.
+    if (value >= 0 && value <= 99)
+        return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", value);
     return buffer;

@@ -8,10 +8,6 @@ namespace methods {
 
 namespace presentazione {
 
-namespace {
-
-} // namespace
-
 std::string testoColonna0(const CasoMetodo &caso, OrigineElenco griglia)
 {
     if (caso.metodo < 1 || caso.metodo > NumeroMetodi)

@@ -49,7 +49,7 @@ inline constexpr core::vbcolour::Colour SegnoPositivo{0xFF0000};          // col
 inline constexpr core::vbcolour::Colour SegnoInGioco{0x0000FF};           // col 1
 inline constexpr core::vbcolour::Colour SfondoAmbataPrevista{0x0000FF};   // col 11
 inline constexpr core::vbcolour::Colour PrimoColpo = core::palette::Rosa; // the earliest outcome
-inline constexpr core::vbcolour::Colour Bianco{0xFFFFFF};
+using core::vbcolour::Bianco;
 
 // The background every case row has in a column whatever its case, none for
 // columns 0 to 2, 23 and 24.

@@ -3,18 +3,15 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/Palette.h"
 #include "core/SigleRuote.h"
+#include "core/VbText.h"
 
 #include <algorithm>
 
 namespace spy_numbers {
 
-namespace {
-
-constexpr Colour Rosso{0x000000FF};
-constexpr Colour Blu{0x00FF0000};
-constexpr Colour Ciano{0x00FFFF00};
-
-} // namespace
+using core::vbcolour::Blu;
+using core::vbcolour::Ciano;
+using core::vbcolour::Rosso;
 
 std::string_view sigla(int ruota)
 {
@@ -97,8 +94,7 @@ testiCasi(const RigaCasi &riga, const core::ArchivioEstrazioni &archivio, int ru
         t[3] = archivio.data(riga.estrazione);
         t[4] = sigla(ruotaRilevazione);
         for (std::size_t p = 0; p < 5; ++p)
-            if (riga.numeri[p] != 0)
-                t[5 + p] = testo(riga.numeri[p]);
+            t[5 + p] = core::vbtext::numberOrEmpty(riga.numeri[p]);
     }
     if (const std::optional<Successo> &s = riga.successo) {
         t[1] = testo(riga.progressivo);
@@ -106,8 +102,7 @@ testiCasi(const RigaCasi &riga, const core::ArchivioEstrazioni &archivio, int ru
         t[11] = sigla(s->ruota);
         t[12] = testo(s->colpi);
         for (std::size_t p = 0; p < 5; ++p)
-            if (s->colpiti[p] != 0)
-                t[13 + p] = testo(s->colpiti[p]);
+            t[13 + p] = core::vbtext::numberOrEmpty(s->colpiti[p]);
         t[18] = testo(s->estrazione);
         t[19] = testo(s->ruota);
     }
@@ -159,9 +154,8 @@ std::vector<RigaEsiti> riepilogoEsiti(const EsitoVerifica &esito)
 std::array<std::string, 5> successiPerSorte(const EsitoVerifica &esito)
 {
     std::array<std::string, 5> t;
-    for (int s = 1; s <= 5; ++s)
-        if (const int n = esito.perSorte[static_cast<std::size_t>(s)]; n > 0)
-            t[static_cast<std::size_t>(s - 1)] = testo(n);
+    for (std::size_t s = 1; s <= 5; ++s)
+        t[s - 1] = core::vbtext::numberOrEmpty(esito.perSorte[s]);
     return t;
 }
 
@@ -204,8 +198,7 @@ std::array<std::string, ColonneMigliori> testiMigliori(const RigaMigliore &riga,
     for (int w : riga.gruppo)
         t[c++] = sigla(w);
     t[6] = testo(riga.n1);
-    if (riga.n2 != 0)
-        t[7] = testo(riga.n2);
+    t[7] = core::vbtext::numberOrEmpty(riga.n2);
     return t;
 }
 

@@ -26,7 +26,7 @@ namespace spy_numbers {
 
 using core::vbcolour::Colour;
 
-inline constexpr Colour Bianco{0x00FFFFFF};
+using core::vbcolour::Bianco;
 
 // The look of one cell: a part left unset keeps what the grid gives it.
 struct AspettoCella

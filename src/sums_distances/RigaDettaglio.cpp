@@ -14,12 +14,6 @@ std::string numero(int n)
     return std::to_string(n);
 }
 
-// Empty where the value means "none" (a colpo or a position of 0).
-std::string seNonZero(int n)
-{
-    return n > 0 ? std::to_string(n) : std::string();
-}
-
 std::string sigla(int w)
 {
     return std::string(core::SigleRuote[static_cast<std::size_t>(w)]);
@@ -29,20 +23,12 @@ std::string sigla(int w)
 
 std::string testoCinquina(const CinquinaRuota &cinquina)
 {
-    // Two digits each, written by hand: a run measures this text for every
-    // case it found.
     std::string testo;
     testo.reserve(static_cast<std::size_t>(cinquina.quanti) * 3);
     for (int i = 0; i < cinquina.quanti; ++i) {
         if (i > 0)
             testo += '-';
-        const int n = cinquina.numeri[static_cast<std::size_t>(i)];
-        if (n < 0 || n > 99) {
-            testo += core::vbtext::twoDigits(n);
-            continue;
-        }
-        testo += static_cast<char>('0' + n / 10);
-        testo += static_cast<char>('0' + n % 10);
+        testo += core::vbtext::twoDigits(cinquina.numeri[static_cast<std::size_t>(i)]);
     }
     return testo;
 }
@@ -94,7 +80,7 @@ std::string testo(const CasoSommeDistanze &caso, int c)
     case 23:
         return numero(caso.totale);
     case 24:
-        return seNonZero(caso.colpoAmbata);
+        return core::vbtext::numberOrEmpty(caso.colpoAmbata);
     case 25:
         return numero(caso.ambata);
     case 26:
@@ -107,17 +93,17 @@ std::string testo(const CasoSommeDistanze &caso, int c)
     case 30:
         return testoCinquina(caso.cinquina1);
     case 31:
-        return seNonZero(caso.cinquina1.quanti);
+        return core::vbtext::numberOrEmpty(caso.cinquina1.quanti);
     case 32:
         return testoCinquina(caso.cinquina2);
     case 33:
-        return seNonZero(caso.cinquina2.quanti);
+        return core::vbtext::numberOrEmpty(caso.cinquina2.quanti);
     case 34:
-        return seNonZero(caso.colpoCinquina);
+        return core::vbtext::numberOrEmpty(caso.colpoCinquina);
     case 35:
-        return seNonZero(caso.posizioneAmbata1);
+        return core::vbtext::numberOrEmpty(caso.posizioneAmbata1);
     case 36:
-        return seNonZero(caso.posizioneAmbata2);
+        return core::vbtext::numberOrEmpty(caso.posizioneAmbata2);
     default:
         return std::string();
     }

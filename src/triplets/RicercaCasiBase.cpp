@@ -1,6 +1,7 @@
 #include "triplets/RicercaCasiBase.h"
 
 #include "core/ArchivioEstrazioni.h"
+#include "core/CopiaSelezione.h"
 #include "core/Indice.h"
 #include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
@@ -181,10 +182,10 @@ RisultatoRicerca ricercaCasiBase(const core::ArchivioEstrazioni &archivio,
     }
     Scansione scansione(archivio, tabelle, params);
     std::vector<CasoBase> trovati;
-    const int fine = std::min(params.estrazioneFine, archivio.numeroEstrazioni());
-    for (int d = std::max(params.estrazioneInizio, 1); d <= fine; ++d) {
+    const core::Intervallo range = core::intervallo(params, archivio.numeroEstrazioni());
+    for (int d = range.inizio; d <= range.fine; ++d) {
         if (avanzamento && d % 10 == 0)
-            avanzamento(d, fine);
+            avanzamento(d, range.fine);
         CasoBase caso;
         if (scansione.estrazione(d, caso))
             trovati.push_back(caso);

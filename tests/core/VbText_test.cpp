@@ -62,6 +62,14 @@ TEST(VbText, Formats)
 {
     EXPECT_EQ(core::vbtext::twoDigits(5), "05");
     EXPECT_EQ(core::vbtext::twoDigits(90), "90");
+    // Both ends of the two-digit range, and the values beyond it on either side.
+    const std::pair<int, const char *> twoDigitCases[] = {
+        {0, "00"},    {9, "09"},  {10, "10"},   {99, "99"},
+        {100, "100"}, {-1, "-1"}, {-12, "-12"}, {std::numeric_limits<int>::min(), "-2147483648"}};
+    for (auto [value, text] : twoDigitCases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(core::vbtext::twoDigits(value), text);
+    }
     EXPECT_EQ(core::vbtext::numberOrEmpty(0), "");
     EXPECT_EQ(core::vbtext::numberOrEmpty(7), "7");
     EXPECT_EQ(core::vbtext::numberOrEmpty(-3), "-3");
