@@ -22,8 +22,7 @@ const RigaDettaglio &SorgenteModulouguale::riga(int row) const
 {
     if (row != m_rigaFatta) {
         const auto i = static_cast<std::size_t>(row);
-        const std::vector<Esito> &esiti = m_riepilogo->esiti;
-        m_riga = rigaDettaglio(m_risultato->casi[i], i < esiti.size() ? esiti[i] : Esito::Negativo);
+        m_riga = rigaDettaglio(m_risultato->casi[i], esitoDi(*m_riepilogo, i));
         m_rigaFatta = row;
     }
     return m_riga;
