@@ -65,23 +65,18 @@ core::ui::Grid *griglia(QWidget *parent, const char *nome, const QString &format
     return grid;
 }
 
-// The pictures of the buttons: a list of draws for the chronology, two sheets
-// for the copy; the print button has the viewers' printer.
-QIcon icona(bool copia)
+// The picture of the "esiti riga" button: a list of draws; the copy and print
+// buttons have the viewers' sheets and printer.
+QIcon iconaElenco()
 {
     QPixmap pixmap(22, 22);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    if (copia) {
-        painter.drawRect(2, 2, 11, 13);
-        painter.drawRect(8, 7, 11, 13);
-    } else {
-        painter.drawRect(3, 3, 16, 16);
-        for (int y = 7; y <= 15; y += 4)
-            painter.drawLine(6, y, 16, y);
-    }
+    painter.drawRect(3, 3, 16, 16);
+    for (int y = 7; y <= 15; y += 4)
+        painter.drawLine(6, y, 16, y);
     return QIcon(pixmap);
 }
 
@@ -234,7 +229,7 @@ void Modulouguale::creaControlli()
     ambata->addWidget(m_comboambata);
 
     QToolButton *command6 =
-        pulsanteFigura(this, "Command6", "Visualizza esiti riga selezionata", icona(false), false);
+        pulsanteFigura(this, "Command6", "Visualizza esiti riga selezionata", iconaElenco(), false);
     QPushButton *command3 = core::viewers::ui::pulsanteEsecuzione(
         this, QStringLiteral("Command3"), QStringLiteral("ELABORAZIONE"), 6, 14);
     QPushButton *command5 = core::viewers::ui::pulsanteEsecuzione(
@@ -285,8 +280,8 @@ QWidget *Modulouguale::paginaRiepilogo()
 {
     auto *pagina = new QWidget;
     auto *etichetta = new QLabel(QStringLiteral("Casitiche in gioco"), pagina);
-    QToolButton *command7 =
-        pulsanteFigura(pagina, "Command7", "Copia negli appunti", icona(true), true);
+    QToolButton *command7 = pulsanteFigura(pagina, "Command7", "Copia negli appunti",
+                                           core::viewers::ui::iconaCopia(), true);
     QToolButton *command8 =
         pulsanteFigura(pagina, "Command8", "Stampa", core::viewers::ui::iconaStampa(), true);
     connect(command7, &QToolButton::clicked, this, [this] { copiaInGioco(); });

@@ -31,11 +31,6 @@ QString sigla(int ruota)
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-Esito esitoDi(const RiepilogoAmboUguale &riepilogo, std::size_t i)
-{
-    return i < riepilogo.esiti.size() ? riepilogo.esiti[i] : Esito::Negativo;
-}
-
 } // namespace
 
 void riempiDettaglio(core::ui::Grid &fg1, std::shared_ptr<const RisultatoAmboUguale> risultato,

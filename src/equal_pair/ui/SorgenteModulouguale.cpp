@@ -1,18 +1,11 @@
 #include "equal_pair/ui/SorgenteModulouguale.h"
 
+#include "core/ui/ScriviCelle.h"
+
 #include <string>
 #include <unordered_set>
 
 namespace equal_pair::ui {
-
-namespace {
-
-QRgb colore(const std::optional<core::vbcolour::Colour> &c)
-{
-    return c ? core::ui::GridSource::colour(*c) : 0u;
-}
-
-} // namespace
 
 SorgenteModulouguale::SorgenteModulouguale(std::shared_ptr<const RisultatoAmboUguale> risultato,
                                            std::shared_ptr<const RiepilogoAmboUguale> riepilogo)
@@ -29,8 +22,7 @@ const RigaDettaglio &SorgenteModulouguale::riga(int row) const
 {
     if (row != m_rigaFatta) {
         const auto i = static_cast<std::size_t>(row);
-        const std::vector<Esito> &esiti = m_riepilogo->esiti;
-        m_riga = rigaDettaglio(m_risultato->casi[i], i < esiti.size() ? esiti[i] : Esito::Negativo);
+        m_riga = rigaDettaglio(m_risultato->casi[i], esitoDi(*m_riepilogo, i));
         m_rigaFatta = row;
     }
     return m_riga;
@@ -43,12 +35,7 @@ QString SorgenteModulouguale::text(int row, int col) const
 
 core::ui::GridSource::Look SorgenteModulouguale::look(int row, int col) const
 {
-    const CellaDettaglio &c = riga(row)[static_cast<std::size_t>(col)];
-    Look l;
-    l.background = colore(c.sfondo);
-    l.foreground = colore(c.colore);
-    l.bold = c.grassetto;
-    return l;
+    return core::ui::aspetto(riga(row)[static_cast<std::size_t>(col)]);
 }
 
 // Every column is listed in one pass over the cases, when the first is asked.

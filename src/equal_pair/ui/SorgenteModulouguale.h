@@ -5,11 +5,19 @@
 #include "equal_pair/RigaDettaglio.h"
 #include "equal_pair/RisultatoAmboUguale.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace equal_pair::ui {
+
+// The summary's mark of case i, as FG1 and the cases in play show it; a case
+// the summary has no mark for shows as negative.
+inline Esito esitoDi(const RiepilogoAmboUguale &riepilogo, std::size_t i)
+{
+    return i < riepilogo.esiti.size() ? riepilogo.esiti[i] : Esito::Negativo;
+}
 
 // The cases of a run as the rows of FG1, served when the grid paints, copies,
 // prints or measures them, so a run of thousands of cases makes no cell until

@@ -161,10 +161,10 @@ std::optional<CasoSommeDistanze> EsecuzioneStatistiche::casoDellaRiga(int riga) 
     const core::ui::GridModel &fg1 = m_finestra.FG1()->model();
     if (riga < 1 || riga >= fg1.rows())
         return std::nullopt;
-    // A served row names its case; a row written by hand stands in run order.
-    const int servita = fg1.sourceRow(riga);
-    const int indice = servita >= 0 ? servita : riga - 1;
-    if (indice >= static_cast<int>(m_risultato->casi.size()))
+    // The cases are served rows, each naming its case after any sort; a
+    // stored row shows none.
+    const int indice = fg1.sourceRow(riga);
+    if (indice < 0 || indice >= static_cast<int>(m_risultato->casi.size()))
         return std::nullopt;
     return m_risultato->casi[static_cast<std::size_t>(indice)];
 }

@@ -1,17 +1,9 @@
 #include "sums_distances/ui/SorgenteDettaglio.h"
 
+#include "core/ui/ScriviCelle.h"
 #include "sums_distances/RigaDettaglio.h"
 
 namespace sums_distances::ui {
-
-namespace {
-
-QRgb colore(const std::optional<core::vbcolour::Colour> &c)
-{
-    return c ? core::ui::GridSource::colour(*c) : 0u;
-}
-
-} // namespace
 
 SorgenteDettaglio::SorgenteDettaglio(
     std::shared_ptr<const sums_distances::RisultatoSommeDistanze> risultato)
@@ -33,13 +25,8 @@ QString SorgenteDettaglio::text(int row, int col) const
 
 core::ui::GridSource::Look SorgenteDettaglio::look(int row, int col) const
 {
-    const CellaDettaglio cella = sums_distances::aspettoDettaglio(
-        m_risultato->casi[static_cast<std::size_t>(row)], m_risultato->unaRuota, col);
-    Look l;
-    l.background = colore(cella.sfondo);
-    l.foreground = colore(cella.colore);
-    l.bold = cella.grassetto;
-    return l;
+    return core::ui::aspetto(sums_distances::aspettoDettaglio(
+        m_risultato->casi[static_cast<std::size_t>(row)], m_risultato->unaRuota, col));
 }
 
 } // namespace sums_distances::ui

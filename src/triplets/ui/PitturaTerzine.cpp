@@ -16,8 +16,6 @@
 
 #include <QLocale>
 
-#include <optional>
-
 namespace triplets::ui {
 
 namespace {
@@ -32,11 +30,6 @@ QString testo(const std::string &s)
 QString codice(int w)
 {
     return QString::fromLatin1(core::SigleRuote[static_cast<std::size_t>(w)].data(), 2);
-}
-
-QColor colore(const std::optional<core::vbcolour::Colour> &c)
-{
-    return c ? core::ui::Colours::toQColor(*c) : QColor();
 }
 
 } // namespace
@@ -165,7 +158,7 @@ void scriviCompatto(core::ui::Grid &fg2, core::ui::Grid &fg1,
                                                          lab.vinto(i)),
                                   0, core::ui::TestoVuoto::Lascia);
             d.setBackground(r, triplets::colonna::Testa,
-                            colore(triplets::testaCaso(lab, vista, i)));
+                            core::ui::coloreCella(triplets::testaCaso(lab, vista, i)));
             // A case in play: a red outline round its row.
             if (vista.inGioco[static_cast<std::size_t>(i)])
                 d.setBorder(CellRange{r, 0, r, fg1.cols() - 1}, triplets::CorniceInGioco, 1);

@@ -295,8 +295,7 @@ void Terzine::ricavaSituazioneBase()
         m_fg1->setUpdatesEnabled(false);
         triplets::ui::scriviCasi(*m_fg1, laboratorio(), m_esecuzione->archivio());
         m_fg1->setUpdatesEnabled(true);
-        triplets::ui::scriviIstogramma(*m_fgx, presenze());
-        m_sstab1->setCurrentIndex(0);
+        dipingiPresenze();
     } else {
         m_fgx->setRows(1);
         m_fgt->setRows(1);
@@ -307,6 +306,12 @@ void Terzine::ricavaSituazioneBase()
 void Terzine::quantificazionePresenze()
 {
     m_esecuzione->quantificazionePresenze();
+    dipingiPresenze();
+}
+
+// The presence count on its page, which comes to the front.
+void Terzine::dipingiPresenze()
+{
     triplets::ui::scriviIstogramma(*m_fgx, presenze());
     m_sstab1->setCurrentIndex(0);
 }
@@ -328,11 +333,8 @@ void Terzine::scegliTerzina(int riga)
     const int k = laboratorio().scelte();
     if (m_esecuzione->scegliTerzina(riga)) {
         triplets::ui::scriviScelta(*m_fg1, laboratorio(), k);
-        triplets::ui::scriviCompatto(*m_fg2, *m_fg1, laboratorio(), m_esecuzione->archivio(),
-                                     m_esecuzione->vista());
-        triplets::ui::scriviRiepilogo(*m_fg3, *m_fgp, m_esecuzione->vista());
-        triplets::ui::scriviIstogramma(*m_fgx, presenze());
-        m_sstab1->setCurrentIndex(0);
+        dipingiCompatto();
+        dipingiPresenze();
     }
     triplets::ui::scriviTerzineScelte(*m_fgk, *m_fgt5, laboratorio());
     QApplication::restoreOverrideCursor();
@@ -341,6 +343,12 @@ void Terzine::scegliTerzina(int riga)
 void Terzine::visualizzaCompatto()
 {
     m_esecuzione->visualizzaCompatto();
+    dipingiCompatto();
+}
+
+// The compact view and its summary, from the view the run keeps.
+void Terzine::dipingiCompatto()
+{
     triplets::ui::scriviCompatto(*m_fg2, *m_fg1, laboratorio(), m_esecuzione->archivio(),
                                  m_esecuzione->vista());
     triplets::ui::scriviRiepilogo(*m_fg3, *m_fgp, m_esecuzione->vista());

@@ -73,7 +73,8 @@ private:
     QWidget *paginaRiepilogo();
     void carica();
     void stampa(core::ui::Grid *grid, bool orizzontale);
-    void aggiornaScelte();
+    void dipingiPresenze();
+    void dipingiCompatto();
     void apriEstrazione(const triplets::CasoBase &caso);
     void apriCronologia(const triplets::CasoBase &caso);
 
