@@ -186,7 +186,7 @@ void PaginaAggiornamenti::scaricato(const QByteArray &body)
 {
     occupato(false);
     const std::string text = body.toStdString();
-    const archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
+    archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
     if (!file.ok()) {
         formatoErrato(QString::fromStdString(file.errore->message()));
         emit operazioneFinita();
@@ -200,7 +200,7 @@ void PaginaAggiornamenti::scaricato(const QByteArray &body)
         emit operazioneFinita();
         return;
     }
-    CaricaFileAggiornamento(file.estrazioni);
+    CaricaFileAggiornamento(std::move(file.estrazioni));
     ControllaEstrazioniMancanti();
     emit operazioneFinita();
 }
@@ -228,12 +228,12 @@ void PaginaAggiornamenti::aggiornaDaFile()
         formatoErrato(QString::fromStdString(fault->message()));
         return;
     }
-    const archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
+    archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
     if (!file.ok()) {
         formatoErrato(QString::fromStdString(file.errore->message()));
         return;
     }
-    CaricaFileAggiornamento(file.estrazioni);
+    CaricaFileAggiornamento(std::move(file.estrazioni));
     ControllaEstrazioniMancanti();
     emit operazioneFinita();
 }
@@ -243,17 +243,16 @@ void PaginaAggiornamenti::aggiornaDaFile()
 void PaginaAggiornamenti::svuota()
 {
     m_fgImporta->setRows(1);
-    m_estrazioni.clear();
+    m_estrazioni.reset();
     m_righe.clear();
 }
 
-void PaginaAggiornamenti::CaricaFileAggiornamento(const std::vector<ArchiveTextFile::Draw> &draws)
+void PaginaAggiornamenti::CaricaFileAggiornamento(std::vector<ArchiveTextFile::Draw> draws)
 {
     svuota();
-    m_estrazioni = draws;
-    dipingiEstrazioni(*m_fgImporta,
-                      std::make_shared<const std::vector<ArchiveTextFile::Draw>>(draws));
-    const int row = static_cast<int>(draws.size());
+    m_estrazioni = std::make_shared<const std::vector<ArchiveTextFile::Draw>>(std::move(draws));
+    dipingiEstrazioni(*m_fgImporta, m_estrazioni);
+    const int row = static_cast<int>(m_estrazioni->size());
     m_fgImporta->autoSize(0, m_fgImporta->cols() - 1);
     if (row > 0)
         m_fgImporta->setTopRow(row);
@@ -261,16 +260,15 @@ void PaginaAggiornamenti::CaricaFileAggiornamento(const std::vector<ArchiveTextF
 
 void PaginaAggiornamenti::ControllaEstrazioniMancanti()
 {
-    if (m_estrazioni.empty())
+    if (!m_estrazioni || m_estrazioni->empty())
         return;
     m_list4->clear();
     core::db::Database *archive = m_window.esecuzione().database();
     try {
         if (!archive)
             throw std::runtime_error("nessun archivio aperto");
-        const std::vector<ArchiveTextFile::Draw> draws = m_estrazioni;
         const archive::EsitoControllo check = archive::ControllaEstrazioniMancanti(
-            *archive, draws, m_window.esecuzione().avanzamentoPrincipale());
+            *archive, *m_estrazioni, m_window.esecuzione().avanzamentoPrincipale());
         m_righe = check.righe;
         for (const std::string &line : archive::righeControllo(check))
             m_list4->addItem(QString::fromStdString(line));

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QListWidget;
@@ -59,7 +61,7 @@ private:
     void scaricamentoFallito(const QString &reason);
     // Checks every line, then fills the grid and compares; false when refused.
     bool controllaTesto(const std::string &text);
-    void CaricaFileAggiornamento(const std::vector<ArchiveTextFile::Draw> &draws);
+    void CaricaFileAggiornamento(std::vector<ArchiveTextFile::Draw> draws);
     void ControllaEstrazioniMancanti();
     void qualcosaStorto(const QString &stage, const QString &reason = {});
     void formatoErrato(const QString &detail = {});
@@ -73,7 +75,8 @@ private:
     QPushButton *m_command21 = nullptr;
     QPushButton *m_command28 = nullptr;
     ScaricamentoAggiornamento *m_download = nullptr;
-    std::vector<ArchiveTextFile::Draw> m_estrazioni;
+    // The draws of the file, shared with the grid's painter.
+    std::shared_ptr<const std::vector<ArchiveTextFile::Draw>> m_estrazioni;
     std::vector<archive::RigaControllo> m_righe;
 };
 

@@ -331,7 +331,6 @@ void archivio::carica()
     m_label5->setText(qs(state.IndirizzoSito));
     m_salvataggi->mostraIndirizzo(qs(state.IndirizzoSito));
     ImpostaIntestazione();
-    m_scelta->setEstrazione(m_principale.selezione().archivio().numeroEstrazioni());
     browse(m_scelta->estrazione());
     m_esecuzione.CaricaTabellaArchivio();
     ImpostaIntestazione();
@@ -348,7 +347,7 @@ void archivio::ImpostaIntestazione()
     m_label2->setText(QString::number(n));
     m_panDC->setText(n > 0 ? QString::number(m_estrazioneCorrente) : QString());
     m_scelta->barra()->setEnabled(n > 0);
-    m_scelta->setMassimo(n);
+    // The move first brings the bar's maximum to the store's newest draw.
     m_scelta->setEstrazione(n);
     if (n == 0)
         browse(1);

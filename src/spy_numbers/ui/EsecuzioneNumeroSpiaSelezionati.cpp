@@ -105,16 +105,27 @@ void EsecuzioneNumeroSpiaSelezionati::mostraTabellaCasi(int ruotaRilevazione)
 
 void EsecuzioneNumeroSpiaSelezionati::rilevazioneCasistiche()
 {
-    const ParametriSpia p = configuraParametri();
+    rilevazioneCasistiche(configuraParametri());
+}
+
+void EsecuzioneNumeroSpiaSelezionati::rilevazioneCasistiche(const ParametriSpia &p)
+{
     m_casi = spy_numbers::rilevazioneCasistiche(archivio(), p);
     m_righeCasi = righeElenco(m_casi);
     mostraTabellaCasi(p.ruotaRilevazione);
 }
 
-int EsecuzioneNumeroSpiaSelezionati::rilevazioneEstrazioneIniziale()
+int EsecuzioneNumeroSpiaSelezionati::rilevazioneEstrazioneIniziale() const
 {
-    m_inizioFinestra = spy_numbers::rilevazioneEstrazioneIniziale(archivio(), configuraParametri());
-    return m_inizioFinestra;
+    return spy_numbers::rilevazioneEstrazioneIniziale(archivio(), configuraParametri());
+}
+
+void EsecuzioneNumeroSpiaSelezionati::soloNumeri(Tavola t, std::span<const int> numeri)
+{
+    m_tavole.tutte(t, false);
+    for (int n : numeri)
+        m_tavole.marcaNumero(t, n);
+    tavola(m_c, m_tavole, t);
 }
 
 // ---------------------------------------------------------------- rankings
@@ -135,10 +146,10 @@ void EsecuzioneNumeroSpiaSelezionati::classifica(int dimensione)
 void EsecuzioneNumeroSpiaSelezionati::avviaRicerca(Ricerca ricerca)
 {
     m_esecutore->azzeraStop();
-    rilevazioneCasistiche();
     // Every setting, the chosen draw and "Stop verifica" included, is read
     // once here: the search runs on what the window showed when it started.
     const ParametriSpia p = configuraParametri();
+    rilevazioneCasistiche(p);
     const MembroRicerca &m = membro(ricerca);
     preparaMigliori(*m_c.fgZ, ricerca);
     m_migliori.clear();
@@ -147,7 +158,6 @@ void EsecuzioneNumeroSpiaSelezionati::avviaRicerca(Ricerca ricerca)
     if (clessidra(ricerca))
         QApplication::setOverrideCursor(Qt::WaitCursor);
     m_ricerca = ricerca;
-    m_ultimaRicerca = ricerca;
     m_esecutore->avvia(std::make_shared<const core::ArchivioEstrazioni>(archivio()), p, m_casi,
                        ricerca);
 }
@@ -163,7 +173,7 @@ void EsecuzioneNumeroSpiaSelezionati::ricercaFinita(const RisultatoRicerca &risu
     const Ricerca ricerca = *m_ricerca;
     m_migliori = risultato.righe;
     migliori(*m_c.fgZ, m_migliori, ricerca);
-    coloraFgZ();
+    coloraFgZ(ricerca);
     if (clessidra(ricerca))
         QApplication::restoreOverrideCursor();
     m_ricerca.reset();
@@ -173,7 +183,7 @@ void EsecuzioneNumeroSpiaSelezionati::ricercaFinita(const RisultatoRicerca &risu
     emit ricercaTerminata();
 }
 
-void EsecuzioneNumeroSpiaSelezionati::coloraFgZ()
+void EsecuzioneNumeroSpiaSelezionati::coloraFgZ(Ricerca ricerca)
 {
     if (m_c.fgZ->rows() <= 1)
         return;
@@ -183,7 +193,7 @@ void EsecuzioneNumeroSpiaSelezionati::coloraFgZ()
     // The searches give their rows in order already; repainted only when not.
     if (!std::is_sorted(m_migliori.begin(), m_migliori.end(), primaMaggiore)) {
         std::stable_sort(m_migliori.begin(), m_migliori.end(), primaMaggiore);
-        migliori(*m_c.fgZ, m_migliori, m_ultimaRicerca);
+        migliori(*m_c.fgZ, m_migliori, ricerca);
     }
     coloraMigliori(*m_c.fgZ);
     // The case draws in order as numbers, not as texts (999 before 1000).
@@ -213,10 +223,7 @@ void EsecuzioneNumeroSpiaSelezionati::doppioClicMigliori(int r)
     miglioreScelto(*m_c.fgZ, r);
     const RigaMigliore *trovata = riga(m_migliori, r);
     const RigaMigliore scelta = trovata ? *trovata : RigaMigliore{};
-    m_tavole.tutte(Tavola::Verifica, false);
-    m_tavole.marcaNumero(Tavola::Verifica, scelta.n1);
-    m_tavole.marcaNumero(Tavola::Verifica, scelta.n2);
-    tavola(m_c, m_tavole, Tavola::Verifica);
+    soloNumeri(Tavola::Verifica, std::array{scelta.n1, scelta.n2});
     m_gioco = rigaGioco(scelta.gruppo, {});
     gioco(*m_c.fGy, m_gioco);
     if (m_c.check1->isChecked())
@@ -226,9 +233,9 @@ void EsecuzioneNumeroSpiaSelezionati::doppioClicMigliori(int r)
 
 void EsecuzioneNumeroSpiaSelezionati::verifica(const GruppoRuote &ruote)
 {
-    rilevazioneEstrazioneIniziale();
     const ParametriSpia p = configuraParametri();
-    const EsitoVerifica esito = verificaCasistiche(archivio(), p, m_inizioFinestra, ruote);
+    const int inizio = spy_numbers::rilevazioneEstrazioneIniziale(archivio(), p);
+    const EsitoVerifica esito = verificaCasistiche(archivio(), p, inizio, ruote);
     m_righeCasi = righeVerifica(esito);
     mostraTabellaCasi(p.ruotaRilevazione);
     // A run without cases clears the summary of the one before.

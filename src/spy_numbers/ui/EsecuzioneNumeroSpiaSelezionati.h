@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace core {
@@ -46,8 +47,9 @@ public:
 
     spy_numbers::ParametriSpia configuraParametri() const;
     void rilevazioneCasistiche();
-    int rilevazioneEstrazioneIniziale();
-    void coloraFgZ();
+    int rilevazioneEstrazioneIniziale() const;
+    // A number board cleared, then these numbers marked on it.
+    void soloNumeri(spy_numbers::Tavola t, std::span<const int> numeri);
 
     // The window's commands.
     void classifica(int dimensione);
@@ -65,7 +67,6 @@ public:
 
     bool ricercaInCorso() const { return m_ricerca.has_value(); }
     EsecutoreRicerca *esecutore() const { return m_esecutore; }
-    int inizioFinestra() const { return m_inizioFinestra; }
     const std::vector<spy_numbers::CasoSpia> &casi() const { return m_casi; }
 
 signals:
@@ -73,7 +74,9 @@ signals:
 
 private:
     const core::ArchivioEstrazioni &archivio() const;
+    void rilevazioneCasistiche(const spy_numbers::ParametriSpia &p);
     void ricercaFinita(const spy_numbers::RisultatoRicerca &risultato);
+    void coloraFgZ(spy_numbers::Ricerca ricerca);
     void verifica(const spy_numbers::GruppoRuote &ruote);
     void mostraTabellaCasi(int ruotaRilevazione);
 
@@ -83,8 +86,7 @@ private:
     QWidget *m_finestra;
     QString m_cartellaStampa;
     EsecutoreRicerca *m_esecutore = nullptr;
-    std::optional<spy_numbers::Ricerca> m_ricerca; // the search under way
-    spy_numbers::Ricerca m_ultimaRicerca = spy_numbers::Ricerca::N1R1;
+    std::optional<spy_numbers::Ricerca> m_ricerca;  // the search under way
     std::vector<spy_numbers::CasoSpia> m_casi;      // FgElenco
     std::vector<spy_numbers::RigaCasi> m_righeCasi; // FgK's data rows
     int m_ruotaCasi = 0;                            // the detection wheel FgK shows
@@ -92,7 +94,6 @@ private:
     std::vector<spy_numbers::RigaMigliore> m_migliori;
     spy_numbers::RigaGioco m_gioco{};     // fGy
     std::vector<int> m_ordineAbbinamenti; // the numbers of Fg1's rows
-    int m_inizioFinestra = 0;
 };
 
 } // namespace spy_numbers::ui

@@ -405,9 +405,7 @@ void NumeroSpiaSelezionati::apertura()
     m_c.comboPresenze->setCurrentText(QStringLiteral("12"));
     m_c.fgK->setColHidden(18, true);
     m_c.fgK->setColHidden(19, true);
-    const int newest = m_principale.selezione().archivio().numeroEstrazioni();
-    m_c.scelta->setMassimo(newest);
-    m_c.scelta->setEstrazione(newest);
+    m_c.scelta->setEstrazione(m_principale.selezione().archivio().numeroEstrazioni());
     sceltaCambiata();
 }
 
@@ -506,11 +504,6 @@ void NumeroSpiaSelezionati::setCartellaStampa(const QString &cartella)
     m_esecuzione->setCartellaStampa(cartella);
 }
 
-void NumeroSpiaSelezionati::ColoraFgZ()
-{
-    m_esecuzione->coloraFgZ();
-}
-
 ParametriSpia NumeroSpiaSelezionati::ConfiguraParametri() const
 {
     return m_esecuzione->configuraParametri();
@@ -528,18 +521,12 @@ int NumeroSpiaSelezionati::RilevazioneEstrazioneIniziale()
 
 void NumeroSpiaSelezionati::copiaInRilevazione(const std::vector<int> &numeri)
 {
-    m_tavole.tutte(Tavola::Spia, false);
-    for (int n : numeri)
-        m_tavole.marcaNumero(Tavola::Spia, n);
-    tavola(m_c, m_tavole, Tavola::Spia);
+    m_esecuzione->soloNumeri(Tavola::Spia, numeri);
 }
 
 void NumeroSpiaSelezionati::copiaInVerifica(const std::vector<int> &numeri)
 {
-    m_tavole.tutte(Tavola::Verifica, false);
-    for (int n : numeri)
-        m_tavole.marcaNumero(Tavola::Verifica, n);
-    tavola(m_c, m_tavole, Tavola::Verifica);
+    m_esecuzione->soloNumeri(Tavola::Verifica, numeri);
 }
 
 bool NumeroSpiaSelezionati::ricercaInCorso() const
@@ -550,16 +537,6 @@ bool NumeroSpiaSelezionati::ricercaInCorso() const
 EsecutoreRicerca *NumeroSpiaSelezionati::esecutore() const
 {
     return m_esecuzione->esecutore();
-}
-
-int NumeroSpiaSelezionati::estrazioneScelta() const
-{
-    return m_c.scelta->estrazione();
-}
-
-int NumeroSpiaSelezionati::inizioFinestra() const
-{
-    return m_esecuzione->inizioFinestra();
 }
 
 const std::vector<CasoSpia> &NumeroSpiaSelezionati::casi() const

@@ -37,7 +37,6 @@ public:
     void setCartellaStampa(const QString &cartella);
 
     // Public operations.
-    void ColoraFgZ();
     spy_numbers::ParametriSpia ConfiguraParametri() const;
     void RilevazioneCasistiche();
     int RilevazioneEstrazioneIniziale();
@@ -48,8 +47,6 @@ public:
 
     bool ricercaInCorso() const;
     EsecutoreRicerca *esecutore() const;
-    int estrazioneScelta() const;
-    int inizioFinestra() const;
     const std::vector<spy_numbers::CasoSpia> &casi() const;
 
 signals:
