@@ -13,6 +13,53 @@ using core::vbcolour::Blu;
 using core::vbcolour::Ciano;
 using core::vbcolour::Rosso;
 
+namespace {
+
+CellaDettaglio aspettoCasi(const RigaCasi &riga, int colonna)
+{
+    CellaDettaglio a;
+    if (colonna == 0 && riga.negativo)
+        a.sfondo = Rosso;
+    else if (colonna == 2 || colonna == 3)
+        a.sfondo = core::palette::GialloChiaro;
+    else if (colonna == 4)
+        a.sfondo = core::palette::VerdeChiaro;
+    else if (colonna >= 5 && colonna <= 9 && riga.spia[static_cast<std::size_t>(colonna - 5)])
+        a.sfondo = core::palette::Arancio;
+    else if (colonna == 10)
+        a.sfondo = core::palette::GialloMedio;
+    else if (colonna == 12 && riga.successo && riga.successo->colpi >= 2)
+        a.sfondo = core::palette::coloreEvidenza(riga.successo->colpi);
+    else if (colonna >= 13 && colonna <= 17)
+        a.sfondo = core::palette::ArancioChiaro;
+    if (colonna == 11)
+        a.colore = Rosso;
+    else if (colonna >= 13 && colonna <= 17)
+        a.colore = Blu;
+    a.grassetto =
+        (colonna >= 4 && colonna <= 9) || colonna == 11 || (colonna >= 13 && colonna <= 17);
+    return a;
+}
+
+CellaDettaglio aspettoClassifica(int dimensione, int colonna)
+{
+    CellaDettaglio a;
+    if (dimensione == 1) {
+        if (colonna == 1) {
+            a.sfondo = core::palette::GialloMedio;
+            a.grassetto = true;
+        }
+    } else if (colonna == 0) {
+        a.sfondo = core::palette::GialloMedio;
+    } else if (colonna == 1) {
+        a.colore = Blu;
+        a.grassetto = true;
+    }
+    return a;
+}
+
+} // namespace
+
 std::string_view sigla(int ruota)
 {
     if (ruota < 0 || ruota >= core::NumeroRuote)
@@ -83,56 +130,32 @@ void ordinaPerEstrazione(std::vector<RigaCasi> &righe)
     });
 }
 
-std::array<std::string, ColonneCasi>
-testiCasi(const RigaCasi &riga, const core::ArchivioEstrazioni &archivio, int ruotaRilevazione)
+std::array<CellaDettaglio, ColonneCasi>
+celleCasi(const RigaCasi &riga, const core::ArchivioEstrazioni &archivio, int ruotaRilevazione)
 {
-    std::array<std::string, ColonneCasi> t;
+    std::array<CellaDettaglio, ColonneCasi> t;
+    for (std::size_t c = 0; c < t.size(); ++c)
+        t[c] = aspettoCasi(riga, static_cast<int>(c));
     if (riga.caso > 0)
-        t[0] = testo(riga.caso);
+        t[0].testo = testo(riga.caso);
     if (riga.estrazione > 0) {
-        t[2] = testo(riga.estrazione);
-        t[3] = archivio.data(riga.estrazione);
-        t[4] = sigla(ruotaRilevazione);
+        t[2].testo = testo(riga.estrazione);
+        t[3].testo = archivio.data(riga.estrazione);
+        t[4].testo = sigla(ruotaRilevazione);
         for (std::size_t p = 0; p < 5; ++p)
-            t[5 + p] = core::vbtext::numberOrEmpty(riga.numeri[p]);
+            t[5 + p].testo = core::vbtext::numberOrEmpty(riga.numeri[p]);
     }
     if (const std::optional<Successo> &s = riga.successo) {
-        t[1] = testo(riga.progressivo);
-        t[10] = testo(s->colpo);
-        t[11] = sigla(s->ruota);
-        t[12] = testo(s->colpi);
+        t[1].testo = testo(riga.progressivo);
+        t[10].testo = testo(s->colpo);
+        t[11].testo = sigla(s->ruota);
+        t[12].testo = testo(s->colpi);
         for (std::size_t p = 0; p < 5; ++p)
-            t[13 + p] = core::vbtext::numberOrEmpty(s->colpiti[p]);
-        t[18] = testo(s->estrazione);
-        t[19] = testo(s->ruota);
+            t[13 + p].testo = core::vbtext::numberOrEmpty(s->colpiti[p]);
+        t[18].testo = testo(s->estrazione);
+        t[19].testo = testo(s->ruota);
     }
     return t;
-}
-
-AspettoCella aspettoCasi(const RigaCasi &riga, int colonna)
-{
-    AspettoCella a;
-    if (colonna == 0 && riga.negativo)
-        a.sfondo = Rosso;
-    else if (colonna == 2 || colonna == 3)
-        a.sfondo = core::palette::GialloChiaro;
-    else if (colonna == 4)
-        a.sfondo = core::palette::VerdeChiaro;
-    else if (colonna >= 5 && colonna <= 9 && riga.spia[static_cast<std::size_t>(colonna - 5)])
-        a.sfondo = core::palette::Arancio;
-    else if (colonna == 10)
-        a.sfondo = core::palette::GialloMedio;
-    else if (colonna == 12 && riga.successo && riga.successo->colpi >= 2)
-        a.sfondo = core::palette::coloreEvidenza(riga.successo->colpi);
-    else if (colonna >= 13 && colonna <= 17)
-        a.sfondo = core::palette::ArancioChiaro;
-    if (colonna == 11)
-        a.testo = Rosso;
-    else if (colonna >= 13 && colonna <= 17)
-        a.testo = Blu;
-    a.grassetto =
-        (colonna >= 4 && colonna <= 9) || colonna == 11 || (colonna >= 13 && colonna <= 17);
-    return a;
 }
 
 std::vector<RigaEsiti> riepilogoEsiti(const EsitoVerifica &esito)
@@ -151,54 +174,41 @@ std::vector<RigaEsiti> riepilogoEsiti(const EsitoVerifica &esito)
     return righe;
 }
 
-std::array<std::string, 5> successiPerSorte(const EsitoVerifica &esito)
+std::array<CellaDettaglio, 5> successiPerSorte(const EsitoVerifica &esito)
 {
-    std::array<std::string, 5> t;
+    std::array<CellaDettaglio, 5> t;
     for (std::size_t s = 1; s <= 5; ++s)
-        t[s - 1] = core::vbtext::numberOrEmpty(esito.perSorte[s]);
+        t[s - 1].testo = core::vbtext::numberOrEmpty(esito.perSorte[s]);
     return t;
 }
 
-std::array<std::string, 6> testiClassifica(const RigaClassifica &riga, int dimensione)
+std::array<CellaDettaglio, 6> celleClassifica(const RigaClassifica &riga, int dimensione,
+                                              bool colorata)
 {
-    std::array<std::string, 6> t;
+    std::array<CellaDettaglio, 6> t;
+    if (colorata)
+        for (std::size_t c = 0; c < t.size(); ++c)
+            t[c] = aspettoClassifica(dimensione, static_cast<int>(c));
     if (dimensione > 1)
-        t[0] = testo(riga.cc);
-    t[1] = testo(riga.esiti);
+        t[0].testo = testo(riga.cc);
+    t[1].testo = testo(riga.esiti);
     std::size_t c = 2;
     for (int w : riga.gruppo)
-        t[c++] = sigla(w);
+        t[c++].testo = sigla(w);
     return t;
 }
 
-AspettoCella aspettoClassifica(int dimensione, int colonna)
+std::array<CellaDettaglio, ColonneMigliori> celleMigliori(const RigaMigliore &riga, Ricerca ricerca)
 {
-    AspettoCella a;
-    if (dimensione == 1) {
-        if (colonna == 1) {
-            a.sfondo = core::palette::GialloMedio;
-            a.grassetto = true;
-        }
-    } else if (colonna == 0) {
-        a.sfondo = core::palette::GialloMedio;
-    } else if (colonna == 1) {
-        a.testo = Blu;
-        a.grassetto = true;
-    }
-    return a;
-}
-
-std::array<std::string, ColonneMigliori> testiMigliori(const RigaMigliore &riga, Ricerca ricerca)
-{
-    std::array<std::string, ColonneMigliori> t;
-    t[1] = testo(riga.cc);
+    std::array<CellaDettaglio, ColonneMigliori> t;
+    t[1].testo = testo(riga.cc);
     if (membro(ricerca).esitiScritti)
-        t[2] = testo(riga.esiti);
+        t[2].testo = testo(riga.esiti);
     std::size_t c = 3;
     for (int w : riga.gruppo)
-        t[c++] = sigla(w);
-    t[6] = testo(riga.n1);
-    t[7] = core::vbtext::numberOrEmpty(riga.n2);
+        t[c++].testo = sigla(w);
+    t[6].testo = testo(riga.n1);
+    t[7].testo = core::vbtext::numberOrEmpty(riga.n2);
     return t;
 }
 
@@ -214,9 +224,9 @@ int righeMigliori(Ricerca ricerca, std::size_t trovate)
     return membro(ricerca).numeri == 1 ? n : std::max(PostiMigliori, n);
 }
 
-AspettoCella aspettoMigliori(int colonna)
+CellaDettaglio aspettoMigliori(int colonna)
 {
-    AspettoCella a;
+    CellaDettaglio a;
     if (colonna == 1)
         a.sfondo = core::palette::Giallo;
     else if (colonna >= 3 && colonna <= 5)
@@ -224,20 +234,25 @@ AspettoCella aspettoMigliori(int colonna)
     else if (colonna == 6 || colonna == 7)
         a.sfondo = core::palette::CianoChiaro;
     else if (colonna == 2)
-        a.testo = Blu;
+        a.colore = Blu;
     return a;
 }
 
-AspettoCella aspettoGioco(int colonna)
+RigaGioco aspettoGioco()
 {
-    if (colonna < 4)
-        return {core::palette::GialloMedio, Rosso, true};
-    return {core::palette::ArancioMedio, std::nullopt, true};
+    RigaGioco g;
+    for (std::size_t c = 0; c < g.size(); ++c)
+        g[c] = c < 4 ? CellaDettaglio{{}, core::palette::GialloMedio, Rosso, true}
+                     : CellaDettaglio{{}, core::palette::ArancioMedio, std::nullopt, true};
+    return g;
 }
 
-AspettoCella aspettoRuota(int colonna)
+std::array<CellaDettaglio, 6> aspettoRuota()
 {
-    return {colonna == 0 ? core::palette::Giallo : core::palette::CianoChiaro, std::nullopt, false};
+    std::array<CellaDettaglio, 6> r;
+    for (std::size_t c = 0; c < r.size(); ++c)
+        r[c].sfondo = c == 0 ? core::palette::Giallo : core::palette::CianoChiaro;
+    return r;
 }
 
 RigaGioco rigaGioco(const GruppoRuote &ruote, const std::vector<int> &numeri)
@@ -246,22 +261,22 @@ RigaGioco rigaGioco(const GruppoRuote &ruote, const std::vector<int> &numeri)
     std::size_t c = 0;
     for (int w : ruote)
         if (c < 4)
-            g[c++] = sigla(w);
+            g[c++].testo = sigla(w);
     std::vector<int> ordinati = numeri;
     std::sort(ordinati.begin(), ordinati.end());
     c = 4;
     for (int n : ordinati)
         if (c < CelleGioco)
-            g[c++] = testo(n);
+            g[c++].testo = testo(n);
     return g;
 }
 
 std::string titoloStampa(const RigaGioco &gioco)
 {
     std::string t = "Ruote gioco  ";
-    for (const std::string &cella : gioco)
-        if (!cella.empty())
-            t += "  " + cella;
+    for (const CellaDettaglio &cella : gioco)
+        if (!cella.testo.empty())
+            t += "  " + cella.testo;
     return t;
 }
 

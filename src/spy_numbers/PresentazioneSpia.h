@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CellaDettaglio.h"
 #include "core/VbColour.h"
 #include "spy_numbers/CasiSpia.h"
 #include "spy_numbers/ClassificaRuote.h"
@@ -20,22 +21,15 @@ class ArchivioEstrazioni;
 
 namespace spy_numbers {
 
-// How the spy-numbers window shows its typed results: the texts of every cell
-// (plain integers without leading zeros, wheel codes), the colours and bold of
-// each grid's columns, the summary's bars, and the boards' mark colours.
+// How the spy-numbers window shows its typed results: the cells of each grid's
+// rows (plain integers without leading zeros, wheel codes, the colours and bold
+// of the columns), the summary's bars, and the boards' mark colours. A cell's
+// empty text or unset colour keeps what the grid already shows.
 
+using core::CellaDettaglio;
 using core::vbcolour::Colour;
 
 using core::vbcolour::Bianco;
-
-// The look of one cell: a part left unset keeps what the grid gives it.
-struct AspettoCella
-{
-    std::optional<Colour> sfondo;
-    std::optional<Colour> testo;
-    bool grassetto = false;
-    friend bool operator==(const AspettoCella &, const AspettoCella &) = default;
-};
 
 // "BA" .. "NZ" for wheels 0..10; empty for anything else.
 std::string_view sigla(int ruota);
@@ -72,11 +66,10 @@ std::vector<RigaCasi> righeVerifica(const EsitoVerifica &esito);
 // the same draw keep their order.
 void ordinaPerEstrazione(std::vector<RigaCasi> &righe);
 
-std::array<std::string, ColonneCasi>
-testiCasi(const RigaCasi &riga, const core::ArchivioEstrazioni &archivio, int ruotaRilevazione);
-// The look of a data row's cell: the column's colours, the orange of a spy
-// number, the highlight of the hits, the red number of a negative case.
-AspettoCella aspettoCasi(const RigaCasi &riga, int colonna);
+// A data row's texts with the columns' colours, the orange of a spy number,
+// the highlight of the hits, the red number of a negative case.
+std::array<CellaDettaglio, ColonneCasi>
+celleCasi(const RigaCasi &riga, const core::ArchivioEstrazioni &archivio, int ruotaRilevazione);
 
 // ---- the summary FgEsiti and the successes by sorte Fg15
 
@@ -96,23 +89,25 @@ inline constexpr std::array<std::string_view, 4> EtichetteEsiti{"N° Casi", "Pos
 // when the verification found no case: the summary is cleared.
 std::vector<RigaEsiti> riepilogoEsiti(const EsitoVerifica &esito);
 // Columns 0..4 for sorte 1..5; a count of zero leaves its cell empty.
-std::array<std::string, 5> successiPerSorte(const EsitoVerifica &esito);
+std::array<CellaDettaglio, 5> successiPerSorte(const EsitoVerifica &esito);
 
 // ---- the wheel-group ranking FG3R
 
-std::array<std::string, 6> testiClassifica(const RigaClassifica &riga, int dimensione);
-AspettoCella aspettoClassifica(int dimensione, int colonna);
+// A ranked row's texts, with the columns' colours only when the ranking is `colorata`.
+std::array<CellaDettaglio, 6> celleClassifica(const RigaClassifica &riga, int dimensione,
+                                              bool colorata);
 // The R cells of the row whose play is shown, and of the others.
 inline constexpr Colour RigaClassificaScelta{0x0080C0FF};
 
 // ---- the best-number searches FgZ
 
 inline constexpr int ColonneMigliori = 8;
-std::array<std::string, ColonneMigliori> testiMigliori(const RigaMigliore &riga, Ricerca ricerca);
+std::array<CellaDettaglio, ColonneMigliori> celleMigliori(const RigaMigliore &riga,
+                                                          Ricerca ricerca);
 std::array<bool, ColonneMigliori> colonneNascoste(Ricerca ricerca);
 // Rows below the header: every row of a one-number search, the 500 places of a pair search.
 int righeMigliori(Ricerca ricerca, std::size_t trovate);
-AspettoCella aspettoMigliori(int colonna);
+CellaDettaglio aspettoMigliori(int colonna);
 // The text of the row whose play is shown, and of the others.
 inline constexpr Colour TestoMiglioreScelto{0x000000FF};
 inline constexpr Colour TestoMigliore{0x00000000};
@@ -120,14 +115,15 @@ inline constexpr Colour TestoMigliore{0x00000000};
 // ---- companions Fg1, the play fGy and the draw strip FgRuota
 
 inline constexpr Colour NumeroAbbinamento{0x0080FFFF};
-AspettoCella aspettoGioco(int colonna);
-AspettoCella aspettoRuota(int colonna);
 
 // The play row: the wheels in cells 0..3, the numbers ascending in 4..13.
 inline constexpr int CelleGioco = 14;
-using RigaGioco = std::array<std::string, CelleGioco>;
+using RigaGioco = std::array<CellaDettaglio, CelleGioco>;
 RigaGioco rigaGioco(const GruppoRuote &ruote, const std::vector<int> &numeri);
 // "Ruote gioco  " and two blanks before each filled cell of the play.
 std::string titoloStampa(const RigaGioco &gioco);
+// The looks of the play row and the draw strip without texts, given when the window opens.
+RigaGioco aspettoGioco();
+std::array<CellaDettaglio, 6> aspettoRuota();
 
 } // namespace spy_numbers

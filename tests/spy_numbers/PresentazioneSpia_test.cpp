@@ -28,12 +28,21 @@ struct Colonna
     bool grassetto;
 };
 
-void confronta(const AspettoCella &a, const Colonna &attesa)
+void confronta(const CellaDettaglio &a, const Colonna &attesa)
 {
     SCOPED_TRACE(testing::Message() << "column " << attesa.colonna);
     EXPECT_EQ(valore(a.sfondo), attesa.sfondo);
-    EXPECT_EQ(valore(a.testo), attesa.testo);
+    EXPECT_EQ(valore(a.colore), attesa.testo);
     EXPECT_EQ(a.grassetto, attesa.grassetto);
+}
+
+template <std::size_t N>
+std::array<std::string, N> testi(const std::array<CellaDettaglio, N> &celle)
+{
+    std::array<std::string, N> t;
+    for (std::size_t c = 0; c < N; ++c)
+        t[c] = celle[c].testo;
+    return t;
 }
 
 EsitoVerifica esitoDiProva()
@@ -53,6 +62,7 @@ EsitoVerifica esitoDiProva()
 
 TEST(PresentazioneSpia, CaseTableColumnsTakeTheirColours)
 {
+    const ArchivioDiProva a(20);
     RigaCasi riga;
     riga.estrazione = 10;
     riga.spia = {false, true, false, false, false};
@@ -66,24 +76,26 @@ TEST(PresentazioneSpia, CaseTableColumnsTakeTheirColours)
         {17, 0xC0E0FF, 0xFF0000, true}, {18, Nessuno, Nessuno, false},
         {19, Nessuno, Nessuno, false},
     };
+    const std::array<CellaDettaglio, ColonneCasi> celle = celleCasi(riga, a.archivio(), 0);
     for (const Colonna &c : attese)
-        confronta(aspettoCasi(riga, c.colonna), c);
+        confronta(celle[static_cast<std::size_t>(c.colonna)], c);
 }
 
 TEST(PresentazioneSpia, HitsAreHighlightedByTheirCountAndANegativeCaseIsRed)
 {
+    const ArchivioDiProva a(20);
     const std::vector<std::pair<int, std::uint32_t>> evidenze{
         {1, Nessuno}, {2, 0xFFFF}, {3, 0x80C0FF}, {4, 0xFFC0C0}, {5, 0xFF80FF}};
     for (auto [colpi, colore] : evidenze) {
         SCOPED_TRACE(colpi);
         RigaCasi riga;
         riga.successo = Successo{2, 0, 1, colpi, {}};
-        EXPECT_EQ(valore(aspettoCasi(riga, 12).sfondo), colore);
+        EXPECT_EQ(valore(celleCasi(riga, a.archivio(), 0)[12].sfondo), colore);
     }
     RigaCasi negativo;
     negativo.caso = 3;
     negativo.negativo = true;
-    EXPECT_EQ(valore(aspettoCasi(negativo, 0).sfondo), 0xFFu);
+    EXPECT_EQ(valore(celleCasi(negativo, a.archivio(), 0)[0].sfondo), 0xFFu);
 }
 
 TEST(PresentazioneSpia, SummaryCountsTheCasesFoundWithItsBarColours)
@@ -95,7 +107,8 @@ TEST(PresentazioneSpia, SummaryCountsTheCasesFoundWithItsBarColours)
                                         {"Esiti", 2, Colour{0xFFFF00}, 100.0}};
     EXPECT_EQ(righe, attese);
     EXPECT_TRUE(riepilogoEsiti(EsitoVerifica{}).empty());
-    EXPECT_EQ(successiPerSorte(esitoDiProva()), (std::array<std::string, 5>{"1", "1", "", "", ""}));
+    EXPECT_EQ(testi(successiPerSorte(esitoDiProva())),
+              (std::array<std::string, 5>{"1", "1", "", "", ""}));
 }
 
 TEST(PresentazioneSpia, VerificationRowsOpenEachCaseAndCountSuccessesAcrossCases)
@@ -105,13 +118,13 @@ TEST(PresentazioneSpia, VerificationRowsOpenEachCaseAndCountSuccessesAcrossCases
     ASSERT_EQ(righe.size(), 3u);
     using Testi = std::array<std::string, ColonneCasi>;
     const std::string d100 = a.archivio().data(100), d200 = a.archivio().data(200);
-    EXPECT_EQ(testiCasi(righe[0], a.archivio(), 0),
+    EXPECT_EQ(testi(celleCasi(righe[0], a.archivio(), 0)),
               (Testi{"1", "", "100", d100, "BA", "7", "1", "2", "3", "4"}));
     EXPECT_TRUE(righe[0].negativo);
-    EXPECT_EQ(testiCasi(righe[1], a.archivio(), 0),
+    EXPECT_EQ(testi(celleCasi(righe[1], a.archivio(), 0)),
               (Testi{"2", "1",  "200", d200, "BA", "5",  "6", "7", "8",   "9",
                      "3", "MI", "2",   "40", "",   "41", "",  "",  "203", "4"}));
-    EXPECT_EQ(testiCasi(righe[2], a.archivio(), 0),
+    EXPECT_EQ(testi(celleCasi(righe[2], a.archivio(), 0)),
               (Testi{"",  "2",  "",  "", "", "", "", "",   "",    "",
                      "3", "PA", "1", "", "", "", "", "41", "203", "6"}));
 }
@@ -122,10 +135,10 @@ TEST(PresentazioneSpia, CollectionRowsShowOnlyTheSpyNumbersFound)
     const std::vector<RigaCasi> righe = righeElenco({CasoSpia{12, {0, 0, 7, 0, 0}}});
     ASSERT_EQ(righe.size(), 1u);
     using Testi = std::array<std::string, ColonneCasi>;
-    EXPECT_EQ(testiCasi(righe[0], a.archivio(), 4),
+    EXPECT_EQ(testi(celleCasi(righe[0], a.archivio(), 4)),
               (Testi{"", "", "12", a.archivio().data(12), "MI", "", "", "7"}));
-    EXPECT_EQ(valore(aspettoCasi(righe[0], 7).sfondo), 0x80FFu);
-    EXPECT_EQ(valore(aspettoCasi(righe[0], 6).sfondo), Nessuno);
+    EXPECT_EQ(valore(celleCasi(righe[0], a.archivio(), 4)[7].sfondo), 0x80FFu);
+    EXPECT_EQ(valore(celleCasi(righe[0], a.archivio(), 4)[6].sfondo), Nessuno);
 }
 
 TEST(PresentazioneSpia, RankingAndSearchColumnsTakeTheirColours)
@@ -133,17 +146,23 @@ TEST(PresentazioneSpia, RankingAndSearchColumnsTakeTheirColours)
     struct Caso
     {
         const char *griglia;
-        std::vector<AspettoCella> aspetti;
+        std::vector<CellaDettaglio> aspetti;
         std::vector<Colonna> attese;
     };
+    const RigaClassifica ruota{0, 5, GruppoRuote{1, {3}}};
+    const RigaClassifica gruppo{2, 5, GruppoRuote{3, {0, 4, 10}}};
+    const std::array<CellaDettaglio, 6> singola = celleClassifica(ruota, 1, true);
+    const std::array<CellaDettaglio, 6> gruppi = celleClassifica(gruppo, 3, true);
+    const RigaGioco gioco = aspettoGioco();
+    const std::array<CellaDettaglio, 6> striscia = aspettoRuota();
     const std::vector<Caso> casi{
         {"FG3R single wheels",
-         {aspettoClassifica(1, 0), aspettoClassifica(1, 1), aspettoClassifica(1, 2)},
+         {singola[0], singola[1], singola[2]},
          {{0, Nessuno, Nessuno, false},
           {1, 0x80FFFF, Nessuno, true},
           {2, Nessuno, Nessuno, false}}},
         {"FG3R groups",
-         {aspettoClassifica(3, 0), aspettoClassifica(3, 1), aspettoClassifica(3, 2)},
+         {gruppi[0], gruppi[1], gruppi[2]},
          {{0, 0x80FFFF, Nessuno, false},
           {1, Nessuno, 0xFF0000, true},
           {2, Nessuno, Nessuno, false}}},
@@ -157,13 +176,13 @@ TEST(PresentazioneSpia, RankingAndSearchColumnsTakeTheirColours)
           {6, 0xFFFFC0, Nessuno, false},
           {7, 0xFFFFC0, Nessuno, false}}},
         {"fGy",
-         {aspettoGioco(0), aspettoGioco(3), aspettoGioco(4), aspettoGioco(13)},
+         {gioco[0], gioco[3], gioco[4], gioco[13]},
          {{0, 0x80FFFF, 0xFF, true},
           {3, 0x80FFFF, 0xFF, true},
           {4, 0x80C0FF, Nessuno, true},
           {13, 0x80C0FF, Nessuno, true}}},
         {"FgRuota",
-         {aspettoRuota(0), aspettoRuota(1), aspettoRuota(5)},
+         {striscia[0], striscia[1], striscia[5]},
          {{0, 0xFFFF, Nessuno, false},
           {1, 0xFFFFC0, Nessuno, false},
           {5, 0xFFFFC0, Nessuno, false}}},
@@ -182,10 +201,11 @@ TEST(PresentazioneSpia, SearchRowsAndHiddenColumns)
 {
     using Testi = std::array<std::string, ColonneMigliori>;
     const RigaMigliore coppia{9, 11, GruppoRuote{3, {0, 4, 10}}, 8, 71};
-    EXPECT_EQ(testiMigliori(coppia, Ricerca::N2R3),
+    EXPECT_EQ(testi(celleMigliori(coppia, Ricerca::N2R3)),
               (Testi{"", "9", "11", "BA", "MI", "NZ", "8", "71"}));
     const RigaMigliore numero{4, 4, GruppoRuote{1, {2}}, 90, 0};
-    EXPECT_EQ(testiMigliori(numero, Ricerca::N1R1), (Testi{"", "4", "", "FI", "", "", "90", ""}));
+    EXPECT_EQ(testi(celleMigliori(numero, Ricerca::N1R1)),
+              (Testi{"", "4", "", "FI", "", "", "90", ""}));
     using Nascoste = std::array<bool, ColonneMigliori>;
     EXPECT_EQ(colonneNascoste(Ricerca::N1R1),
               (Nascoste{true, false, true, false, true, true, false, true}));
@@ -198,7 +218,7 @@ TEST(PresentazioneSpia, SearchRowsAndHiddenColumns)
 TEST(PresentazioneSpia, PlayRowAndPrintTitle)
 {
     const RigaGioco g = rigaGioco(GruppoRuote{2, {1, 7}}, {45, 3, 17});
-    EXPECT_EQ(g, (RigaGioco{"CA", "RO", "", "", "3", "17", "45"}));
+    EXPECT_EQ(testi(g), (std::array<std::string, CelleGioco>{"CA", "RO", "", "", "3", "17", "45"}));
     EXPECT_EQ(titoloStampa(g), "Ruote gioco    CA  RO  3  17  45");
     EXPECT_EQ(titoloStampa(RigaGioco{}), "Ruote gioco  ");
 }

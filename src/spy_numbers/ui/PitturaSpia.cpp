@@ -2,6 +2,7 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/ui/Grid.h"
+#include "core/ui/ScriviCelle.h"
 #include "spy_numbers/ui/ControlliSpia.h"
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 namespace spy_numbers::ui {
 
 using namespace spy_numbers;
+// Rows are written with TestoVuoto::Lascia: a cell the presentation leaves
+// without text keeps the text it shows.
+using core::ui::scriviCelle;
+using core::ui::TestoVuoto;
 
 namespace {
 
@@ -17,24 +22,6 @@ void svuota(core::ui::Grid &g, int righe)
 {
     g.setRows(1);
     g.setRows(1 + righe);
-}
-
-void dipingi(core::ui::GridModel &m, int r, int c, const AspettoCella &a)
-{
-    if (a.sfondo)
-        m.setBackground(r, c, *a.sfondo);
-    if (a.testo)
-        m.setForeground(r, c, *a.testo);
-    if (a.grassetto)
-        m.setBold(r, c, true);
-}
-
-template <std::size_t N>
-void scriviRiga(core::ui::GridModel &m, int riga, const std::array<std::string, N> &testi)
-{
-    for (std::size_t c = 0; c < N; ++c)
-        if (!testi[c].empty())
-            m.setText(riga, static_cast<int>(c), qs(testi[c]));
 }
 
 void centra(core::ui::Grid &g)
@@ -101,13 +88,10 @@ void apertura(const ControlliSpia &c)
     numeri(*c.fgMS);
     for (core::ui::Grid *g : {c.fgK, c.fgP, c.fgPR, c.fgr, c.fGy, c.fgMS, c.fg3R, c.fg90, c.fg15})
         centra(*g);
-    for (int col = 0; col < CelleGioco; ++col)
-        dipingi(c.fGy->model(), 0, col, aspettoGioco(col));
-    for (int col = 0; col <= 5; ++col) {
-        dipingi(c.fgRuota->model(), 0, col, aspettoRuota(col));
-        if (col > 0)
-            c.fgRuota->setColAlignment(col, Qt::AlignCenter);
-    }
+    scriviCelle(c.fGy->model(), 0, aspettoGioco(), 0, TestoVuoto::Lascia);
+    scriviCelle(c.fgRuota->model(), 0, aspettoRuota(), 0, TestoVuoto::Lascia);
+    for (int col = 1; col <= 5; ++col)
+        c.fgRuota->setColAlignment(col, Qt::AlignCenter);
     constexpr Colour Blu{0x00FF0000};
     c.fgMS->model().setBold(core::ui::CellRange{0, 0, 8, 9}, true);
     c.fgMS->model().setForeground(core::ui::CellRange{0, 0, 8, 9}, Blu);
@@ -134,12 +118,9 @@ void tabellaCasi(core::ui::Grid &fgK, const std::vector<RigaCasi> &righe,
     core::ui::GridModel::Bulk bulk(fgK.model());
     svuota(fgK, static_cast<int>(righe.size()));
     core::ui::GridModel &m = fgK.model();
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const int riga = static_cast<int>(i) + 1;
-        scriviRiga(m, riga, testiCasi(righe[i], archivio, ruotaRilevazione));
-        for (int c = 0; c < ColonneCasi; ++c)
-            dipingi(m, riga, c, aspettoCasi(righe[i], c));
-    }
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        scriviCelle(m, static_cast<int>(i) + 1, celleCasi(righe[i], archivio, ruotaRilevazione), 0,
+                    TestoVuoto::Lascia);
 }
 
 void riepilogo(core::ui::Grid &fgEsiti, core::ui::Grid &fg15, const EsitoVerifica &esito)
@@ -160,13 +141,13 @@ void riepilogo(core::ui::Grid &fgEsiti, core::ui::Grid &fg15, const EsitoVerific
         e.setFloodColour(riga, 1, righe[r].barra);
         e.setFloodPercent(riga, 1, righe[r].percento);
     }
-    scriviRiga(fg15.model(), 1, successiPerSorte(esito));
+    scriviCelle(fg15.model(), 1, successiPerSorte(esito), 0, TestoVuoto::Lascia);
 }
 
 void gioco(core::ui::Grid &fGy, const RigaGioco &riga)
 {
     fGy.model().clearText(core::ui::CellRange{0, 0, 0, CelleGioco - 1});
-    scriviRiga(fGy.model(), 0, riga);
+    scriviCelle(fGy.model(), 0, riga, 0, TestoVuoto::Lascia);
 }
 
 void classifica(core::ui::Grid &fg3R, const std::vector<RigaClassifica> &righe, int dimensione,
@@ -175,13 +156,9 @@ void classifica(core::ui::Grid &fg3R, const std::vector<RigaClassifica> &righe, 
     core::ui::GridModel::Bulk bulk(fg3R.model());
     svuota(fg3R, static_cast<int>(righe.size()));
     core::ui::GridModel &m = fg3R.model();
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const int riga = static_cast<int>(i) + 1;
-        scriviRiga(m, riga, testiClassifica(righe[i], dimensione));
-        if (colora)
-            for (int c = 0; c < 6; ++c)
-                dipingi(m, riga, c, aspettoClassifica(dimensione, c));
-    }
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        scriviCelle(m, static_cast<int>(i) + 1, celleClassifica(righe[i], dimensione, colora), 0,
+                    TestoVuoto::Lascia);
 }
 
 void classificaScelta(core::ui::Grid &fg3R, int riga)
@@ -207,7 +184,8 @@ void migliori(core::ui::Grid &fgZ, const std::vector<RigaMigliore> &righe, Ricer
     svuota(fgZ, righeMigliori(ricerca, righe.size()));
     core::ui::GridModel &m = fgZ.model();
     for (std::size_t i = 0; i < righe.size(); ++i)
-        scriviRiga(m, static_cast<int>(i) + 1, testiMigliori(righe[i], ricerca));
+        scriviCelle(m, static_cast<int>(i) + 1, celleMigliori(righe[i], ricerca), 0,
+                    TestoVuoto::Lascia);
 }
 
 void coloraMigliori(core::ui::Grid &fgZ)
@@ -218,11 +196,11 @@ void coloraMigliori(core::ui::Grid &fgZ)
     core::ui::GridModel &m = fgZ.model();
     // The empty places of the best list are coloured too.
     for (int c = 1; c < ColonneMigliori; ++c) {
-        const AspettoCella a = aspettoMigliori(c);
+        const CellaDettaglio a = aspettoMigliori(c);
         if (a.sfondo)
             m.setBackground(core::ui::CellRange{1, c, ultima, c}, *a.sfondo);
-        if (a.testo)
-            m.setForeground(core::ui::CellRange{1, c, ultima, c}, *a.testo);
+        if (a.colore)
+            m.setForeground(core::ui::CellRange{1, c, ultima, c}, *a.colore);
     }
 }
 
