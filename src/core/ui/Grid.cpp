@@ -523,9 +523,9 @@ bool Grid::highlightSelection() const
     return m_delegate->highlightSelection();
 }
 
-void Grid::copyToClipboard(GridModel::HiddenColumns hidden) const
+void Grid::copyToClipboard() const
 {
-    Clipboard::setText(copyText(hidden));
+    Clipboard::setText(copyText());
 }
 
 } // namespace core::ui

@@ -117,7 +117,7 @@ public:
     {
         return m_model->clipText(hidden);
     }
-    void copyToClipboard(GridModel::HiddenColumns hidden = GridModel::HiddenColumns::Skip) const;
+    void copyToClipboard() const;
 
     // Fonts and highlight colours the cells are painted with.
     const GridCellPainter::Style &cellStyle() const { return m_style; }

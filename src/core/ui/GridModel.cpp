@@ -17,11 +17,6 @@ namespace core::ui {
 
 namespace {
 
-QRgb packed(const QColor &colour)
-{
-    return colour.isValid() ? (colour.rgb() | 0xFF000000u) : 0u;
-}
-
 QColor unpacked(QRgb rgb, const QColor &fallback)
 {
     return qAlpha(rgb) ? QColor::fromRgb(rgb) : fallback;
@@ -460,13 +455,12 @@ void GridModel::setSource(std::shared_ptr<const GridSource> source, int firstRow
     for (int r = 0; r < firstRow; ++r) {
         if (m_rowRefs[static_cast<std::size_t>(r)] >= 0)
             continue;
-        std::vector<Cell> row;
-        row.reserve(static_cast<std::size_t>(m_cols));
-        for (int c = 0; c < m_cols; ++c)
-            row.push_back(*cellAt(r, c));
         const int slot = newSlot();
-        std::move(row.begin(), row.end(),
-                  m_cells.begin() + static_cast<std::ptrdiff_t>(slot) * m_cols);
+        Cell *kept = &m_cells[static_cast<std::size_t>(slot) * static_cast<std::size_t>(m_cols)];
+        for (int c = 0; c < m_cols; ++c) {
+            const Cell *written = storedCell(r, c);
+            kept[c] = written ? *written : servedCell(sourceRow(r), c);
+        }
         m_rowRefs[static_cast<std::size_t>(r)] = slot;
     }
     freeRows(firstRow, m_rows - 1);
@@ -596,11 +590,16 @@ double GridModel::value(int row, int col) const
 
 bool GridModel::hasValue(int row, int col) const
 {
+    return ownNumber(row, col).has_value();
+}
+
+std::optional<double> GridModel::ownNumber(int row, int col) const
+{
     if (!contains(row, col))
-        return false;
+        return std::nullopt;
     if (const Cell *cell = storedCell(row, col))
-        return cell->hasValue;
-    return m_source->number(sourceRow(row), col).has_value();
+        return cell->hasValue ? std::optional<double>(cell->value) : std::nullopt;
+    return m_source->number(sourceRow(row), col);
 }
 
 // ---- looks ----
@@ -609,7 +608,7 @@ bool GridModel::hasValue(int row, int col) const
 // the grid's own.
 void GridModel::setColour(const CellRange &range, QRgb Cell::*field, const QColor &colour)
 {
-    const QRgb rgb = packed(colour);
+    const QRgb rgb = GridSource::colour(colour);
     changeRange(range, [rgb, field](Cell &cell, int, int) { cell.*field = rgb; });
 }
 
@@ -746,7 +745,7 @@ void GridModel::setFloodColour(int row, int col, const QColor &colour)
 {
     if (!contains(row, col))
         return;
-    cellAt(row, col)->floodColour = packed(colour);
+    cellAt(row, col)->floodColour = GridSource::colour(colour);
     cellChanged(row, col);
 }
 
@@ -764,7 +763,7 @@ void GridModel::setBorder(const CellRange &range, const QColor &colour, int widt
         clearBorders(range);
         return;
     }
-    const QRgb rgb = packed(colour);
+    const QRgb rgb = GridSource::colour(colour);
     const auto w = static_cast<std::uint8_t>(std::min(width, 255));
     changeRange(r, [&](Cell &cell, int row, int col) {
         int edges = 0;
@@ -967,59 +966,63 @@ void GridModel::sortRows(int firstRow, int lastRow, int column, Qt::SortOrder or
         return;
     const int count = lastRow - firstRow + 1;
 
+    // The column's cell of each row, read once: its own number, and its text
+    // wherever the sort may look at it.
     struct Key
     {
-        double number = 0;
+        std::optional<double> value; // see ownNumber
         QString text;
+        double number = 0;
     };
     std::vector<Key> keys(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Key &k = keys[static_cast<std::size_t>(i)];
+        k.value = ownNumber(firstRow + i, column);
+        if (!k.value || mode == SortMode::Text)
+            k.text = text(firstRow + i, column);
+    }
 
     enum class By { Number, Text };
     By by = mode == SortMode::Text ? By::Text : By::Number;
     if (mode == SortMode::Auto) {
         bool allNumbers = true;
         bool allDates = true;
-        for (int r = firstRow; r <= lastRow && (allNumbers || allDates); ++r) {
-            if (hasValue(r, column)) {
+        for (auto k = keys.cbegin(); k != keys.cend() && (allNumbers || allDates); ++k) {
+            if (k->value) {
                 allDates = false;
                 continue;
             }
-            const QString t = text(r, column);
-            if (t.trimmed().isEmpty())
+            if (k->text.trimmed().isEmpty())
                 continue;
-            if (allNumbers && !numberOf(t))
+            if (allNumbers && !numberOf(k->text))
                 allNumbers = false;
-            if (allDates && !dateOf(t))
+            if (allDates && !dateOf(k->text))
                 allDates = false;
         }
         by = allNumbers || allDates ? By::Number : By::Text;
         if (!allNumbers && allDates) {
-            for (int r = firstRow; r <= lastRow; ++r) {
-                const auto days = dateOf(text(r, column));
-                keys[static_cast<std::size_t>(r - firstRow)].number =
-                    days ? static_cast<double>(*days) : -1e300;
+            for (Key &k : keys) {
+                const auto days = dateOf(k.text);
+                k.number = days ? static_cast<double>(*days) : -1e300;
             }
         }
         if (allNumbers)
             mode = SortMode::Numeric;
+        // By text: a cell with a number of its own gives its text too.
+        if (by == By::Text)
+            for (int i = 0; i < count; ++i)
+                if (Key &k = keys[static_cast<std::size_t>(i)]; k.value)
+                    k.text = text(firstRow + i, column);
     }
     if (mode == SortMode::Numeric) {
-        for (int r = firstRow; r <= lastRow; ++r) {
-            double v = 0;
-            if (hasValue(r, column)) {
-                v = value(r, column);
-            } else {
-                const QString t = text(r, column);
-                if (const auto n = numberOf(t))
-                    v = *n;
-                else if (!t.isEmpty())
-                    v = vbtext::leadingNumber(t.toStdString());
-            }
-            keys[static_cast<std::size_t>(r - firstRow)].number = v;
+        for (Key &k : keys) {
+            if (k.value)
+                k.number = *k.value;
+            else if (const auto n = numberOf(k.text))
+                k.number = *n;
+            else if (!k.text.isEmpty())
+                k.number = vbtext::leadingNumber(k.text.toStdString());
         }
-    } else if (by == By::Text) {
-        for (int r = firstRow; r <= lastRow; ++r)
-            keys[static_cast<std::size_t>(r - firstRow)].text = text(r, column);
     }
 
     std::vector<int> perm(static_cast<std::size_t>(count));

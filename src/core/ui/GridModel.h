@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -259,6 +260,8 @@ private:
     // The cell kept for (row, col); nullptr for a served cell never written.
     const Cell *storedCell(int row, int col) const;
     Cell servedCell(int sourceRow, int col) const;
+    // The number a cell holds of its own (setNumber's, or the source's).
+    std::optional<double> ownNumber(int row, int col) const;
     GridSource::Look servedLook(int row, int col) const;
     static std::uint64_t overrideKey(int sourceRow, int col)
     {

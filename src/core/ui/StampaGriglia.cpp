@@ -11,6 +11,15 @@
 
 namespace core::ui {
 
+QString cartellaStampa(const QString &folder)
+{
+    if (!folder.isEmpty())
+        return folder;
+    return QString::fromStdString(
+        Installazione::rileva(QCoreApplication::applicationDirPath().toStdString())
+            .cartella.string());
+}
+
 bool stampaGriglia(const Grid &grid, const StampaGriglia &richiesta, QWidget *parent)
 {
     if (richiesta.conferma) {
@@ -29,13 +38,7 @@ bool stampaGriglia(const Grid &grid, const StampaGriglia &richiesta, QWidget *pa
     options.marginLeftRight = richiesta.margineLati;
     options.marginTopBottom = richiesta.margineAltoBasso;
     options.showDialog = richiesta.dialogo;
-    const QString cartella =
-        !richiesta.cartella.isEmpty()
-            ? richiesta.cartella
-            : QString::fromStdString(
-                  Installazione::rileva(QCoreApplication::applicationDirPath().toStdString())
-                      .cartella.string());
-    return GridPrinter::print(grid, options, cartella, parent);
+    return GridPrinter::print(grid, options, cartellaStampa(richiesta.cartella), parent);
 }
 
 } // namespace core::ui

@@ -26,6 +26,10 @@ struct StampaGriglia
     QString cartella;
 };
 
+// The folder a print without a printer writes its PDF into: `folder`, or the
+// program folder when it is empty.
+QString cartellaStampa(const QString &folder);
+
 // Prints grid as richiesta says; false when the user said No, cancelled the
 // dialog, or printing failed. N in the question counts the data rows.
 bool stampaGriglia(const Grid &grid, const StampaGriglia &richiesta, QWidget *parent);

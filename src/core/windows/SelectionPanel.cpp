@@ -103,14 +103,18 @@ void SelectionPanel::buildToolbar()
         const char *tooltip;
         const char *window;
         const char *glyph;
+        int width = 39; // pixels
     };
-    // The seven toolbar buttons, left to right.
+    // The toolbar buttons, left to right. "3" beside the triplet lab opens
+    // the spy quintet; it is narrow, so that the panel still fits a laptop's
+    // screen.
     const Tool tools[] = {
         {"Command1", "Gestione archivio", "archivio", "DB"},
         {"Command4", "Somme e distanze", "Statistiche", "S/D"},
         {"Command10", "Ambi uguali", "Modulouguale", "AU"},
         {"Command9", "Metodi di Fenzolari", "MetodiAutore", "MF"},
         {"Command5", "Laboratorio delle terzine", "Terzine", "T3"},
+        {"Command16", "La cinquina spiona", "TerzineSpione", "3", 22},
         {"Command15", "Numeri spia", "NumeroSpiaSelezionati", "NS"},
         {"Command2", "Mini elenco estrazioni", "Estrazioni_minielenco", "ME"},
     };
@@ -118,6 +122,7 @@ void SelectionPanel::buildToolbar()
         QToolButton *button =
             makeToolButton(this, QLatin1String(tool.name), QString::fromUtf8(tool.tooltip),
                            QLatin1String(tool.glyph));
+        button->setFixedWidth(tool.width);
         const QString window = QLatin1String(tool.window);
         connect(button, &QToolButton::clicked, this,
                 [this, window] { emit finestraRichiesta(window); });
@@ -147,17 +152,10 @@ void SelectionPanel::buildToolbar()
     m_command45->setStyleSheet(colourStyle(0x0080FFFF));
     connect(m_command45, &QPushButton::clicked, this, &SelectionPanel::fineRequested);
 
-    // "La cinquina spiona": "3" beside the triplet lab opens the spy quintet;
-    // its picture twin stays hidden.
+    // The picture twin of the spy quintet's "3" stays hidden.
     m_command6 = makeToolButton(this, QStringLiteral("Command6"),
                                 QStringLiteral("La cinquina spiona"), QString());
-    m_command16 = makeToolButton(this, QStringLiteral("Command16"),
-                                 QStringLiteral("La cinquina spiona"), QStringLiteral("3"));
     m_command6->hide();
-    // A narrow button, so that the panel still fits a laptop's screen.
-    m_command16->setFixedWidth(22);
-    connect(m_command16, &QToolButton::clicked, this,
-            [this] { emit finestraRichiesta(QStringLiteral("TerzineSpione")); });
 }
 
 void SelectionPanel::buildSelection()
@@ -384,11 +382,8 @@ void SelectionPanel::layoutPanel()
 
     auto *toolbarRow = new QHBoxLayout;
     toolbarRow->setSpacing(2);
-    for (QToolButton *button : m_toolbar) {
+    for (QToolButton *button : m_toolbar)
         toolbarRow->addWidget(button);
-        if (button->objectName() == QLatin1String("Command5"))
-            toolbarRow->addWidget(m_command16);
-    }
     QVBoxLayout *toolbarColumn = column({toolbarRow, w(m_pb1)});
 
     auto *casi = new QLabel(QStringLiteral("N° casi"), this);

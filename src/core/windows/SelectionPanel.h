@@ -100,7 +100,6 @@ private:
     QToolButton *m_cmdHelp = nullptr;
     QPushButton *m_command45 = nullptr;
     QToolButton *m_command6 = nullptr;
-    QToolButton *m_command16 = nullptr;
 
     QScrollBar *m_hInizio = nullptr;
     QScrollBar *m_hFine = nullptr;

@@ -1,13 +1,11 @@
 #include "core/viewers/ui/AspettoFinestre.h"
 
-#include "core/Installazione.h"
 #include "core/Palette.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/Prompts.h"
 #include "core/viewers/RicercaEstrazione.h"
 
-#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -34,15 +32,6 @@ void centraColonne(core::ui::Grid &grid)
 {
     for (int c = 0; c < grid.cols(); ++c)
         grid.setColAlignment(c, Qt::AlignCenter);
-}
-
-QString cartellaStampa(const QString &folder)
-{
-    if (!folder.isEmpty())
-        return folder;
-    return QString::fromStdString(
-        Installazione::rileva(QCoreApplication::applicationDirPath().toStdString())
-            .cartella.string());
 }
 
 QPushButton *pulsanteEsecuzione(QWidget *parent, const QString &objectName, const QString &text,

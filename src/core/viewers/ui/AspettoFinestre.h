@@ -37,10 +37,6 @@ void rendiFinestraFissa(QWidget *window, const QString &objectName, const QStrin
 // Centres every column of a grid, as the viewers do on loading.
 void centraColonne(core::ui::Grid &grid);
 
-// The folder a print without a printer writes its PDF into: `folder`, or the
-// program folder when it is empty.
-QString cartellaStampa(const QString &folder);
-
 // A picture button: the old pictures become a short glyph with the tooltip.
 // A run button of an analysis window: bold text on orange, with the padding
 // (in pixels, vertical and horizontal) that the window's layout wants.

@@ -4,6 +4,7 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
+#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 
 #include <QApplication>
@@ -87,8 +88,8 @@ bool INATTOx::stampa()
     options.marginTopBottom = 400;
     options.title = windowTitle();
     options.showDialog = false;
-    return core::ui::GridPrinter::print(*m_fga, options,
-                                        core::viewers::ui::cartellaStampa(m_cartella), this);
+    return core::ui::GridPrinter::print(*m_fga, options, core::ui::cartellaStampa(m_cartella),
+                                        this);
 }
 
 } // namespace core::viewers::ui

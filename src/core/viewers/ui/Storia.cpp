@@ -2,6 +2,7 @@
 
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
+#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 
 #include <QGridLayout>
@@ -82,8 +83,8 @@ bool Storia::stampa()
     options.orientation = QPageLayout::Portrait;
     options.title = windowTitle();
     options.showDialog = false;
-    return core::ui::GridPrinter::print(*m_fg1, options,
-                                        core::viewers::ui::cartellaStampa(m_cartella), this);
+    return core::ui::GridPrinter::print(*m_fg1, options, core::ui::cartellaStampa(m_cartella),
+                                        this);
 }
 
 } // namespace core::viewers::ui
