@@ -19,8 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -63,21 +61,6 @@ core::ui::Grid *griglia(QWidget *parent, const char *nome, const QString &format
     grid->setFixedCols(1);
     grid->setHighlightSelection(false);
     return grid;
-}
-
-// The picture of the "esiti riga" button: a list of draws; the copy and print
-// buttons have the viewers' sheets and printer.
-QIcon iconaElenco()
-{
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(3, 3, 16, 16);
-    for (int y = 7; y <= 15; y += 4)
-        painter.drawLine(6, y, 16, y);
-    return QIcon(pixmap);
 }
 
 QToolButton *pulsanteFigura(QWidget *parent, const char *nome, const char *suggerimento,
@@ -228,8 +211,8 @@ void Modulouguale::creaControlli()
     ambata->addWidget(label2);
     ambata->addWidget(m_comboambata);
 
-    QToolButton *command6 =
-        pulsanteFigura(this, "Command6", "Visualizza esiti riga selezionata", iconaElenco(), false);
+    QToolButton *command6 = pulsanteFigura(this, "Command6", "Visualizza esiti riga selezionata",
+                                           core::viewers::ui::iconaElenco(), false);
     QPushButton *command3 = core::viewers::ui::pulsanteEsecuzione(
         this, QStringLiteral("Command3"), QStringLiteral("ELABORAZIONE"), 6, 14);
     QPushButton *command5 = core::viewers::ui::pulsanteEsecuzione(

@@ -1,8 +1,8 @@
 #include "equal_pair/ui/PitturaModulouguale.h"
 
-#include "core/SigleRuote.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriviCelle.h"
+#include "core/ui/SiglaRuota.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
 #include "equal_pair/PaginaRiepilogo.h"
 #include "equal_pair/RigaDettaglio.h"
@@ -21,14 +21,6 @@ char separatoreDecimale()
 {
     const QString punto = QLocale().decimalPoint();
     return punto.isEmpty() ? '.' : punto.front().toLatin1();
-}
-
-QString sigla(int ruota)
-{
-    if (ruota < 0 || ruota >= core::NumeroRuote)
-        return {};
-    const auto s = core::SigleRuote[static_cast<std::size_t>(ruota)];
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
@@ -108,11 +100,12 @@ void riempiCronologia(core::viewers::ui::FrmEvoluzione &finestra, const CasoAmbo
     finestra.svuota();
     core::ui::Grid &fg1 = *finestra.Fg1();
     fg1.addRow({QString(), QString::number(caso.estrazione), QString::fromStdString(caso.data),
-                sigla(caso.ruota1), sigla(caso.ruota2)});
+                core::ui::siglaRuota(caso.ruota1), core::ui::siglaRuota(caso.ruota2)});
     core::ui::GridModel &m = fg1.model();
     for (const EventoCronologia &e : eventi) {
         QStringList testi(5);
-        testi << QString::number(e.colpo) << sigla(e.ruota) << QString::number(e.quanti);
+        testi << QString::number(e.colpo) << core::ui::siglaRuota(e.ruota)
+              << QString::number(e.quanti);
         for (const std::int16_t n : e.numeri)
             testi << QString::number(n);
         const int row = fg1.addRow(testi);

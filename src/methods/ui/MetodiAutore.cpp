@@ -1,11 +1,11 @@
 #include "methods/ui/MetodiAutore.h"
 
 #include "core/Palette.h"
-#include "core/SigleRuote.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/HelpSystem.h"
+#include "core/ui/SiglaRuota.h"
 #include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "methods/PresentazioneMetodi.h"
@@ -327,8 +327,7 @@ void MetodiAutore::carica()
     core::ui::Grid *fg5 = m_c.fg5;
     core::ui::Grid *fg12 = m_c.fg12;
     for (int w = 0; w < 11; ++w)
-        fg5->model().setText(
-            w + 1, 0, QString::fromLatin1(core::SigleRuote[static_cast<std::size_t>(w)].data(), 2));
+        fg5->model().setText(w + 1, 0, core::ui::siglaRuota(w));
     fg5->model().setText(12, 0, QStringLiteral("Tutte"));
     fg12->model().setText(1, 0, QStringLiteral("Pima"));
     fg12->model().setText(2, 0, QStringLiteral("Seconda"));
@@ -388,8 +387,7 @@ void MetodiAutore::carica()
     core::ui::Grid *fg10 = m_c.fg10;
     fgc1->model().setText(0, 0, QStringLiteral("Num"));
     for (int w = 0; w < 11; ++w) {
-        const QString sigla =
-            QString::fromLatin1(core::SigleRuote[static_cast<std::size_t>(w)].data(), 2);
+        const QString sigla = core::ui::siglaRuota(w);
         fgc1->model().setText(0, w + 1, sigla);
         fgc1Max->model().setText(0, w, sigla);
         fg10->model().setText(0, 2 * w, sigla);

@@ -1,11 +1,11 @@
 #include "methods/ui/PitturaMetodi.h"
 
 #include "core/Palette.h"
-#include "core/SigleRuote.h"
 #include "core/VbText.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridSource.h"
+#include "core/ui/SiglaRuota.h"
 #include "core/viewers/ui/FRMControllo.h"
 #include "methods/Metodo.h"
 #include "methods/PresentazioneMetodi.h"
@@ -314,9 +314,7 @@ void scriviElenco(core::viewers::ui::FRMControllo &elenco, const CasoMetodo &cas
             m.setText(r, 2, q(dataDi(s.estrazione)));
             m.setText(r, 22, QString(QChar::fromLatin1(static_cast<char>(s.tipo))));
         }
-        m.setText(
-            r, 15,
-            QString::fromLatin1(core::SigleRuote[static_cast<std::size_t>(s.ruota)].data(), 2));
+        m.setText(r, 15, core::ui::siglaRuota(s.ruota));
         m.setText(r, 16, QString::number(s.colpo));
         const core::viewers::ui::FRMControllo::Colpo tipo =
             s.tipo == T::Ambata     ? core::viewers::ui::FRMControllo::Colpo::Ambata

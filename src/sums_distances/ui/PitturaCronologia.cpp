@@ -1,22 +1,10 @@
 #include "sums_distances/ui/PitturaCronologia.h"
 
-#include "core/SigleRuote.h"
 #include "core/ui/Grid.h"
+#include "core/ui/SiglaRuota.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
 
 namespace sums_distances::ui {
-
-namespace {
-
-QString sigla(int ruota)
-{
-    if (ruota < 0 || ruota >= core::NumeroRuote)
-        return {};
-    const auto s = core::SigleRuote[static_cast<std::size_t>(ruota)];
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 void riempiCronologia(core::viewers::ui::FrmEvoluzione &finestra,
                       const sums_distances::CasoSommeDistanze &caso,
@@ -25,12 +13,12 @@ void riempiCronologia(core::viewers::ui::FrmEvoluzione &finestra,
     finestra.svuota();
     core::ui::Grid &fg1 = *finestra.Fg1();
     fg1.addRow({QString(), QString::number(caso.estrazione), QString::fromStdString(caso.data),
-                sigla(caso.ruota1), sigla(caso.ruota2)});
+                core::ui::siglaRuota(caso.ruota1), core::ui::siglaRuota(caso.ruota2)});
     core::ui::GridModel &m = fg1.model();
     for (const sums_distances::EventoCronologia &e : eventi) {
         QStringList testi(8);
         testi[5] = QString::number(e.colpo);
-        testi[6] = sigla(e.ruota);
+        testi[6] = core::ui::siglaRuota(e.ruota);
         testi[7] = QString::number(e.quanti);
         for (std::int16_t n : e.numeri)
             testi << QString::number(n);

@@ -2,9 +2,6 @@
 
 #include "core/viewers/ui/AspettoFinestre.h"
 
-#include <QPainter>
-#include <QPixmap>
-
 namespace sums_distances::ui {
 
 namespace {
@@ -37,23 +34,6 @@ const std::array<PulsanteGriglia, 14> PulsantiGriglie = {{
     {"Command6", Stampa, Azione::StampaPrevisioni, G::FgPR},
 }};
 
-namespace {
-
-QIcon iconaElenco()
-{
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(4, 2, 14, 18);
-    for (int y = 6; y <= 16; y += 3)
-        painter.drawLine(7, y, 15, y);
-    return QIcon(pixmap);
-}
-
-} // namespace
-
 QIcon icona(Azione azione)
 {
     switch (azione) {
@@ -66,7 +46,7 @@ QIcon icona(Azione azione)
     case Azione::Operazione:
         break;
     }
-    return iconaElenco();
+    return core::viewers::ui::iconaElenco();
 }
 
 } // namespace sums_distances::ui

@@ -7,6 +7,7 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/HelpSystem.h"
+#include "core/ui/SiglaRuota.h"
 #include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "sums_distances/PresentazioneConvergenze.h"
@@ -39,12 +40,6 @@ constexpr int AltezzaTwips = 8985;
 
 // Help context numbers of the outer pages, in page order.
 constexpr std::array<int, 3> ContestiPagine = {210, 350, 220};
-
-QString sigla(int ruota)
-{
-    const auto s = core::SigleRuote[static_cast<std::size_t>(ruota)];
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 void centra(core::ui::Grid *grid, int prima, int ultima)
 {
@@ -358,7 +353,7 @@ void Statistiche::caricaRiepilogo()
 {
     core::ui::GridModel &fg5 = Fg5()->model();
     for (int w = 0; w < core::NumeroRuote; ++w)
-        fg5.setText(w + 1, 0, sigla(w));
+        fg5.setText(w + 1, 0, core::ui::siglaRuota(w));
     fg5.setText(12, 0, QStringLiteral("Tutte"));
     core::ui::GridModel &fg12 = Fg12()->model();
     fg12.setText(1, 0, QStringLiteral("Pima"));
@@ -411,9 +406,9 @@ void Statistiche::caricaConvergenze()
     core::ui::GridModel &fgc1 = FgC1()->model();
     core::ui::GridModel &coppie = fg10()->model();
     for (int g = 0; g <= core::NumeroRuote; ++g) {
-        fgc1.setText(0, g + 1, sigla(g));
-        coppie.setText(0, 2 * g + 1, sigla(g));
-        coppie.setText(0, 2 * g, sigla(g));
+        fgc1.setText(0, g + 1, core::ui::siglaRuota(g));
+        coppie.setText(0, 2 * g + 1, core::ui::siglaRuota(g));
+        coppie.setText(0, 2 * g, core::ui::siglaRuota(g));
         fg10()->setColWidth(2 * g, 430);
         fg10()->setColWidth(2 * g + 1, 630);
     }
@@ -425,7 +420,7 @@ void Statistiche::caricaConvergenze()
 
     core::ui::GridModel &massimi = fgc1Max()->model();
     for (int w = 0; w < core::NumeroRuote; ++w)
-        massimi.setText(0, w, sigla(w));
+        massimi.setText(0, w, core::ui::siglaRuota(w));
     massimi.setText(0, 11, QStringLiteral("Tutte"));
     centraTutte(fgc1Max());
     centraTutte(FgC1());
@@ -435,7 +430,7 @@ void Statistiche::caricaConvergenze()
     // The wheel columns' codes are part of their design.
     for (core::ui::Grid *grid : {FgTA(), FgTU()})
         for (int r = 1; r <= 12; ++r)
-            grid->model().setText(r, 0, sigla(r - 1));
+            grid->model().setText(r, 0, core::ui::siglaRuota(r - 1));
 }
 
 QWidget *creaStatistiche(core::ui::MainWindow &principale)

@@ -2,10 +2,10 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/Palette.h"
-#include "core/SigleRuote.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriviCelle.h"
+#include "core/ui/SiglaRuota.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
 #include "triplets/CronologiaTerzine.h"
 #include "triplets/LaboratorioTerzine.h"
@@ -25,11 +25,6 @@ using core::ui::CellRange;
 QString testo(const std::string &s)
 {
     return QString::fromStdString(s);
-}
-
-QString codice(int w)
-{
-    return QString::fromLatin1(core::SigleRuote[static_cast<std::size_t>(w)].data(), 2);
 }
 
 } // namespace
@@ -203,12 +198,12 @@ void scriviCronologia(core::viewers::ui::FrmEvoluzione &cronologia, const triple
         const int r = g.addRow();
         m.setNumber(r, 1, caso.estrazione);
         m.setText(r, 2, testo(archivio.data(caso.estrazione)));
-        m.setText(r, 3, codice(caso.w1));
-        m.setText(r, 4, codice(caso.w2));
+        m.setText(r, 3, core::ui::siglaRuota(caso.w1));
+        m.setText(r, 4, core::ui::siglaRuota(caso.w2));
         for (const triplets::RigaCronologiaTerzine &riga : righe) {
             const int h = g.addRow();
             m.setNumber(h, 5, riga.colpo);
-            m.setText(h, 6, codice(riga.ruota));
+            m.setText(h, 6, core::ui::siglaRuota(riga.ruota));
             m.setNumber(h, 7, riga.conteggio);
             for (int p = 0; p < 5; ++p) {
                 m.setNumber(h, 8 + p, riga.numeri[static_cast<std::size_t>(p)]);

@@ -4,6 +4,7 @@
 #include "core/SigleRuote.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriviCelle.h"
+#include "core/ui/SiglaRuota.h"
 #include "triplets/CinquinaSpiona.h"
 #include "triplets/PresentazioneCinquina.h"
 #include "triplets/ui/EsecuzioneTerzineSpione.h"
@@ -38,9 +39,7 @@ void mostraRiferimento(core::ui::Grid &fgRuota, const core::ArchivioEstrazioni &
     const bool esiste = d >= 1 && d <= archivio.numeroEstrazioni();
     const bool ruotaScelta = ruota >= 0 && ruota < core::NumeroRuote;
     core::ui::GridModel &m = fgRuota.model();
-    m.setText(0, 0,
-              ruotaScelta ? QString::fromLatin1(core::SigleRuote[static_cast<std::size_t>(ruota)])
-                          : QString());
+    m.setText(0, 0, ruotaScelta ? core::ui::siglaRuota(ruota) : QString());
     for (int q = 1; q <= 5; ++q)
         if (esiste && ruotaScelta)
             m.setNumber(0, q, archivio.numero(d, ruota, q));

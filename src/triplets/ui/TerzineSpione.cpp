@@ -2,13 +2,13 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/Palette.h"
-#include "core/SigleRuote.h"
 #include "core/VbColour.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/SharedSelection.h"
+#include "core/ui/SiglaRuota.h"
 #include "core/viewers/RicercaEstrazione.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/DrawChooser.h"
@@ -63,13 +63,6 @@ core::ui::Grid *selettore(QWidget *parent, const char *nome, const QStringList &
     g->setScrollBars(false, false);
     g->setHighlightSelection(false);
     return g;
-}
-
-QString codice(int w)
-{
-    return QString::fromLatin1(
-        core::SigleRuote[static_cast<std::size_t>(w)].data(),
-        static_cast<int>(core::SigleRuote[static_cast<std::size_t>(w)].size()));
 }
 
 QStringList numeri(int da, int a)
@@ -169,7 +162,7 @@ void TerzineSpione::creaGriglie()
 {
     QStringList codici;
     for (int w = 0; w < 11; ++w)
-        codici << codice(w);
+        codici << core::ui::siglaRuota(w);
     m_fgR = selettore(this, "FgR", codici, {80, 50, 11 * 32 + 4, 22});
     m_fgG = selettore(this, "FgG", codici, {80, 76, 11 * 32 + 4, 22});
     m_fgp = selettore(this, "Fgp", numeri(1, 5), {80, 102, 5 * 32 + 4, 22});

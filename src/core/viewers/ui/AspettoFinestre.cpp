@@ -90,6 +90,19 @@ QIcon iconaCopia()
     return QIcon(pixmap);
 }
 
+QIcon iconaElenco()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 2, 14, 18);
+    for (int y = 6; y <= 16; y += 3)
+        painter.drawLine(7, y, 15, y);
+    return QIcon(pixmap);
+}
+
 void coloraEtichetta(QLabel *label, vbcolour::Colour background, vbcolour::Colour text, bool border)
 {
     label->setAutoFillBackground(true);

@@ -50,6 +50,8 @@ QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QS
 QIcon iconaStampa();
 // A sheet and its copy, for the copy buttons.
 QIcon iconaCopia();
+// A list of lines, for the buttons that list the outcomes of a row.
+QIcon iconaElenco();
 
 void coloraEtichetta(QLabel *label, vbcolour::Colour background, vbcolour::Colour text,
                      bool border = false);
