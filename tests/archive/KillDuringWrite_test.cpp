@@ -210,11 +210,14 @@ TEST(ScritturaInterrotta, AKillAtAnyMomentOfAnUpdateLeavesTheArchiveBeforeOrAfte
         whole = timed(archive);
         ASSERT_TRUE(stesseEstrazioni(leggiArchivioSuDisco(archive.path()).estrazioni, after));
     }
+    // One moment in each slice of twice the update's length, the first at once.
+    constexpr int Rounds = 24;
+    const long slice = 2 * whole / Rounds;
     std::mt19937 random(9);
-    std::uniform_int_distribution<long> moment(0, whole * 11 / 10);
+    std::uniform_int_distribution<long> jitter(0, slice);
     int updated = 0;
-    for (int round = 0; round < 24; ++round) {
-        const long at = moment(random);
+    for (int round = 0; round < Rounds; ++round) {
+        const long at = round == 0 ? 0 : slice * round + jitter(random);
         SCOPED_TRACE("killed after " + std::to_string(at) + " us");
         ArchivioDbDiProva archive("kill-update", before);
         const pid_t pid = ::fork();
@@ -232,5 +235,5 @@ TEST(ScritturaInterrotta, AKillAtAnyMomentOfAnUpdateLeavesTheArchiveBeforeOrAfte
         updated += isAfter;
     }
     EXPECT_GT(updated, 0);
-    EXPECT_LT(updated, 24);
+    EXPECT_LT(updated, Rounds);
 }

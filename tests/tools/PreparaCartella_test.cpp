@@ -360,14 +360,17 @@ TEST_F(PreparaCartella, AKillAtAnyMomentOfARebuildLeavesTheOldOrTheNewArchive)
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
 
+    // One moment in each slice of twice the run's length, the first at once.
+    constexpr int Rounds = 30;
+    const long slice = 2 * whole.count() / Rounds;
     std::mt19937 random(35);
-    std::uniform_int_distribution<long> moment(0, whole.count() * 11 / 10);
+    std::uniform_int_distribution<long> jitter(0, slice);
     int newOnes = 0;
     int withCopy = 0;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < Rounds; ++round) {
         fs::remove_all(programma());
         fs::copy(model, programma(), fs::copy_options::recursive);
-        const long at = moment(random);
+        const long at = round == 0 ? 0 : slice * round + jitter(random);
         SCOPED_TRACE("killed after " + std::to_string(at) + " us");
         const pid_t pid = avviaRicostruzione(programma(), freshText);
         std::this_thread::sleep_for(std::chrono::microseconds(at));
@@ -396,7 +399,7 @@ TEST_F(PreparaCartella, AKillAtAnyMomentOfARebuildLeavesTheOldOrTheNewArchive)
     }
     // The moments spread over the whole run, so both ends were met.
     EXPECT_GT(newOnes, 0);
-    EXPECT_LT(newOnes, 30);
+    EXPECT_LT(newOnes, Rounds);
     EXPECT_GE(withCopy, newOnes);
 }
 
