@@ -12,9 +12,6 @@
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
 
-#include <cerrno>
-#include <charconv>
-#include <climits>
 #include <ctime>
 #include <new>
 #include <optional>
@@ -22,24 +19,17 @@
 #include <string_view>
 #include <utility>
 
-#include <signal.h>
-#include <unistd.h>
-
 namespace archive {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// An archive is built in "<target>.creazione-<process id>" beside its target.
-constexpr std::string_view ScratchMark = ".creazione-";
-constexpr std::string_view JournalSuffix = "-journal";
-
 void removeDatabaseFile(const fs::path &path)
 {
     std::error_code ignored;
     fs::remove(path, ignored);
-    fs::remove(path.string() + std::string(JournalSuffix), ignored);
+    ArchiveRecovery::removeSideFiles(path);
 }
 
 // The scratch file of one run, removed when the run ends however it ends;
@@ -47,57 +37,15 @@ void removeDatabaseFile(const fs::path &path)
 class ScratchFile
 {
 public:
-    explicit ScratchFile(std::string path) : m_path(std::move(path)) { removeDatabaseFile(m_path); }
+    explicit ScratchFile(fs::path path) : m_path(std::move(path)) { removeDatabaseFile(m_path); }
     ~ScratchFile() { removeDatabaseFile(m_path); }
     ScratchFile(const ScratchFile &) = delete;
     ScratchFile &operator=(const ScratchFile &) = delete;
-    const std::string &path() const { return m_path; }
+    std::string path() const { return m_path.string(); }
 
 private:
-    std::string m_path;
+    fs::path m_path;
 };
-
-bool processAlive(long pid)
-{
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-// The process id in the name of a scratch file of `target`, with or without
-// its journal suffix; nothing for any other name.
-std::optional<long> scratchOwner(std::string_view name, std::string_view target)
-{
-    if (name.substr(0, target.size()) != target ||
-        name.substr(target.size(), ScratchMark.size()) != ScratchMark)
-        return std::nullopt;
-    std::string_view digits = name.substr(target.size() + ScratchMark.size());
-    if (digits.ends_with(JournalSuffix))
-        digits.remove_suffix(JournalSuffix.size());
-    long pid = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (digits.empty() || digits[0] == '-' || error != std::errc{} ||
-        end != digits.data() + digits.size() || pid <= 0 || pid > INT_MAX)
-        return std::nullopt;
-    return pid;
-}
-
-// A run killed while it built the archive leaves its scratch file behind, up
-// to the size of a whole archive: the next run for the same target removes
-// those whose process is gone. A live process may still be writing its own.
-void removeStaleScratchFiles(const fs::path &target)
-{
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string name = target.filename().string();
-    std::vector<fs::path> stale;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const auto owner = scratchOwner(entry->path().filename().string(), name);
-        if (owner && !processAlive(*owner))
-            stale.push_back(entry->path());
-    }
-    for (const fs::path &path : stale)
-        fs::remove(path, error);
-}
 
 // The scratch file is this module's own business: a message about it names
 // the target instead, and the engine's English reasons become the program's
@@ -180,7 +128,7 @@ std::vector<ArchiveTextFile::Draw> ArchiveDatabase::readDraws(core::db::Database
     return draws;
 }
 
-ArchiveTextFile::Result ArchiveDatabase::leggiTesto(const fs::path &path)
+ArchiveTextFile::Result ArchiveDatabase::readTextFile(const fs::path &path)
 {
     ArchiveTextFile::Result result = ArchiveTextFile::read(path);
     if (!result.ok())
@@ -200,53 +148,23 @@ ArchiveTextFile::Result ArchiveDatabase::leggiTesto(const fs::path &path)
     return result;
 }
 
-ArchiveDatabase::Contenuto ArchiveDatabase::contenuto(core::db::Database &database)
+ArchiveDatabase::Contents ArchiveDatabase::contents(core::db::Database &database)
 {
     core::db::Statement query =
         database.prepare("SELECT COUNT(*), MAX(" + std::string(core::TabellaEstrazioni::CampoData) +
                          ") FROM " + std::string(core::TabellaEstrazioni::Nome));
     query.step();
-    Contenuto result;
-    result.estrazioni = static_cast<int>(query.columnInt(0));
+    Contents result;
+    result.draws = static_cast<int>(query.columnInt(0));
     if (const auto newest = core::leggiDataIso(query.columnText(1)))
-        result.ultima = newest->testo();
+        result.newest = newest->testo();
     return result;
 }
 
-fs::path ArchiveDatabase::keepCopy(const fs::path &path)
-{
-    const std::tm local = localTimeNow();
-    char when[32];
-    std::strftime(when, sizeof when, "-%Y%m%d-%H%M%S", &local);
-    const std::string base = path.stem().string() + when;
-    fs::path copy;
-    std::error_code error;
-    for (int n = 1;; ++n) {
-        copy = path.parent_path() /
-               (base + (n > 1 ? "-" + std::to_string(n) : "") + path.extension().string());
-        if (!fs::exists(copy, error) &&
-            !fs::exists(copy.string() + std::string(JournalSuffix), error))
-            break;
-    }
-    // A journal left by an interrupted write belongs to the file: without it
-    // the copy could hold half a transaction.
-    const fs::path journal = path.string() + std::string(JournalSuffix);
-    const auto copyOne = [&](const fs::path &from, const fs::path &to) {
-        if (!fs::copy_file(from, to, fs::copy_options::none, error) || error) {
-            removeDatabaseFile(copy);
-            throw std::runtime_error(path.string() + ": impossibile conservarne una copia in " +
-                                     copy.string() + " (" + archive::systemCause(error) + ")");
-        }
-    };
-    copyOne(path, copy);
-    if (fs::exists(journal, error))
-        copyOne(journal, copy.string() + std::string(JournalSuffix));
-    return copy;
-}
-
-std::optional<fs::path> ArchiveDatabase::create(const fs::path &path, const std::string &password,
-                                                const std::vector<ArchiveTextFile::Draw> &draws,
-                                                Overwrite overwrite, const Stamp &stamp)
+std::optional<ArchiveRecovery::FormerArchive>
+ArchiveDatabase::create(const fs::path &path, const std::string &password,
+                        const std::vector<ArchiveTextFile::Draw> &draws, Overwrite overwrite,
+                        const Stamp &stamp)
 {
     const auto fail = [&](const std::string &cause) {
         throw std::runtime_error(path.string() + ": " + cause);
@@ -261,10 +179,12 @@ std::optional<fs::path> ArchiveDatabase::create(const fs::path &path, const std:
     std::error_code error;
     if (path.has_parent_path() && !fs::is_directory(path.parent_path(), error))
         fail("la cartella " + path.parent_path().string() + " non esiste");
+    if (ArchiveRecovery::folderReadOnly(path))
+        fail("la cartella " + fs::absolute(path).parent_path().string() +
+             " è di sola lettura: nessun file è stato toccato");
 
-    removeStaleScratchFiles(path);
-    const ScratchFile scratch(path.string() + std::string(ScratchMark) +
-                              std::to_string(static_cast<long>(::getpid())));
+    ArchiveRecovery::removeLeftovers(path);
+    const ScratchFile scratch(ArchiveRecovery::scratchFor(path, false));
     try {
         core::db::Database database = core::db::Database::open(
             scratch.path(), password, core::db::Database::Mode::ReadWriteCreate);
@@ -280,14 +200,17 @@ std::optional<fs::path> ArchiveDatabase::create(const fs::path &path, const std:
     }
     // The database is closed by now, so the file is complete before it takes its name.
     refuseExisting();
-    std::optional<fs::path> copy;
-    if (overwrite == Overwrite::KeepingCopy && fs::is_regular_file(path, error) &&
-        fs::file_size(path, error) > 0 && !error)
-        copy = keepCopy(path);
+    std::optional<ArchiveRecovery::FormerArchive> former;
+    if (overwrite == Overwrite::KeepingCopy)
+        former = ArchiveRecovery::keepFormer(path, password);
+    // The former file's journal would be rolled into the new archive at its first open.
+    if (!fs::is_directory(path, error))
+        ArchiveRecovery::removeSideFiles(path);
     fs::rename(scratch.path(), path, error);
     if (error)
         fail("impossibile sostituire il file (" + archive::systemCause(error) + ")");
-    return copy;
+    ArchiveRecovery::flush(path);
+    return former;
 }
 
 } // namespace archive

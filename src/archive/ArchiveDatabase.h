@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/ArchiveRecovery.h"
 #include "archive/ArchiveTextFile.h"
 
 #include <filesystem>
@@ -36,32 +37,28 @@ public:
 
     // How many draws an archive holds and the date of its newest, dd/mm/yyyy
     // (empty when it holds none).
-    struct Contenuto
+    struct Contents
     {
-        int estrazioni = 0;
-        std::string ultima;
+        int draws = 0;
+        std::string newest;
     };
-    static Contenuto contenuto(core::db::Database &database);
-
-    // Copies `path` (and its journal, when one is there) to "<stem>-yyyymmdd-
-    // hhmmss<extension>" beside it, with "-2", "-3"... when that name is taken
-    // within the same second; returns the copy's path. Throws
-    // std::runtime_error naming `path` and the cause in Italian.
-    static std::filesystem::path keepCopy(const std::filesystem::path &path);
+    static Contents contents(core::db::Database &database);
 
     // Writes a new archive database at `path` holding `draws` in ascending
     // date order. It is built in a scratch file beside `path`, in one
     // transaction, and takes the name `path` only when complete, so that a
     // failure leaves `path` as it was: absent, or the former archive. Refuses
     // an existing `path` unless told to overwrite it, and an empty list.
-    // With KeepingCopy a former file that holds anything is copied aside by
-    // keepCopy() once the new archive is complete and just before it takes
-    // the name; the copy's path is returned.
+    // With KeepingCopy the former file, once the new archive is complete and
+    // just before it takes the name, is kept by ArchiveRecovery::keepFormer:
+    // a copy of its recovered state, or the file itself moved aside with its
+    // journal when it cannot be opened; what became of it is returned. No
+    // journal of the former file is left beside the new one.
     // Scratch files of `path` left by runs that were killed are removed first.
     // Throws db::DbError for the database's failures and std::runtime_error
     // for the others; every message names `path` (never the scratch file),
     // gives the cause in Italian and never holds the password.
-    static std::optional<std::filesystem::path>
+    static std::optional<ArchiveRecovery::FormerArchive>
     create(const std::filesystem::path &path, const std::string &password,
            const std::vector<ArchiveTextFile::Draw> &draws, Overwrite overwrite = Overwrite::No,
            const Stamp &stamp = Stamp::now());
@@ -69,7 +66,7 @@ public:
     // The draws of an archive text file to build an archive from: every line
     // sound (ArchiveTextFile::read), at least one draw and no more than the
     // program loads. The error names the line and the cause.
-    static ArchiveTextFile::Result leggiTesto(const std::filesystem::path &path);
+    static ArchiveTextFile::Result readTextFile(const std::filesystem::path &path);
 
     // The table and the view, in a database that has neither.
     static void createSchema(core::db::Database &database);

@@ -66,8 +66,7 @@ RisultatoScrittura aggiungiEstrazione(core::db::Database &archive,
             return esito(EsitoScrittura::DataGiaPresente, draw.date);
         // One more draw than the program loads would lock the player out of
         // the archive at the next start: the draw is not written.
-        if (ArchiveDatabase::contenuto(archive).estrazioni >=
-            core::ArchivioEstrazioni::MaxEstrazioni)
+        if (ArchiveDatabase::contents(archive).draws >= core::ArchivioEstrazioni::MaxEstrazioni)
             return esito(EsitoScrittura::ArchivioPieno, draw.date);
         core::db::Statement insert = archive.prepare(insertDrawSql());
         bindDraw(insert, iso, draw.wheels, stamp);

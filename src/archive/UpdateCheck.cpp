@@ -143,7 +143,7 @@ EsitoAggiornamento applicaAggiornamento(core::db::Database &archive,
         // would be refused at the next start, so such an update writes nothing.
         // The rows found missing at the check are an upper bound; only when
         // they would not fit are those entered since then left out of the count.
-        const int count = ArchiveDatabase::contenuto(archive).estrazioni;
+        const int count = ArchiveDatabase::contents(archive).draws;
         int additions =
             static_cast<int>(std::count_if(righe.begin(), righe.end(), [](const auto &row) {
                 return row.stato == StatoRiga::Mancante;

@@ -70,11 +70,20 @@ Installazione Installazione::diCartella(const std::filesystem::path &cartella)
 
 namespace {
 
+// The files SQLite keeps beside a database: a journal of a file that is gone
+// would be rolled into the new file of that name at its first open.
+void removeSideFiles(const std::filesystem::path &path)
+{
+    std::error_code ignored;
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        std::filesystem::remove(path.string() + suffix, ignored);
+}
+
 void removeWithJournal(const std::filesystem::path &path)
 {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
-    std::filesystem::remove(path.string() + "-journal", ignored);
+    removeSideFiles(path);
 }
 
 EsitoDatabaseProgramma creaDatabaseProgramma(const std::filesystem::path &path,
@@ -89,6 +98,7 @@ EsitoDatabaseProgramma creaDatabaseProgramma(const std::filesystem::path &path,
                 db::Database::open(scratch.string(), password, db::Database::Mode::ReadWriteCreate);
             CreaTabellaParametri(database);
         } // closed, so that the file is whole before it takes its name
+        removeSideFiles(path);
         std::filesystem::rename(scratch, path);
     } catch (...) {
         removeWithJournal(scratch);

@@ -197,13 +197,15 @@ TEST(ArchiveDatabase, ReplacingKeepsTheFormerArchiveInACopyNamedWithTheDateAndTi
         << "a new archive replaces nothing";
     std::vector<std::filesystem::path> copies;
     for (int run = 0; run < 2; ++run) {
-        const auto copy = archive::ArchiveDatabase::create(
+        const auto former = archive::ArchiveDatabase::create(
             path, "", good, archive::ArchiveDatabase::Overwrite::KeepingCopy, Stamp);
-        ASSERT_TRUE(copy.has_value());
-        EXPECT_EQ(copy->parent_path(), folder.path());
-        EXPECT_TRUE(copy->filename().string().starts_with("Archivio-")) << *copy;
-        EXPECT_EQ(copy->extension(), ".mdb");
-        copies.push_back(*copy);
+        ASSERT_TRUE(former.has_value());
+        EXPECT_EQ(former->unreadable, "");
+        const std::filesystem::path &copy = former->copy;
+        EXPECT_EQ(copy.parent_path(), folder.path());
+        EXPECT_TRUE(copy.filename().string().starts_with("Archivio-")) << copy;
+        EXPECT_EQ(copy.extension(), ".mdb");
+        copies.push_back(copy);
     }
     EXPECT_NE(copies[0], copies[1]) << "a second copy within the same second has a name of its own";
     EXPECT_TRUE(stesseEstrazioni(readBack(copies[0]), {good[0]}));
@@ -238,6 +240,10 @@ TEST(ArchiveDatabase, ScratchFilesOfKilledRunsOfTheSameTargetAreRemoved)
     const Row rows[] = {
         {"Archivio.mdb.creazione-" + gone, true},
         {"Archivio.mdb.creazione-" + gone + "-journal", true},
+        {"Archivio.mdb.copia-" + gone, true},
+        {"Archivio.mdb.copia-" + gone + "-journal", true},
+        {"Archivio.mdb.copia-" + alive, false},
+        {"Archivio.mdb.copia-" + gone + "x", false},
         {"Archivio.mdb.creazione-" + alive, false},
         {"Altro.mdb.creazione-" + gone, false},
         {"Archivio.mdb.creazione-abc", false},

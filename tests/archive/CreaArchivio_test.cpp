@@ -1,4 +1,7 @@
 #include "ArchiveFixtures.h"
+#include "ArchivioDbDiProva.h"
+#include "ArchivioSuDisco.h"
+#include "RealArchive.h"
 #include "ToolRun.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -231,7 +234,9 @@ TEST(CreaArchivio, OverwritingKeepsTheFormerArchiveInACopy)
     folder.write("uno.txt", archiveLine("07/01/1939", sampleWheels(1)) + "\r\n");
     folder.write("buono.txt", GoodText);
     ASSERT_EQ(runCreaArchivio(folder, "uno.txt A.mdb", "").exitCode, 0);
-    const std::string former = fileText(folder / "A.mdb");
+    const std::vector<archive::ArchiveTextFile::Draw> former =
+        leggiArchivioSuDisco(folder / "A.mdb").estrazioni;
+    ASSERT_EQ(former.size(), 1U);
 
     const ToolRun run = runCreaArchivio(folder, "--sovrascrivi buono.txt A.mdb", "");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -241,7 +246,78 @@ TEST(CreaArchivio, OverwritingKeepsTheFormerArchiveInACopy)
             copies.push_back(name);
     ASSERT_EQ(copies.size(), 1U);
     EXPECT_EQ(copies[0].size(), std::string("A-20261231-160000.mdb").size()) << copies[0];
-    EXPECT_TRUE(fileText(folder / copies[0]) == former);
+    const ArchivioSuDisco copy = leggiArchivioSuDisco(folder / copies[0]);
+    EXPECT_EQ(copy.controllo, "ok");
+    ASSERT_EQ(copy.estrazioni.size(), 1U);
+    EXPECT_EQ(copy.estrazioni[0].date, former[0].date);
+    EXPECT_EQ(copy.estrazioni[0].wheels, former[0].wheels);
     EXPECT_NE(run.out.find("conservato in " + copies[0]), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("2 estrazioni"), std::string::npos) << run.out;
+}
+
+// The former file with a journal beside it: an archive whose write was cut
+// short is rolled back and copied, keyed as it was; a file that cannot be
+// opened moves aside as it is, with its journal. Either way the new archive
+// has no journal of the former file beside it.
+TEST(CreaArchivio, OverwritingAFileWithAJournalKeepsItWholeAndLeavesNoJournalBeside)
+{
+    const std::vector<archive::ArchiveTextFile::Draw> history = archivioSintetico(800);
+    std::string historyText;
+    for (const auto &draw : history)
+        historyText += archiveLine(draw.date, draw.wheels) + "\r\n";
+    struct Row
+    {
+        const char *name;
+        std::string password;      // the former archive's
+        std::string givenPassword; // the one the rebuild is given
+    };
+    const Row rows[] = {
+        {"archive with a crash journal", "", ""},
+        {"keyed archive with a crash journal", "segreta", "segreta"},
+        {"keyed archive with a crash journal, no password given", "segreta", ""},
+        {"keyed archive with a crash journal, another password given", "segreta", "altra"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool opens = row.password == row.givenPassword;
+        TempFolder folder("crea-archivio-giornale");
+        folder.write("storia.txt", historyText);
+        folder.write("buono.txt", GoodText);
+        ASSERT_EQ(runCreaArchivio(folder, "storia.txt A.mdb", row.password).exitCode, 0);
+        ASSERT_TRUE(lasciaGiornaleCaldo(folder / "A.mdb", row.password));
+        const std::string formerFile = fileText(folder / "A.mdb");
+        const std::string formerJournal = fileText(folder / "A.mdb-journal");
+        ASSERT_TRUE(std::filesystem::exists(folder / "A.mdb-journal"));
+
+        const ToolRun run =
+            runCreaArchivio(folder, "--sovrascrivi buono.txt A.mdb", row.givenPassword);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const ArchivioSuDisco rebuilt = leggiArchivioSuDisco(folder / "A.mdb", row.givenPassword);
+        EXPECT_EQ(rebuilt.controllo, "ok");
+        EXPECT_EQ(rebuilt.estrazioni.size(), 2U);
+        for (const char *side : {"-journal", "-wal", "-shm"})
+            EXPECT_FALSE(std::filesystem::exists(folder.path().string() + "/A.mdb" + side)) << side;
+        const std::vector<std::filesystem::path> copies = copieDatate(folder.path(), "A");
+        ASSERT_EQ(copies.size(), 1U);
+        EXPECT_NE(run.out.find(copies[0].filename().string()), std::string::npos) << run.out;
+        std::set<std::string> expected = {"A.mdb", "buono.txt", "storia.txt",
+                                          copies[0].filename().string()};
+        // The engine may roll the journal back before it finds the key wrong.
+        if (!opens && std::filesystem::exists(copies[0].string() + "-journal"))
+            expected.insert(copies[0].filename().string() + "-journal");
+        EXPECT_EQ(entriesOf(folder), expected) << "a scratch file or a journal was left";
+        if (opens) {
+            EXPECT_NE(run.out.find("conservato in"), std::string::npos) << run.out;
+        } else {
+            EXPECT_NE(run.out.find("non si apriva (la password è errata"), std::string::npos)
+                << run.out;
+            if (std::filesystem::exists(copies[0].string() + "-journal")) {
+                EXPECT_TRUE(fileText(copies[0]) == formerFile);
+                EXPECT_TRUE(fileText(copies[0].string() + "-journal") == formerJournal);
+            }
+        }
+        const ArchivioSuDisco copy = leggiArchivioSuDisco(copies[0], row.password);
+        EXPECT_EQ(copy.controllo, "ok");
+        EXPECT_TRUE(stesseEstrazioni(copy.estrazioni, history)) << copy.estrazioni.size();
+    }
 }

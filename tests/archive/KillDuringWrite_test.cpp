@@ -1,5 +1,8 @@
 #include "ArchivioDbDiProva.h"
+#include "ArchivioSuDisco.h"
+#include "RealArchive.h"
 #include "archive/DrawEdits.h"
+#include "archive/UpdateCheck.h"
 #include "core/db/Statement.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <random>
 #include <thread>
 
 #include <sys/wait.h>
@@ -164,4 +168,72 @@ TEST(ScritturaInterrotta, AKillAtAnyMomentOfRepeatedSavesAndDeletes)
         EXPECT_TRUE(WIFSIGNALED(status));
         expectBeforeOrAfter(archive);
     }
+}
+
+namespace {
+
+// The child's update: the draws of `file` checked against the archive, the
+// missing ones added and the differing ones corrected, in one transaction.
+[[noreturn]] void aggiorna(const std::filesystem::path &path,
+                           const std::vector<archive::ArchiveTextFile::Draw> &file)
+{
+    core::db::Database database =
+        core::db::Database::open(path.string(), "", core::db::Database::Mode::ReadWrite);
+    const auto check = archive::ControllaEstrazioniMancanti(database, file);
+    const bool ok = archive::applicaAggiornamento(database, check.righe, true, StampProva).riuscito;
+    ::_exit(ok ? 0 : 1);
+}
+
+} // namespace
+
+TEST(ScritturaInterrotta, AKillAtAnyMomentOfAnUpdateLeavesTheArchiveBeforeOrAfter)
+{
+    const std::vector<archive::ArchiveTextFile::Draw> before = archivioSintetico(1500);
+    // The same history grown by 1,000 draws, with every 50th older draw corrected.
+    std::vector<archive::ArchiveTextFile::Draw> after = archivioSintetico(2500);
+    for (std::size_t d = 0; d < before.size(); d += 50)
+        after[d].wheels[0] = "01-02-03-04-05";
+
+    const auto timed = [&](ArchivioDbDiProva &archive) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            aggiorna(archive.path(), after);
+        EXPECT_EQ(WEXITSTATUS(waitFor(pid)), 0);
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    long whole = 0;
+    {
+        ArchivioDbDiProva archive("kill-update", before);
+        whole = timed(archive);
+        ASSERT_TRUE(stesseEstrazioni(leggiArchivioSuDisco(archive.path()).estrazioni, after));
+    }
+    // One moment in each slice of twice the update's length, the first at once.
+    constexpr int Rounds = 24;
+    const long slice = 2 * whole / Rounds;
+    std::mt19937 random(9);
+    std::uniform_int_distribution<long> jitter(0, slice);
+    int updated = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        const long at = round == 0 ? 0 : slice * round + jitter(random);
+        SCOPED_TRACE("killed after " + std::to_string(at) + " us");
+        ArchivioDbDiProva archive("kill-update", before);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            aggiorna(archive.path(), after);
+        std::this_thread::sleep_for(std::chrono::microseconds(at));
+        ::kill(pid, SIGKILL);
+        waitFor(pid);
+        const ArchivioSuDisco found = leggiArchivioSuDisco(archive.path());
+        ASSERT_EQ(found.controllo, "ok");
+        const bool isAfter = stesseEstrazioni(found.estrazioni, after);
+        EXPECT_TRUE(isAfter || stesseEstrazioni(found.estrazioni, before))
+            << found.estrazioni.size() << " draws";
+        updated += isAfter;
+    }
+    EXPECT_GT(updated, 0);
+    EXPECT_LT(updated, Rounds);
 }

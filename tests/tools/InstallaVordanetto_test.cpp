@@ -1,8 +1,12 @@
+#include "ArchivioSuDisco.h"
+#include "RealArchive.h"
 #include "ToolRun.h"
+#include "archive/ArchiveDatabase.h"
 #include "core/BloccoCartella.h"
 #include "core/Installazione.h"
 #include "core/ParametriProgramma.h"
 #include "core/db/Database.h"
+#include "core/db/Statement.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +143,27 @@ TEST(InstallaVordanetto, LeavesAFolderAProgramHasOpenAsItIs)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("già aperto sulla cartella"), std::string::npos) << run.err;
     EXPECT_TRUE(fileText(cartella.database()) == before);
+}
+
+// A program database removed after a crash can leave its journal behind: the
+// new database made in its place must not have it rolled into it.
+TEST(InstallaVordanetto, ANewProgramDatabaseIsNotSpoiledByAJournalLeftBehind)
+{
+    const Cartella cartella;
+    const fs::path folder = cartella.database().parent_path();
+    fs::create_directories(folder);
+    const fs::path other = cartella.path() / "altro.mdb";
+    archive::ArchiveDatabase::create(other, "", archivioSintetico(800));
+    ASSERT_TRUE(lasciaGiornaleCaldo(other));
+    fs::rename(other.string() + "-journal", cartella.database().string() + "-journal");
+
+    const ToolRun run = installa(cartella, "programma");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(fs::exists(cartella.database().string() + "-journal"));
+    core::db::Database database = core::db::Database::open(cartella.database().string(), "",
+                                                           core::db::Database::Mode::ReadWrite);
+    core::db::Statement check = database.prepare("PRAGMA integrity_check");
+    ASSERT_TRUE(check.step());
+    EXPECT_EQ(check.columnText(0), "ok");
+    EXPECT_EQ(core::ParametriProgramma(database).leggiNumero("EstrazioneIniziale"), 1);
 }

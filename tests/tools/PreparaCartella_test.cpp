@@ -1,4 +1,7 @@
 #include "ArchiveFixtures.h"
+#include "ArchivioDbDiProva.h"
+#include "ArchivioSuDisco.h"
+#include "RealArchive.h"
 #include "ToolRun.h"
 #include "archive/ArchiveDatabase.h"
 #include "archive/DrawEdits.h"
@@ -10,9 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +42,21 @@ protected:
                            fs::path(INSTALLA_VORDANETTO).parent_path().string() +
                            "' VORDANETTO_CARTELLA='" + programma().string() + "'",
                        PREPARA_CARTELLA, arguments);
+    }
+
+    // The preparation on a program folder that cannot be written into, its
+    // files still writable. Run by an ordinary user: root writes anywhere.
+    ToolRun preparaSolaLettura(const std::string &arguments)
+    {
+        fs::create_directories(programma());
+        for (const auto &entry : fs::directory_iterator(programma()))
+            fs::permissions(entry.path(), fs::perms(0666));
+        fs::permissions(programma(), fs::perms(0555));
+        const std::string user =
+            ::geteuid() == 0 ? " setpriv --reuid=65534 --regid=65534 --clear-groups env" : "";
+        ToolRun run = prepara(arguments, "VORDANETTO_DB_PASSWORD=''" + user);
+        fs::permissions(programma(), fs::perms(0755));
+        return run;
     }
 
     fs::path programma() const { return m_folder / "programma"; }
@@ -69,6 +95,29 @@ protected:
             const std::string name = entry.path().filename().string();
             if (name.starts_with("ArchivioLotto-") && name.ends_with(".mdb"))
                 found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    // A text of `draws` as the archive text file holds them.
+    std::string testoDi(const std::string &name,
+                        const std::vector<archive::ArchiveTextFile::Draw> &draws) const
+    {
+        std::string text;
+        for (const auto &draw : draws)
+            text += archiveLine(draw.date, draw.wheels) + "\r\n";
+        return m_folder.write(name, text).string();
+    }
+
+    // What the folder holds beside its archive under the archive's own name:
+    // journals, scratch files.
+    std::vector<std::string> restiDellArchivio() const
+    {
+        std::vector<std::string> found;
+        for (const auto &entry : fs::directory_iterator(programma())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("ArchivioLotto.mdb") && name != "ArchivioLotto.mdb")
+                found.push_back(name);
         }
         return found;
     }
@@ -196,5 +245,204 @@ TEST_F(PreparaCartella, TheArchiveIsKeyedWithThePasswordOfTheInstallation)
             core::db::DbError);
         EXPECT_NO_THROW(
             core::db::Database::open(file.string(), "segreta", core::db::Database::Mode::ReadOnly));
+    }
+}
+
+// A program killed in the middle of a long write leaves a hot journal beside
+// the archive. The rebuild from another text rolls it back first: the new
+// archive is whole and holds the new text, the dated copy is whole and holds
+// every draw of the archive as it was before the crash, keyed like it.
+TEST_F(PreparaCartella, ARebuildOverACrashJournalLeavesBothArchivesWhole)
+{
+    const std::vector<archive::ArchiveTextFile::Draw> history = estrazioniRealiOSintetiche(3000);
+    const std::string storia = testoDi("storia.txt", history);
+    for (const std::string password : {"", "segreta"}) {
+        SCOPED_TRACE("password '" + password + "'");
+        fs::remove_all(programma());
+        const std::string environment = "VORDANETTO_DB_PASSWORD='" + password + "'";
+        ASSERT_EQ(prepara(storia, environment).exitCode, 0);
+        ASSERT_TRUE(lasciaGiornaleCaldo(archivio(), password));
+        ASSERT_TRUE(fs::exists(archivio().string() + "-journal"));
+        {
+            // The file alone, without its journal, is not the archive of before.
+            const fs::path bare = m_folder / "nudo.mdb";
+            fs::copy_file(archivio(), bare, fs::copy_options::overwrite_existing);
+            const ArchivioSuDisco alone = leggiArchivioSuDisco(bare, password);
+            EXPECT_FALSE(alone.integro() && stesseEstrazioni(alone.estrazioni, history))
+                << "the killed write never reached the file";
+            fs::remove(bare);
+        }
+
+        const ToolRun run = prepara("--ricrea " + m_testo, environment);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(restiDellArchivio().empty()) << restiDellArchivio().front();
+        const ArchivioSuDisco rebuilt = leggiArchivioSuDisco(archivio(), password);
+        EXPECT_EQ(rebuilt.controllo, "ok");
+        EXPECT_EQ(rebuilt.estrazioni.size(), m_tutte.size());
+
+        const std::vector<fs::path> kept = copie();
+        ASSERT_EQ(kept.size(), 1U);
+        EXPECT_NE(run.out.find("conservato in " + kept[0].string()), std::string::npos) << run.out;
+        EXPECT_FALSE(fs::exists(kept[0].string() + "-journal"));
+        const ArchivioSuDisco copy = leggiArchivioSuDisco(kept[0], password);
+        EXPECT_EQ(copy.controllo, "ok");
+        EXPECT_TRUE(stesseEstrazioni(copy.estrazioni, history)) << copy.estrazioni.size();
+        if (!password.empty()) {
+            EXPECT_FALSE(leggiArchivioSuDisco(kept[0]).integro()) << "the copy lost its key";
+        }
+    }
+}
+
+// After a crash the start finds the archive as the program finds it: the
+// journal rolled back, the archive kept and described, no rebuild suggested
+// for a fault that is not there.
+TEST_F(PreparaCartella, AStartAfterACrashRollsTheJournalBackAndKeepsTheArchive)
+{
+    const std::vector<archive::ArchiveTextFile::Draw> history = archivioSintetico(800);
+    ASSERT_EQ(prepara(testoDi("storia.txt", history)).exitCode, 0);
+    ASSERT_TRUE(lasciaGiornaleCaldo(archivio()));
+    const ToolRun run = prepara(m_testo);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Archivio in uso mantenuto: " + archivio().string() + " (800 " +
+                           "estrazioni, l'ultima del " + history.back().date + ")"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("non si legge"), std::string::npos) << run.out;
+    EXPECT_TRUE(restiDellArchivio().empty());
+    EXPECT_TRUE(copie().empty());
+    const ArchivioSuDisco after = leggiArchivioSuDisco(archivio());
+    EXPECT_EQ(after.controllo, "ok");
+    EXPECT_TRUE(stesseEstrazioni(after.estrazioni, history));
+}
+
+namespace {
+
+// Starts installa-vordanetto on `folder` as ./run does for a rebuild, its
+// output thrown away; returns the child's id.
+pid_t avviaRicostruzione(const fs::path &folder, const std::string &text)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::setenv("VORDANETTO_DB_PASSWORD", "", 1);
+        ::execl(INSTALLA_VORDANETTO, INSTALLA_VORDANETTO, folder.c_str(), "--testo", text.c_str(),
+                "--ricrea", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+int attendi(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+} // namespace
+
+// kill -9 at any moment of a rebuild: the archive is the old one or the new
+// one, never a mix; there is no copy or a whole one; the next start clears
+// what the killed run left.
+TEST_F(PreparaCartella, AKillAtAnyMomentOfARebuildLeavesTheOldOrTheNewArchive)
+{
+    const std::vector<archive::ArchiveTextFile::Draw> old = archivioSintetico(3000);
+    const std::vector<archive::ArchiveTextFile::Draw> fresh = archivioSintetico(2500, 7);
+    const std::string freshText = testoDi("nuovo.txt", fresh);
+    ASSERT_EQ(prepara(testoDi("vecchio.txt", old)).exitCode, 0);
+    const fs::path model = m_folder / "modello";
+    fs::copy(programma(), model, fs::copy_options::recursive);
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(WEXITSTATUS(attendi(avviaRicostruzione(programma(), freshText))), 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+
+    // One moment in each slice of twice the run's length, the first at once.
+    constexpr int Rounds = 30;
+    const long slice = 2 * whole.count() / Rounds;
+    std::mt19937 random(35);
+    std::uniform_int_distribution<long> jitter(0, slice);
+    int newOnes = 0;
+    int withCopy = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        fs::remove_all(programma());
+        fs::copy(model, programma(), fs::copy_options::recursive);
+        const long at = round == 0 ? 0 : slice * round + jitter(random);
+        SCOPED_TRACE("killed after " + std::to_string(at) + " us");
+        const pid_t pid = avviaRicostruzione(programma(), freshText);
+        std::this_thread::sleep_for(std::chrono::microseconds(at));
+        ::kill(pid, SIGKILL);
+        attendi(pid);
+
+        const ArchivioSuDisco archive = leggiArchivioSuDisco(archivio());
+        ASSERT_EQ(archive.controllo, "ok");
+        const bool isNew = stesseEstrazioni(archive.estrazioni, fresh);
+        EXPECT_TRUE(isNew || stesseEstrazioni(archive.estrazioni, old))
+            << archive.estrazioni.size() << " draws";
+        newOnes += isNew;
+        const std::vector<fs::path> kept = copie();
+        ASSERT_LE(kept.size(), 1U);
+        if (!kept.empty()) {
+            ++withCopy;
+            const ArchivioSuDisco copy = leggiArchivioSuDisco(kept[0]);
+            EXPECT_EQ(copy.controllo, "ok") << kept[0];
+            EXPECT_TRUE(stesseEstrazioni(copy.estrazioni, old)) << copy.estrazioni.size();
+        }
+        EXPECT_TRUE(!isNew || !kept.empty()) << "the old archive was replaced with no copy";
+
+        const ToolRun next = prepara(m_testo);
+        EXPECT_EQ(next.exitCode, 0) << next.err;
+        EXPECT_TRUE(restiDellArchivio().empty()) << restiDellArchivio().front();
+    }
+    // The moments spread over the whole run, so both ends were met.
+    EXPECT_GT(newOnes, 0);
+    EXPECT_LT(newOnes, Rounds);
+    EXPECT_GE(withCopy, newOnes);
+}
+
+// In a folder that cannot be written into, the refusal names the folder and
+// its being read-only, whatever file the preparation met first, and touches
+// nothing; a crash journal there is named as what keeps the archive closed.
+TEST_F(PreparaCartella, AReadOnlyFolderIsNamedAsTheCause)
+{
+    {
+        SCOPED_TRACE("empty folder");
+        const ToolRun run = preparaSolaLettura(m_testo);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(programma().string() + ": la cartella è di sola lettura"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find(core::NomeFileHelp), std::string::npos) << run.err;
+        EXPECT_TRUE(fs::is_empty(programma()));
+    }
+    const std::vector<archive::ArchiveTextFile::Draw> history = archivioSintetico(800);
+    ASSERT_EQ(prepara(testoDi("storia.txt", history)).exitCode, 0);
+    {
+        SCOPED_TRACE("rebuild");
+        const std::string before = fileText(archivio());
+        const ToolRun run = preparaSolaLettura("--ricrea " + m_testo);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("è di sola lettura"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(programma().string()), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("non esiste"), std::string::npos) << run.err;
+        EXPECT_TRUE(fileText(archivio()) == before);
+        EXPECT_TRUE(copie().empty());
+        EXPECT_TRUE(restiDellArchivio().empty());
+    }
+    {
+        SCOPED_TRACE("crash journal");
+        ASSERT_TRUE(lasciaGiornaleCaldo(archivio()));
+        const ToolRun run = preparaSolaLettura(m_testo);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("una scrittura interrotta da annullare, ma la cartella " +
+                               programma().string() + " è di sola lettura"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("--ricrea"), std::string::npos) << "a rebuild would fail the same";
+        const ArchivioSuDisco after = leggiArchivioSuDisco(archivio());
+        EXPECT_TRUE(stesseEstrazioni(after.estrazioni, history));
     }
 }

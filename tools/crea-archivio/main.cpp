@@ -62,19 +62,23 @@ int main(int argc, char **argv)
         return refuse(archive, "è lo stesso file del testo " + text +
                                    ": l'archivio lo sostituirebbe; nessun file è stato toccato");
     try {
-        const archive::ArchiveTextFile::Result parsed = archive::ArchiveDatabase::leggiTesto(text);
+        const archive::ArchiveTextFile::Result parsed =
+            archive::ArchiveDatabase::readTextFile(text);
         if (!parsed.ok())
             return refuse(text, parsed.error->message());
         const auto count = parsed.draws.size();
 
         const char *password = std::getenv("VORDANETTO_DB_PASSWORD");
-        const auto copy = archive::ArchiveDatabase::create(
+        const auto former = archive::ArchiveDatabase::create(
             archive, password ? password : "", parsed.draws,
             overwrite ? archive::ArchiveDatabase::Overwrite::KeepingCopy
                       : archive::ArchiveDatabase::Overwrite::No);
         std::cout << count << " estrazioni scritte in " << archive << "\n";
-        if (copy)
-            std::cout << "l'archivio di prima è conservato in " << copy->string() << "\n";
+        if (former && former->unreadable.empty())
+            std::cout << "l'archivio di prima è conservato in " << former->copy.string() << "\n";
+        else if (former)
+            std::cout << "l'archivio di prima non si apriva (" << former->unreadable
+                      << ") ed è stato spostato così com'era in " << former->copy.string() << "\n";
     } catch (const std::bad_alloc &) {
         return refuse(text, "memoria esaurita");
     } catch (const std::exception &error) {

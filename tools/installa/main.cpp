@@ -8,6 +8,7 @@
 // with the date and time. Exit 0 when the folder is ready, 1 when it cannot be
 // made ready (the message says why), 2 on a usage error.
 #include "archive/ArchiveDatabase.h"
+#include "archive/ArchiveRecovery.h"
 #include "archive/FailureText.h"
 #include "core/BloccoCartella.h"
 #include "core/Installazione.h"
@@ -61,34 +62,41 @@ std::optional<Richiesta> leggiArgomenti(const std::vector<std::string> &args)
     return request;
 }
 
-// "7359 estrazioni, l'ultima del 30/12/2026", or why the archive cannot be read.
-std::string descrizione(const fs::path &path, const std::string &password)
+// An archive opened as the program opens it, read-write, so that a write cut
+// short by a crash is rolled back from its journal: what it holds, or why it
+// cannot be used.
+struct Lettura
 {
-    try {
-        core::db::Database database =
-            core::db::Database::open(path.string(), password, core::db::Database::Mode::ReadOnly);
-        const archive::ArchiveDatabase::Contenuto content =
-            archive::ArchiveDatabase::contenuto(database);
-        if (content.estrazioni == 0)
-            return "nessuna estrazione";
-        return std::to_string(content.estrazioni) +
-               (content.estrazioni == 1 ? " estrazione, l'ultima del "
-                                        : " estrazioni, l'ultima del ") +
-               content.ultima;
-    } catch (const std::exception &error) {
-        return std::string("non si legge come archivio: ") + error.what();
-    }
-}
+    int estrazioni = -1;        // -1: it could not be read
+    std::string testo;          // "7359 estrazioni, l'ultima del 30/12/2026", or the cause
+    bool ricostruibile = false; // what the file holds is the fault: a rebuild mends it
+};
 
-bool contieneEstrazioni(const fs::path &path, const std::string &password)
+Lettura leggiArchivio(const fs::path &path, const std::string &password)
 {
+    Lettura result;
     try {
-        core::db::Database database =
-            core::db::Database::open(path.string(), password, core::db::Database::Mode::ReadOnly);
-        return archive::ArchiveDatabase::contenuto(database).estrazioni > 0;
-    } catch (const std::exception &) {
-        return false;
+        core::db::Database database = archive::ArchiveRecovery::openRecovered(path, password);
+        const archive::ArchiveDatabase::Contents content =
+            archive::ArchiveDatabase::contents(database);
+        result.estrazioni = content.draws;
+        if (content.draws == 0)
+            result.testo = "nessuna estrazione";
+        else
+            result.testo =
+                std::to_string(content.draws) +
+                (content.draws == 1 ? " estrazione, l'ultima del " : " estrazioni, l'ultima del ") +
+                content.newest;
+    } catch (const core::db::DbError &error) {
+        result.ricostruibile = archive::ArchiveRecovery::rebuildMends(error);
+        result.testo = std::string(result.ricostruibile ? "non si legge come archivio: "
+                                                        : "non si può aprire: ") +
+                       error.what();
+    } catch (const std::exception &error) {
+        result.ricostruibile = true;
+        result.testo = std::string("non si legge come archivio: ") + error.what();
     }
+    return result;
 }
 
 bool stessoFile(const fs::path &a, const fs::path &b)
@@ -128,8 +136,9 @@ int archivioDaTesto(const Richiesta &request, const core::Installazione &install
                                 " aggiungere --ricrea: il precedente resterà in una copia.";
     const std::optional<fs::path> inUse = archivioInUso(programDb, password);
     if (inUse && !request.ricrea) {
-        std::cout << "Archivio in uso mantenuto: " << inUse->string() << " ("
-                  << descrizione(*inUse, password) << "). " << rebuild << "\n";
+        const Lettura found = leggiArchivio(*inUse, password);
+        std::cout << "Archivio in uso mantenuto: " << inUse->string() << " (" << found.testo << ")."
+                  << (found.estrazioni >= 0 || found.ricostruibile ? " " + rebuild : "") << "\n";
         return 0;
     }
     const fs::path target = fs::absolute(installation.file(NomeArchivio));
@@ -137,17 +146,18 @@ int archivioDaTesto(const Richiesta &request, const core::Installazione &install
     if (!request.ricrea && fs::exists(target, error)) {
         // An archive of the folder that nothing points at any more: its draws
         // are still the user's, so it is put back in use rather than rebuilt.
-        if (contieneEstrazioni(target, password)) {
+        const Lettura found = leggiArchivio(target, password);
+        if (found.estrazioni > 0) {
             if (refuseIfOpen())
                 return 1;
             registraArchivio(programDb, password, target);
-            std::cout << "Archivio rimesso in uso: " << target.string() << " ("
-                      << descrizione(target, password) << "). " << rebuild << "\n";
+            std::cout << "Archivio rimesso in uso: " << target.string() << " (" << found.testo
+                      << "). " << rebuild << "\n";
             return 0;
         }
         if (fs::file_size(target, error) > 0 && !error) {
-            std::cerr << target.string() << ": " << descrizione(target, password)
-                      << "; nessun file è stato toccato. " << rebuild << "\n";
+            std::cerr << target.string() << ": " << found.testo << "; nessun file è stato toccato."
+                      << (found.ricostruibile ? " " + rebuild : "") << "\n";
             return 1;
         }
     }
@@ -155,18 +165,21 @@ int archivioDaTesto(const Richiesta &request, const core::Installazione &install
     if (refuseIfOpen())
         return 1;
     const archive::ArchiveTextFile::Result parsed =
-        archive::ArchiveDatabase::leggiTesto(*request.testo);
+        archive::ArchiveDatabase::readTextFile(*request.testo);
     if (!parsed.ok()) {
         std::cerr << request.testo->string() << ": " << parsed.error->message() << "\n";
         return 1;
     }
-    const std::optional<fs::path> copy = archive::ArchiveDatabase::create(
+    const auto former = archive::ArchiveDatabase::create(
         target, password, parsed.draws, archive::ArchiveDatabase::Overwrite::KeepingCopy);
     registraArchivio(programDb, password, target);
     std::cout << "Archivio costruito da " << request.testo->string() << ": " << target.string()
-              << " (" << descrizione(target, password) << ")";
-    if (copy)
-        std::cout << "; quello di prima è conservato in " << copy->string();
+              << " (" << leggiArchivio(target, password).testo << ")";
+    if (former && former->unreadable.empty())
+        std::cout << "; quello di prima è conservato in " << former->copy.string();
+    else if (former)
+        std::cout << "; quello di prima non si apriva (" << former->unreadable
+                  << ") ed è stato spostato così com'era in " << former->copy.string();
     if (inUse && !stessoFile(*inUse, target))
         std::cout << "; l'archivio in uso prima, " << inUse->string() << ", resta com'era";
     std::cout << ".\n";
@@ -190,6 +203,8 @@ int prepare(const Richiesta &request, const fs::path &here)
     };
     if (request.archivio && refuseIfOpen())
         return 1;
+    // A run killed while it built or copied an archive leaves its scratch file.
+    archive::ArchiveRecovery::removeLeftovers(folder / NomeArchivio);
     const core::Installazione installation = core::Installazione::diCartella(folder);
 
     const fs::path help = here / core::NomeFileHelp;
@@ -215,6 +230,18 @@ int prepare(const Richiesta &request, const fs::path &here)
     return 0;
 }
 
+// In a folder that cannot be written into every step fails on whatever file
+// it meets first: the folder is the cause to name.
+int fallito(const Richiesta &request, const std::string &message)
+{
+    if (archive::ArchiveRecovery::folderReadOnly(request.cartella / NomeArchivio))
+        std::cerr << fs::absolute(request.cartella).string()
+                  << ": la cartella è di sola lettura, non vi si può scrivere nulla.\n";
+    else
+        std::cerr << message << "\n";
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -232,13 +259,14 @@ int main(int argc, char **argv)
     try {
         return prepare(*request, fs::absolute(fs::path(argv[0])).parent_path());
     } catch (const core::db::DbError &error) {
-        std::cerr << error.what() << "\n";
+        return fallito(*request, error.what());
     } catch (const fs::filesystem_error &error) {
-        std::cerr << error.path1().string() << ": " << archive::systemCause(error.code()) << "\n";
+        return fallito(*request,
+                       error.path1().string() + ": " + archive::systemCause(error.code()));
     } catch (const std::bad_alloc &) {
-        std::cerr << "memoria esaurita\n";
+        return fallito(*request, "memoria esaurita");
     } catch (const std::exception &error) {
-        std::cerr << error.what() << "\n";
+        return fallito(*request, error.what());
     }
     return 1;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <utility>
 
 namespace core::db {
@@ -141,6 +142,28 @@ void Database::execute(std::string_view sql)
 Statement Database::prepare(std::string_view sql)
 {
     return prepareOn(m_db, m_path, sql);
+}
+
+void Database::backupTo(const std::string &path, const std::string &password)
+{
+    int rc = SQLITE_OK;
+    {
+        Database copy = open(path, password, Mode::ReadWriteCreate);
+        sqlite3_backup *backup = sqlite3_backup_init(copy.m_db, "main", m_db, "main");
+        if (!backup) {
+            rc = sqlite3_extended_errcode(copy.m_db);
+        } else {
+            sqlite3_backup_step(backup, -1);
+            rc = sqlite3_backup_finish(backup);
+        }
+    } // closed: the copy is whole on disk before anyone reads it
+    if (rc != SQLITE_OK) {
+        std::remove(path.c_str());
+        std::remove((path + "-journal").c_str());
+        throw DbError("Impossibile copiare il database " + quotedPath(m_path) + " in " +
+                          quotedPath(path) + ": " + causaErrore(rc),
+                      rc);
+    }
 }
 
 bool Database::hasTable(std::string_view name) const

@@ -40,6 +40,12 @@ public:
     // True when the table exists and holds every one of the columns, names
     // compared without regard to case as the engine itself compares them.
     bool hasColumns(std::string_view table, std::span<const std::string_view> columns) const;
+    // Writes the whole of this database, as the engine sees it, into the new
+    // file `path`, keyed with `password` (empty: a plain file), and closes it:
+    // a keyed database gives a keyed copy. The file must not exist. Throws
+    // DbError naming `path` and the cause; a half-written file is removed.
+    void backupTo(const std::string &path, const std::string &password);
+
     const std::string &path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
 

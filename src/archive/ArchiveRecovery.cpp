@@ -1,0 +1,276 @@
+#include "archive/ArchiveRecovery.h"
+
+#include "archive/FailureText.h"
+#include "archive/LocalTimeNow.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <ctime>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace archive {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view BuildMark = ".creazione-";
+constexpr std::string_view CopyMark = ".copia-";
+
+fs::path folderOf(const fs::path &path)
+{
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+fs::path withSuffix(const fs::path &path, std::string_view suffix)
+{
+    return path.string() + std::string(suffix);
+}
+
+bool anySideFile(const fs::path &path)
+{
+    std::error_code error;
+    for (const char *suffix : ArchiveRecovery::SideFiles)
+        if (fs::exists(withSuffix(path, suffix), error))
+            return true;
+    return false;
+}
+
+void removeWithSideFiles(const fs::path &path)
+{
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    ArchiveRecovery::removeSideFiles(path);
+}
+
+bool processAlive(long pid)
+{
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// The process id in the name of a scratch file of `target`, with or without
+// the ending of a journal; nothing for any other name.
+std::optional<long> scratchOwner(std::string_view name, std::string_view target)
+{
+    if (name.substr(0, target.size()) != target)
+        return std::nullopt;
+    std::string_view digits = name.substr(target.size());
+    bool marked = false;
+    for (const std::string_view mark : {BuildMark, CopyMark})
+        if (digits.starts_with(mark)) {
+            digits.remove_prefix(mark.size());
+            marked = true;
+        }
+    if (!marked)
+        return std::nullopt;
+    for (const std::string_view suffix : ArchiveRecovery::SideFiles)
+        if (digits.ends_with(suffix))
+            digits.remove_suffix(suffix.size());
+    long pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || digits[0] == '-' || error != std::errc{} ||
+        end != digits.data() + digits.size() || pid <= 0 || pid > INT_MAX)
+        return std::nullopt;
+    return pid;
+}
+
+int syncOne(const fs::path &path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int result = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
+}
+
+// "<stem>-yyyymmdd-hhmmss<extension>" beside `path`, with "-2", "-3"... when
+// that name, or a journal of it, is taken within the same second.
+fs::path freeDatedName(const fs::path &path)
+{
+    const std::tm local = localTimeNow();
+    char when[32];
+    std::strftime(when, sizeof when, "-%Y%m%d-%H%M%S", &local);
+    const std::string base = path.stem().string() + when;
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        const fs::path copy = path.parent_path() / (base + (n > 1 ? "-" + std::to_string(n) : "") +
+                                                    path.extension().string());
+        if (!fs::exists(copy, error) && !anySideFile(copy))
+            return copy;
+    }
+}
+
+[[noreturn]] void failToKeep(const fs::path &path, const fs::path &copy, const std::string &cause)
+{
+    throw std::runtime_error(path.string() + ": impossibile conservarne una copia in " +
+                             copy.string() + " (" + cause + "); nessun file è stato sostituito");
+}
+
+// The file and its journals under the copy's name, as they are: the journal
+// stays with the file it belongs to, and rolls back into that file alone.
+ArchiveRecovery::FormerArchive moveAside(const fs::path &path, const std::string &cause)
+{
+    const fs::path copy = freeDatedName(path);
+    std::error_code error;
+    fs::rename(path, copy, error);
+    if (error)
+        failToKeep(path, copy, systemCause(error));
+    for (const char *suffix : ArchiveRecovery::SideFiles) {
+        const fs::path side = withSuffix(path, suffix);
+        if (fs::exists(side, error))
+            fs::rename(side, withSuffix(copy, suffix), error);
+        if (error)
+            throw std::runtime_error(side.string() + ": impossibile spostarlo in " +
+                                     withSuffix(copy, suffix).string() + " (" + systemCause(error) +
+                                     ")");
+    }
+    ArchiveRecovery::flush(copy);
+    return {copy, cause};
+}
+
+} // namespace
+
+core::db::Database ArchiveRecovery::openRecovered(const fs::path &path, const std::string &password)
+{
+    try {
+        return core::db::Database::open(path.string(), password,
+                                        core::db::Database::Mode::ReadWrite);
+    } catch (const core::db::DbError &error) {
+        if (folderReadOnly(path) && anySideFile(path))
+            throw core::db::DbError(path.string() +
+                                        ": ha una scrittura interrotta da annullare, ma la "
+                                        "cartella " +
+                                        folderOf(path).string() + " è di sola lettura",
+                                    error.code());
+        throw;
+    }
+}
+
+std::optional<ArchiveRecovery::FormerArchive>
+ArchiveRecovery::keepFormer(const fs::path &path, const std::string &password)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error) {
+        // A journal beside no database, or beside an empty one, belongs to nothing.
+        if (!fs::is_directory(path, error))
+            removeSideFiles(path);
+        return std::nullopt;
+    }
+    std::optional<core::db::Database> database;
+    try {
+        database.emplace(openRecovered(path, password));
+    } catch (const core::db::DbError &failure) {
+        // Another program still writing it, or a folder where nothing can be
+        // moved: replacing it would lose what the journal holds.
+        if (failure.bloccato() || folderReadOnly(path))
+            throw std::runtime_error(std::string(failure.what()) +
+                                     "; nessun file è stato sostituito");
+        return moveAside(path, failure.code() ? core::db::causaErrore(failure.code())
+                                              : std::string(failure.what()));
+    }
+    FormerArchive kept{backupCopy(*database, path, password), {}};
+    database.reset();
+    removeSideFiles(path);
+    return kept;
+}
+
+fs::path ArchiveRecovery::backupCopy(core::db::Database &database, const fs::path &path,
+                                     const std::string &password)
+{
+    const fs::path scratch = scratchFor(path, true);
+    removeWithSideFiles(scratch);
+    try {
+        database.backupTo(scratch.string(), password);
+    } catch (const core::db::DbError &failure) {
+        removeWithSideFiles(scratch);
+        failToKeep(path, freeDatedName(path), core::db::causaErrore(failure.code()));
+    }
+    if (const int failure = syncOne(scratch, O_RDONLY)) {
+        removeWithSideFiles(scratch);
+        failToKeep(path, freeDatedName(path), systemCause(failure));
+    }
+    const fs::path copy = freeDatedName(path);
+    std::error_code error;
+    fs::rename(scratch, copy, error);
+    if (error) {
+        removeWithSideFiles(scratch);
+        failToKeep(path, copy, systemCause(error));
+    }
+    syncOne(folderOf(copy), O_RDONLY | O_DIRECTORY);
+    return copy;
+}
+
+bool ArchiveRecovery::rebuildMends(const core::db::DbError &failure)
+{
+    switch (failure.code() & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void ArchiveRecovery::removeSideFiles(const fs::path &path)
+{
+    std::error_code ignored;
+    for (const char *suffix : SideFiles)
+        fs::remove(withSuffix(path, suffix), ignored);
+}
+
+fs::path ArchiveRecovery::scratchFor(const fs::path &path, bool copy)
+{
+    return withSuffix(path, copy ? CopyMark : BuildMark).string() +
+           std::to_string(static_cast<long>(::getpid()));
+}
+
+void ArchiveRecovery::removeLeftovers(const fs::path &path)
+{
+    const std::string name = path.filename().string();
+    std::vector<fs::path> stale;
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(path), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const auto owner = scratchOwner(entry->path().filename().string(), name);
+        if (owner && !processAlive(*owner))
+            stale.push_back(entry->path());
+    }
+    for (const fs::path &file : stale)
+        fs::remove(file, error);
+}
+
+void ArchiveRecovery::flush(const fs::path &path)
+{
+    syncOne(path, O_RDONLY);
+    syncOne(folderOf(path), O_RDONLY | O_DIRECTORY);
+}
+
+bool ArchiveRecovery::folderReadOnly(const fs::path &path)
+{
+    const fs::path folder = folderOf(path);
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return false;
+    return ::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+
+} // namespace archive
