@@ -93,6 +93,8 @@ bool HelpSystem::showContext(int context, QWidget *parent)
     m_browser->show();
     m_browser->raise();
     m_browser->activateWindow();
+    // The keys go to the help as soon as it is in front: Esc closes it.
+    m_browser->setFocus(Qt::OtherFocusReason);
     QUrl url = QUrl::fromLocalFile(QFileInfo(m_helpFile).absoluteFilePath());
     if (context > 0)
         url.setFragment(QStringLiteral("ctx%1").arg(context));
