@@ -1,18 +1,59 @@
 #include "core/ui/HelpSystem.h"
 
+#include "core/ui/HelpTopics.h"
 #include "core/ui/Prompts.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace core::ui {
 
 namespace {
+
 constexpr char ContextProperty[] = "helpContext";
+
+// The window a widget belongs to: the nearest of its ancestors (itself
+// included) that has a topic of its own.
+QString windowName(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (helpTopic(w->objectName()) > 0)
+            return w->objectName();
+    return {};
 }
+
+// The topic of one page of a tab control; 0 when the table has none.
+int pageContext(const QTabWidget &tabs, const QWidget *page)
+{
+    const int index = page ? tabs.indexOf(const_cast<QWidget *>(page)) : -1;
+    if (index < 0)
+        return 0;
+    return helpTopic(windowName(&tabs), tabs.objectName(),
+                     QString(tabs.tabText(index)).remove('&'));
+}
+
+// The page topic a widget stands for: a tab control's current page, or the
+// widget itself as a page of its tab control (whose pages live in a stack).
+int pageContext(const QWidget &widget)
+{
+    if (const auto *tabs = qobject_cast<const QTabWidget *>(&widget))
+        if (const int context = pageContext(*tabs, tabs->currentWidget()))
+            return context;
+    const QWidget *stack = widget.parentWidget();
+    const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
+    return tabs ? pageContext(*tabs, &widget) : 0;
+}
+
+} // namespace
 
 HelpSystem &HelpSystem::instance()
 {
@@ -45,17 +86,38 @@ bool HelpSystem::showContext(int context, QWidget *parent)
         m_browser->setWindowTitle(QStringLiteral("Help in linea - Vordanetto 2027"));
         m_browser->setOpenExternalLinks(false);
         m_browser->resize(720, 540);
+        auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), m_browser);
+        connect(close, &QShortcut::activated, m_browser, &QWidget::close);
     }
+    // Shown first, so that the view has its height when the topic is placed.
+    m_browser->show();
+    m_browser->raise();
+    m_browser->activateWindow();
+    // The keys go to the help as soon as it is in front: Esc closes it.
+    m_browser->setFocus(Qt::OtherFocusReason);
     QUrl url = QUrl::fromLocalFile(QFileInfo(m_helpFile).absoluteFilePath());
     if (context > 0)
         url.setFragment(QStringLiteral("ctx%1").arg(context));
     m_browser->setSource(url);
-    if (context <= 0)
-        m_browser->scrollToAnchor(QString());
-    m_browser->show();
-    m_browser->raise();
-    m_browser->activateWindow();
+    showTopicAtTop(url.fragment());
     return true;
+}
+
+// A view's height of room after the last topic lets every heading, the last
+// included, stand at the top of the view.
+void HelpSystem::showTopicAtTop(const QString &anchor)
+{
+    QTextFrame *root = m_browser->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const qreal room = m_browser->viewport()->height();
+    if (format.bottomMargin() < room) {
+        format.setBottomMargin(room);
+        root->setFrameFormat(format);
+    }
+    if (anchor.isEmpty())
+        m_browser->verticalScrollBar()->setValue(0);
+    else
+        m_browser->scrollToAnchor(anchor);
 }
 
 bool HelpSystem::showCurrentContext(QWidget *window)
@@ -74,6 +136,10 @@ void HelpSystem::setContext(QWidget *widget, int context)
 int HelpSystem::context(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (const int page = pageContext(*w))
+            return page;
+        if (const int window = helpTopic(w->objectName()))
+            return window;
         const QVariant v = w->property(ContextProperty);
         if (v.isValid() && v.toInt() > 0)
             return v.toInt();

@@ -10,11 +10,10 @@ class QWidget;
 namespace core::ui {
 
 // The program's help: one HTML file beside the program, a topic per context
-// number under the anchor "ctx<number>", shown in a help window of its own.
-// A widget's context number is a property of the widget; F1 opens the
-// context of the focused widget or of the nearest parent that has one, so a
-// tab control that sets its own number on a page change is what F1 shows
-// while its pages have the focus.
+// number under the anchor "ctx<number>", shown in a help window of its own
+// that Esc closes. F1 opens the topic of the focused widget: that of the
+// nearest tab page or window around it in the table of topics
+// (HelpTopics.h), else the number a help button set on a parent.
 class HelpSystem : public QObject
 {
     Q_OBJECT
@@ -23,7 +22,6 @@ public:
     static HelpSystem &instance();
 
     void setHelpFile(const QString &path);
-    QString helpFile() const { return m_helpFile; }
 
     // Opens the help window at the topic; 0 opens the first page. False (and
     // the user told) when the help file cannot be found.
@@ -32,7 +30,9 @@ public:
     bool showCurrentContext(QWidget *window);
 
     static void setContext(QWidget *widget, int context);
-    // The widget's own number, else its nearest parent's; 0 when none.
+    // The topic F1 opens from the widget: walking up from it, the first tab
+    // page (a tab control stands for its current page) or window the table
+    // gives a topic, or the first number set on the way; 0 when none.
     static int context(const QWidget *widget);
 
     // F1 anywhere in window opens the current context.
@@ -43,6 +43,7 @@ public:
 
 private:
     HelpSystem() = default;
+    void showTopicAtTop(const QString &anchor);
 
     QString m_helpFile;
     QPointer<QTextBrowser> m_browser;

@@ -153,6 +153,7 @@ QWidget *Container::apriSeparata(const core::ui::WindowEntry &entry)
         window->setWindowTitle(entry.caption);
         // Closing it unloads it, as for the windows inside the main window.
         window->setAttribute(Qt::WA_DeleteOnClose, true);
+        core::ui::HelpSystem::instance().installShortcut(window);
     }
     window->show();
     window->raise();

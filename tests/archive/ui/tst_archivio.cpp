@@ -89,7 +89,7 @@ private slots:
     }
 
     // F1 is the main window's one shortcut: wherever the focus is in this
-    // window, it opens the window's topic.
+    // window, it opens the topic of the page in front, as its "?" does.
     void f1OpensTheTopicOfTheWindow()
     {
         core::ui::HelpSystem &help = core::ui::HelpSystem::instance();
@@ -102,12 +102,14 @@ private slots:
             const char *name;
             int page;
             QWidget *focus;
+            int context;
         };
         const Case cases[] = {
-            {"tab bar", 0, w->SSTab1()->tabBar()},
-            {"entry box", 0, w->txtin(7)},
-            {"calendar grid", 0, w->Fg1()->view()},
-            {"list grid", 1, w->FgDB()->view()},
+            {"tab bar", 0, w->SSTab1()->tabBar(), 580},
+            {"entry box", 0, w->txtin(7), 580},
+            {"calendar grid", 0, w->Fg1()->view(), 580},
+            {"list grid", 1, w->FgDB()->view(), 590},
+            {"tab bar on the list", 1, w->SSTab1()->tabBar(), 590},
         };
         for (const Case &c : cases) {
             if (QTextBrowser *open = help.browser())
@@ -119,7 +121,7 @@ private slots:
             QTRY_COMPARE(QApplication::focusWidget(), c.focus);
             QTest::keyClick(c.focus, Qt::Key_F1);
             QVERIFY2(help.browser(), c.name);
-            QCOMPARE(help.browser()->source().fragment(), QStringLiteral("ctx580"));
+            QCOMPARE(help.browser()->source().fragment(), QStringLiteral("ctx%1").arg(c.context));
         }
     }
 

@@ -1,6 +1,8 @@
 #include "core/ui/HelpSystem.h"
+#include "core/ui/HelpTopics.h"
 #include "core/ui/ScriptedPrompts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -9,19 +11,27 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <set>
+
 using core::ui::HelpSystem;
 
 namespace {
 
-// The text of the heading that carries the anchor, empty when the help
-// window's document has no such anchor.
-QString topicHeading(const QTextDocument &document, const QString &anchor)
+// The heading that carries the anchor; invalid when the help window's
+// document has no such anchor.
+QTextBlock topicBlock(const QTextDocument &document, const QString &anchor)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().anchorNames().contains(anchor))
-                return block.text().trimmed();
+                return block;
     return {};
+}
+
+QString topicHeading(const QTextDocument &document, const QString &anchor)
+{
+    const QTextBlock block = topicBlock(document, anchor);
+    return block.isValid() ? block.text().trimmed() : QString();
 }
 
 } // namespace
@@ -47,22 +57,35 @@ void TestHelpSystem::init()
 void TestHelpSystem::everyContextHasATopic_data()
 {
     QTest::addColumn<int>("context");
-    const int contexts[] = {200, 220, 580, 590, 600, 610, 390, 400, 410, 510,
-                            500, 520, 260, 550, 210, 350, 300, 310, 320};
+    // The windows' and pages' topics, and those of the methods' help buttons.
+    std::set<int> contexts = {390, 400, 410};
+    for (const core::ui::HelpTopic &topic : core::ui::helpTopics())
+        contexts.insert(topic.context);
     for (int c : contexts)
         QTest::addRow("%d", c) << c;
 }
 
+// Each topic exists, and opens with its heading on the top line of the view,
+// the last topics of the file included.
 void TestHelpSystem::everyContextHasATopic()
 {
     QFETCH(int, context);
     QVERIFY(core::ui::HelpSystem::instance().showContext(context));
     QTextBrowser *browser = core::ui::HelpSystem::instance().browser();
     QVERIFY(browser);
+    QVERIFY(QTest::qWaitForWindowExposed(browser));
     QCOMPARE(browser->source().fragment(), QStringLiteral("ctx%1").arg(context));
-    const QString heading =
-        topicHeading(*browser->document(), QStringLiteral("ctx%1").arg(context));
+    const QString anchor = QStringLiteral("ctx%1").arg(context);
+    const QString heading = topicHeading(*browser->document(), anchor);
     QVERIFY2(heading.size() > 5, qPrintable(heading));
+    const QRectF place = browser->document()->documentLayout()->blockBoundingRect(
+        topicBlock(*browser->document(), anchor));
+    const int top = browser->verticalScrollBar()->value();
+    QVERIFY2(place.top() - 1 <= top && top < place.bottom(),
+             qPrintable(QStringLiteral("heading at %1-%2, view from %3")
+                            .arg(place.top())
+                            .arg(place.bottom())
+                            .arg(top)));
 }
 
 void TestHelpSystem::opensTheWindowAtTheTopic()

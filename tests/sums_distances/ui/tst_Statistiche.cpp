@@ -266,7 +266,8 @@ private slots:
         QTabWidget *tab = w.SSTab1();
         QCOMPARE(tab->currentIndex(), 0);
         QCOMPARE(core::ui::HelpSystem::context(tab), 210);
-        const QList<int> contexts{210, 350, 220};
+        // "Previsioni attuali" has a topic of its own, beside the main window's.
+        const QList<int> contexts{210, 350, 700};
         for (int i : {2, 1, 0, 2}) {
             QTest::mouseClick(tab->tabBar(), Qt::LeftButton, {},
                               tab->tabBar()->tabRect(i).center());
@@ -275,7 +276,7 @@ private slots:
         }
         // The inner tab controls keep the outer page's number.
         w.SSTab2()->setCurrentIndex(2);
-        QCOMPARE(core::ui::HelpSystem::context(w.SSTab2()), 220);
+        QCOMPARE(core::ui::HelpSystem::context(w.SSTab2()), 700);
     }
 
     void tabCaptions_data()
