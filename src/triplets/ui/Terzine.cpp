@@ -301,8 +301,7 @@ void Terzine::ricavaSituazioneBase()
         m_fg1->setUpdatesEnabled(true);
         dipingiPresenze();
     } else {
-        m_fgx->setRows(1);
-        m_fgt->setRows(1);
+        triplets::ui::svuotaPresenze(*m_fgx, *m_fgt);
     }
     QApplication::restoreOverrideCursor();
 }
