@@ -62,15 +62,11 @@ struct Finestra
     QPushButton *ricava = nullptr;
 };
 
-Finestra &finestra()
-{
-    static Finestra f;
-    return f;
-}
-
 void BM_RicavaSituazioneBaseFinoAFG1Dipinta(benchmark::State &state)
 {
-    Finestra &f = finestra();
+    // Each benchmark opens its own window, so that every window goes before
+    // the application does.
+    Finestra f;
     for (auto _ : state) {
         f.ricava->click();
         f.dipingi();
@@ -82,7 +78,7 @@ void BM_RicavaSituazioneBaseFinoAFG1Dipinta(benchmark::State &state)
 // to the painted window. `prima` choices come before it, untimed.
 void scelta(benchmark::State &state, int prima)
 {
-    Finestra &f = finestra();
+    Finestra f;
     for (auto _ : state) {
         f.ricava->click();
         for (int k = 0; k < prima; ++k) {

@@ -67,11 +67,30 @@ INSTANTIATE_TEST_SUITE_P(
         RigaRuote{"UgualiAmbi13E24", S::RuoteUguali, {Roma, 1, 3, Roma, 2, 4}, true, true},
         RigaRuote{
             "UgualiAmbi14E23", S::RuoteUguali, {Nazionale, 1, 4, Nazionale, 2, 3}, true, true},
-        RigaRuote{"UgualiPosizioneComune", S::RuoteUguali, {Roma, 1, 2, Roma, 2, 3}, false, false},
+        // Two ambi sharing one position, each of the four ways: every
+        // inequality of "four different positions" has its own row.
+        RigaRuote{"UgualiComuneP1P3", S::RuoteUguali, {Roma, 1, 2, Roma, 1, 3}, false, false},
+        RigaRuote{"UgualiComuneP1P4", S::RuoteUguali, {Roma, 2, 3, Roma, 1, 2}, false, false},
+        RigaRuote{"UgualiComuneP2P3", S::RuoteUguali, {Roma, 1, 2, Roma, 2, 3}, false, false},
+        RigaRuote{"UgualiComuneP2P4", S::RuoteUguali, {Roma, 1, 3, Roma, 2, 3}, false, false},
         RigaRuote{"UgualiStessoAmbo", S::RuoteUguali, {Roma, 1, 2, Roma, 1, 2}, false, false},
-        // A typed text that is no entry of the list.
+        // Only a relation of one wheel asks for different positions: one
+        // wheel and a shared position pass under "Libere".
+        RigaRuote{"LibereStessaRuotaPosizioneComune",
+                  S::RuoteLibere,
+                  {Roma, 1, 3, Roma, 2, 3},
+                  true,
+                  true},
+        // A typed text that is no entry of the list: "Libere" in most scans,
+        // "Uguali" in the triplet lab, positions and all.
         RigaRuote{"FuoriListaDueRuote", S::RuoteNonValide, due(Bari, Cagliari), true, false},
-        RigaRuote{"FuoriListaOltre", 7, due(Bari, Cagliari), true, false}),
+        RigaRuote{"FuoriListaOltre", 7, due(Bari, Cagliari), true, false},
+        RigaRuote{"FuoriListaUnaRuota", S::RuoteNonValide, {Roma, 1, 2, Roma, 3, 4}, true, true},
+        RigaRuote{"FuoriListaUnaRuotaPosizioneComune",
+                  S::RuoteNonValide,
+                  {Roma, 1, 3, Roma, 2, 3},
+                  true,
+                  false}),
     [](const auto &riga) { return std::string(riga.param.nome); });
 
 TEST(RelazioneRuote, OrderOfTheWheelsIsTheSmallerFirst)

@@ -1,4 +1,5 @@
 #include "MotoreSommeDistanze.h"
+#include "RealArchive.h"
 
 #include "core/Selezione.h"
 
@@ -293,6 +294,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFermata{"ObiettivoZero", false, true, 0, EsitoScansione::Completata, {10, 20}},
         CasoFermata{"NessunCaso", false, true, 16, EsitoScansione::Completata, {10, 20}}),
     NomeCaso{});
+
+// The wheel relation is the same code in both engines, so only a figure of
+// the real archive shows a fault in it: "Uguali", shared numbers allowed,
+// distance 15, everything selected, the whole history.
+TEST(Scansione, OneWheelRunOnTheRealArchive)
+{
+    const auto archivio = archivioReale();
+    if (!archivio)
+        GTEST_SKIP() << "real archive not present";
+    ParametriSommeDistanze p = parametriAperti(archivio->numeroEstrazioni());
+    p.tipoRuote = core::Selezione::RuoteUguali;
+    p.consentiRipetizione = true;
+    for (const Motore &m : motori()) {
+        SCOPED_TRACE(m.nome);
+        EXPECT_EQ(m.esegui(*archivio, tabelle(), p, {}).casi.size(), 557u);
+    }
+}
 
 TEST(Scansione, EmptyWheelsAndPlaceholdersNeverCount)
 {

@@ -1,6 +1,8 @@
 #include "sums_distances/ui/PitturaPrevisioni.h"
 
+#include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
+#include "core/viewers/ui/INATTOx.h"
 
 namespace sums_distances::ui {
 
@@ -46,6 +48,18 @@ void evidenziaMassimi(core::ui::Grid &fgc1Max)
     const core::ui::CellRange massimi{1, 0, 1, fgc1Max.cols() - 1};
     fgc1Max.model().setBackground(massimi, core::vbcolour::Colour{0xFFFF});
     fgc1Max.model().setBold(massimi, true);
+}
+
+void riempiReport(core::viewers::ui::INATTOx &report,
+                  const std::vector<sums_distances::RigaReport> &righe)
+{
+    report.svuota();
+    for (const sums_distances::RigaReport &riga : righe)
+        report.aggiungiRiga(QString::fromStdString(riga.testo), riga.intestazione,
+                            riga.intestazione ? core::ui::Colours::toQColor(
+                                                    sums_distances::SfondoIntestazioneReport)
+                                              : QColor());
+    report.FGA()->autoSize(0, report.FGA()->cols() - 1);
 }
 
 } // namespace sums_distances::ui

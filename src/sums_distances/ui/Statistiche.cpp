@@ -7,13 +7,20 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/HelpSystem.h"
+#include "core/ui/MainWindow.h"
 #include "core/ui/SiglaRuota.h"
 #include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
+#include "core/viewers/ui/FrmEvoluzione.h"
+#include "core/viewers/ui/INATTOx.h"
+#include "core/viewers/ui/VistaCaso.h"
 #include "sums_distances/PresentazioneConvergenze.h"
 #include "sums_distances/ui/DisegniStatistiche.h"
 #include "sums_distances/ui/DisegnoGriglia.h"
-#include "sums_distances/ui/EsecuzioneStatistiche.h"
+#include "sums_distances/ui/PitturaConvergenze.h"
+#include "sums_distances/ui/PitturaCronologia.h"
+#include "sums_distances/ui/PitturaPrevisioni.h"
+#include "sums_distances/ui/PitturaStatistiche.h"
 #include "sums_distances/ui/PulsantiStatistiche.h"
 
 #include <QCheckBox>
@@ -83,10 +90,8 @@ void adattaAlContenuto(core::ui::Grid *grid, int larghezzaTwips = 0)
 
 } // namespace
 
-Statistiche::~Statistiche() = default;
-
 Statistiche::Statistiche(core::ui::MainWindow &principale, QWidget *parent)
-    : QWidget(parent), m_esecuzione(std::make_unique<EsecuzioneStatistiche>(principale, *this))
+    : QWidget(parent), m_principale(principale), m_esecuzione(principale)
 {
     core::viewers::ui::rendiFinestraFissa(this, QStringLiteral("Statistiche"),
                                           QStringLiteral("Modulo somma e distanza"), LarghezzaTwips,
@@ -107,29 +112,94 @@ void Statistiche::mostraPagina(int pagina)
     m_sstab1->setCurrentIndex(pagina);
 }
 
-void Statistiche::Convergenze()
+void Statistiche::elaborazione()
 {
-    m_esecuzione->convergenze();
+    m_esecuzione.elaborazione(consentiRipetizioneNumeri());
+    dipingiScansione();
 }
 
-void Statistiche::scansioneDueRuote()
+void Statistiche::previsioniInCorso()
 {
-    m_esecuzione->elaborazione();
+    m_esecuzione.previsioniInCorso(consentiRipetizioneNumeri());
+    dipingiPrevisioni();
 }
 
-void Statistiche::scansioneUnaRuota()
+void Statistiche::mostraRisultato(sums_distances::RisultatoSommeDistanze risultato)
 {
-    m_esecuzione->elaborazione();
+    m_esecuzione.tieni(
+        std::make_shared<const sums_distances::RisultatoSommeDistanze>(std::move(risultato)));
+    dipingiScansione();
 }
 
-void Statistiche::riepilogoDueRuote()
+void Statistiche::mostraPrevisioniInCorso(sums_distances::PrevisioniInCorso previsioni)
 {
-    m_esecuzione->riscriviRiepilogo();
+    m_esecuzione.tieniPrevisioni(std::move(previsioni));
+    dipingiPrevisioni();
 }
 
-void Statistiche::riepilogoUnaRuota()
+void Statistiche::dipingiScansione()
 {
-    m_esecuzione->riscriviRiepilogo();
+    dipingiRisultato(*this, m_esecuzione.scansioneCondivisa());
+}
+
+void Statistiche::dipingiPrevisioni()
+{
+    svuotaPerPrevisioni(*this);
+    // A run that could not start leaves the grids empty.
+    if (m_esecuzione.previsioni().eseguita)
+        sums_distances::ui::dipingiPrevisioni(*this, m_esecuzione.previsioni(),
+                                              m_esecuzione.convergenze());
+}
+
+std::optional<sums_distances::CasoSommeDistanze> Statistiche::casoDellaRiga(int riga) const
+{
+    const core::ui::GridModel &fg1 = FG1()->model();
+    if (riga < 1 || riga >= fg1.rows())
+        return std::nullopt;
+    // The cases are served rows, each naming its case after any sort; a
+    // stored row names none.
+    return m_esecuzione.caso(fg1.sourceRow(riga));
+}
+
+void Statistiche::vistaCaso(int riga, int colonna)
+{
+    if (const std::optional<sums_distances::CasoSommeDistanze> caso = casoDellaRiga(riga))
+        core::viewers::ui::vistaCaso(m_principale, colonna, *caso);
+}
+
+// The chronology follows the colpi chosen when it is asked for; a case whose
+// ambata is 0 has none, and the chronology window is left as it was.
+void Statistiche::esitiRigaSelezionata()
+{
+    const std::optional<sums_distances::CasoSommeDistanze> caso = casoDellaRiga(FG1()->row());
+    if (!caso || caso->ambata == 0)
+        return;
+    if (auto *cronologia = qobject_cast<core::viewers::ui::FrmEvoluzione *>(
+            m_principale.apriFinestra(QStringLiteral("FrmEvoluzione"))))
+        riempiCronologia(*cronologia, *caso, m_esecuzione.cronologia(*caso));
+}
+
+void Statistiche::vediPrevisioni() const
+{
+    core::viewers::ui::INATTOx *report = core::viewers::ui::INATTOx::aperta();
+    riempiReport(*report, m_esecuzione.report());
+    report->show();
+    report->raise();
+}
+
+void Statistiche::approfondisci(Griglia tabella, int riga, int colonna)
+{
+    sums_distances::Approfondimento a;
+    if (tabella == Griglia::FgC1)
+        a = m_esecuzione.approfondisciAmbata(
+            riga > 0 ? static_cast<int>(FgC1()->model().value(riga, 0)) : 0);
+    else if (tabella == Griglia::fgc1Max)
+        a = m_esecuzione.approfondisciMassimo(riga, colonna);
+    else
+        a = m_esecuzione.approfondisciCoppia(riga, colonna);
+    const bool ambi = tabella == Griglia::fg10;
+    applicaApprofondimento(a, m_esecuzione.previsioni().previsioni, *griglia(tabella), riga,
+                           colonna, ambi ? *fgkk() : *FGL(), ambi ? *FgTU() : *FgTA());
 }
 
 void Statistiche::creaGriglie()
@@ -139,11 +209,8 @@ void Statistiche::creaGriglie()
         m_griglie[i] = sums_distances::ui::creaGriglia(tutti[i], this);
     for (Griglia tabella : {Griglia::FgC1, Griglia::fgc1Max, Griglia::fg10})
         connect(griglia(tabella), &core::ui::Grid::doubleClicked, this,
-                [this, tabella](int riga, int colonna) {
-                    m_esecuzione->approfondisci(tabella, riga, colonna);
-                });
-    connect(FG1(), &core::ui::Grid::doubleClicked, this,
-            [this](int riga, int colonna) { m_esecuzione->vistaCaso(riga, colonna); });
+                [this, tabella](int riga, int colonna) { approfondisci(tabella, riga, colonna); });
+    connect(FG1(), &core::ui::Grid::doubleClicked, this, &Statistiche::vistaCaso);
 }
 
 void Statistiche::creaPagine()
@@ -154,8 +221,8 @@ void Statistiche::creaPagine()
         this, QStringLiteral("Command5"), QStringLiteral("PREVISIONI IN CORSO"), 4, 12);
     m_chnu = new QCheckBox(QStringLiteral("Consenti ripetizione numeri"), this);
     m_chnu->setObjectName(QStringLiteral("CHNU"));
-    connect(command9, &QPushButton::clicked, this, [this] { m_esecuzione->elaborazione(); });
-    connect(command5, &QPushButton::clicked, this, [this] { m_esecuzione->previsioniInCorso(); });
+    connect(command9, &QPushButton::clicked, this, &Statistiche::elaborazione);
+    connect(command5, &QPushButton::clicked, this, &Statistiche::previsioniInCorso);
 
     m_sstab1 = new QTabWidget(this);
     m_sstab1->setObjectName(QStringLiteral("SSTab1"));
@@ -303,9 +370,9 @@ void Statistiche::azionePulsante(std::size_t indice)
     const core::ui::Grid &grid = *griglia(p.griglia);
     if (p.azione == Azione::Operazione) {
         if (p.operazione == Operazione::EsitiRigaSelezionata)
-            m_esecuzione->esitiRigaSelezionata();
+            esitiRigaSelezionata();
         else
-            m_esecuzione->vediPrevisioni();
+            vediPrevisioni();
         return;
     }
     // A copy holds the whole grid, the hidden wheel-index columns included.
@@ -317,7 +384,7 @@ void Statistiche::azionePulsante(std::size_t indice)
     stampa.orientamento = p.orientamento;
     stampa.conferma = p.azione == Azione::StampaConConferma;
     if (p.azione == Azione::StampaPrevisioni)
-        stampa.titolo = m_esecuzione->titoloPrevisioni();
+        stampa.titolo = m_esecuzione.titoloPrevisioni();
     stampa.cartella = m_cartellaStampa;
     core::ui::stampaGriglia(grid, stampa, this);
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "sums_distances/PrevisioniInCorso.h"
+#include "sums_distances/RisultatoSommeDistanze.h"
+#include "sums_distances/ui/EsecuzioneStatistiche.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <initializer_list>
-#include <memory>
+#include <optional>
 
 class QCheckBox;
 class QTabWidget;
@@ -17,13 +21,13 @@ class MainWindow;
 
 namespace sums_distances::ui {
 
-class EsecuzioneStatistiche;
-
 // The sums and distances analysis window: the run buttons, the option on
 // shared numbers, and three levels of tab pages with every grid in which the
 // analysis shows its cases, summaries, forecasts in play and convergences.
-// The window lays out and loads the grids; its buttons call the runs of its
-// EsecuzioneStatistiche, which keeps the results it painted.
+// The window lays out and loads the grids; its buttons read the controls and
+// call the runs of its EsecuzioneStatistiche, which keeps the typed results,
+// and the window paints those (PitturaStatistiche and the other Pittura
+// files); the case views, the drill-downs, the report and the prints read them.
 class Statistiche : public QWidget
 {
     Q_OBJECT
@@ -55,7 +59,6 @@ public:
     };
 
     explicit Statistiche(core::ui::MainWindow &principale, QWidget *parent = nullptr);
-    ~Statistiche() override;
 
     core::ui::Grid *griglia(Griglia g) const { return m_griglie[static_cast<std::size_t>(g)]; }
     core::ui::Grid *FG1() const { return griglia(Griglia::FG1); }
@@ -83,17 +86,28 @@ public:
     // Brings a page of the outer tab control to the front, as a run does.
     void mostraPagina(int pagina);
 
-    EsecuzioneStatistiche &esecuzione() const { return *m_esecuzione; }
+    // "ELABORAZIONE" (both scans: one wheel under "Uguali") and "PREVISIONI
+    // IN CORSO", each painted once it ran.
+    void elaborazione();
+    void previsioniInCorso();
 
-    // The public operations, and the clicks of the hidden buttons: the
-    // selection is the shared model itself, so nothing is left to rebuild;
-    // both scans are the run, which takes one wheel under "Uguali".
-    void CaricaSettaggiBase() {}
-    void Convergenze();
-    void scansioneDueRuote();
-    void scansioneUnaRuota();
-    void riepilogoDueRuote();
-    void riepilogoUnaRuota();
+    // Shows a scan's result as a run does: the cases page in front, the
+    // summary blanked and, for a scan that walked the draws, written again;
+    // FG1 rebuilt and scrolled to its end; the forecast grids emptied.
+    void mostraRisultato(sums_distances::RisultatoSommeDistanze risultato);
+    // Shows forecasts in play as the run does: the forecasts, their short
+    // list and convergences, the detail and summary emptied.
+    void mostraPrevisioniInCorso(sums_distances::PrevisioniInCorso previsioni);
+    const EsecuzioneStatistiche &esecuzione() const { return m_esecuzione; }
+
+    // A double click on a case: the range start or the square.
+    void vistaCaso(int riga, int colonna);
+    // The outcome chronology of FG1's current case, over the colpi chosen now.
+    void esitiRigaSelezionata();
+    // The report of the forecasts in play.
+    void vediPrevisioni() const;
+    // A double click on a convergence table: the forecasts behind a cell.
+    void approfondisci(Griglia tabella, int riga, int colonna);
 
     // The print buttons print here when the machine has no printer; empty is
     // the program folder.
@@ -109,6 +123,11 @@ private:
     QWidget *paginaConvergenzeAmbi();
     QWidget *pulsantiGriglia(std::initializer_list<const char *> nomi, QWidget *parent);
     void azionePulsante(std::size_t indice);
+    void dipingiScansione();
+    void dipingiPrevisioni();
+    // The case of a row of FG1, after any sort; none on the header, on an
+    // empty grid or on a row the run did not serve.
+    std::optional<sums_distances::CasoSommeDistanze> casoDellaRiga(int riga) const;
 
     // The loading, in its order.
     void carica();
@@ -123,7 +142,8 @@ private:
     QTabWidget *m_sstab3 = nullptr;
     QCheckBox *m_chnu = nullptr;
     QString m_cartellaStampa;
-    std::unique_ptr<EsecuzioneStatistiche> m_esecuzione;
+    core::ui::MainWindow &m_principale;
+    EsecuzioneStatistiche m_esecuzione;
 };
 
 // The window as the program's table of windows makes it.

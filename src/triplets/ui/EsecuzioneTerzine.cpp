@@ -7,18 +7,13 @@
 #include "triplets/ParametriTerzine.h"
 #include "triplets/RicercaCasiBase.h"
 
-#include <QCheckBox>
 #include <QString>
 
 #include <chrono>
 
 namespace triplets::ui {
 
-EsecuzioneTerzine::EsecuzioneTerzine(core::ui::MainWindow &principale,
-                                     const QCheckBox &numeriRipetuti)
-    : m_principale(principale), m_numeriRipetuti(numeriRipetuti)
-{
-}
+EsecuzioneTerzine::EsecuzioneTerzine(core::ui::MainWindow &principale) : m_principale(principale) {}
 
 const core::ArchivioEstrazioni &EsecuzioneTerzine::archivio() const
 {
@@ -47,11 +42,11 @@ triplets::Avanzamento EsecuzioneTerzine::avanzamento()
     };
 }
 
-bool EsecuzioneTerzine::ricavaSituazioneBase()
+bool EsecuzioneTerzine::ricavaSituazioneBase(bool numeriRipetuti)
 {
     core::ui::SharedSelection &selezione = m_principale.selezione();
-    const triplets::ParametriTerzine params = triplets::daSelezione(
-        selezione.selezione(), m_numeriRipetuti.isChecked(), archivio().numeroEstrazioni());
+    const triplets::ParametriTerzine params =
+        triplets::daSelezione(selezione.selezione(), numeriRipetuti, archivio().numeroEstrazioni());
     triplets::RisultatoRicerca ricerca =
         triplets::ricercaCasiBase(archivio(), m_principale.stato().coppie, params, avanzamento());
     if (ricerca.esito == triplets::EsitoRicerca::Completata)

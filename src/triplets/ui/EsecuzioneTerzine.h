@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-class QCheckBox;
-
 namespace core {
 class ArchivioEstrazioni;
 }
@@ -20,14 +18,15 @@ class MainWindow;
 namespace triplets::ui {
 
 // The runs of the triplet lab. Each reads what it needs of the shared
-// selection (and of the window's "Numeri ripetuti" box) once, at its start,
+// selection once, at its start (the search takes the window's "Numeri
+// ripetuti" as the window read it),
 // runs the engine, and keeps the typed result: the lab with its cases and
 // choices, the last presence count, the terzine listed for the choice and
 // the last compact view. The window paints from these and nothing else.
 class EsecuzioneTerzine
 {
 public:
-    EsecuzioneTerzine(core::ui::MainWindow &principale, const QCheckBox &numeriRipetuti);
+    explicit EsecuzioneTerzine(core::ui::MainWindow &principale);
 
     const core::ArchivioEstrazioni &archivio() const;
     const triplets::LaboratorioTerzine &laboratorio() const { return m_lab; }
@@ -40,7 +39,7 @@ public:
     // it kept a case; the count box shows the draws found, then the cases
     // kept. A search that keeps none leaves nothing to count or choose. False
     // when no case was kept.
-    bool ricavaSituazioneBase();
+    bool ricavaSituazioneBase(bool numeriRipetuti);
     // The presence count over the cases not yet covered.
     void quantificazionePresenze();
     // The terzine of the count on row `riga` of the histogram (1: the highest);
@@ -59,7 +58,6 @@ private:
     triplets::Avanzamento avanzamento();
 
     core::ui::MainWindow &m_principale;
-    const QCheckBox &m_numeriRipetuti;
     triplets::LaboratorioTerzine m_lab;
     triplets::PresenzeTerzine m_presenze;
     triplets::VistaCompatta m_vista;

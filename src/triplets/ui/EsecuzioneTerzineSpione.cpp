@@ -1,9 +1,5 @@
 #include "triplets/ui/EsecuzioneTerzineSpione.h"
 
-#include "core/viewers/ui/DrawChooser.h"
-
-#include <QComboBox>
-
 #include <algorithm>
 
 namespace triplets::ui {
@@ -14,22 +10,14 @@ int TabelloniCinquina::ruotaRilevazione() const
                             rilevazione.begin());
 }
 
-EsecuzioneTerzineSpione::EsecuzioneTerzineSpione(const core::ArchivioEstrazioni &archivio,
-                                                 Controlli controlli)
-    : m_archivio(archivio), m_controlli(controlli)
+EsecuzioneTerzineSpione::EsecuzioneTerzineSpione(const core::ArchivioEstrazioni &archivio)
+    : m_archivio(archivio)
 {
 }
 
-void EsecuzioneTerzineSpione::elabora()
+void EsecuzioneTerzineSpione::elabora(const triplets::ParametriCinquina &parametri)
 {
-    triplets::ParametriCinquina p;
-    p.riferimento = m_controlli.riferimento.estrazione();
-    p.ruoteRilevazione = m_controlli.tabelloni.rilevazione;
-    p.ruoteGioco = m_controlli.tabelloni.gioco;
-    p.posizioni = m_controlli.tabelloni.posizioni;
-    p.presenze = m_controlli.presenze.currentIndex() + 1;
-    p.colpi = m_controlli.colpi.currentIndex() + 1;
-    m_risultato = triplets::ricercaCinquina(m_archivio, p);
+    m_risultato = triplets::ricercaCinquina(m_archivio, parametri);
     m_marcature = triplets::MarcatureSpia{};
 }
 

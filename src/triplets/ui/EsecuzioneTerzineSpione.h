@@ -4,13 +4,8 @@
 
 #include <array>
 
-class QComboBox;
-
 namespace core {
 class ArchivioEstrazioni;
-}
-namespace core::viewers::ui {
-class DrawChooser;
 }
 
 namespace triplets::ui {
@@ -26,28 +21,20 @@ struct TabelloniCinquina
     int ruotaRilevazione() const; // the first wheel on; 11 when none
 };
 
-// The runs of the spy quintet. "ELABORA" reads the reference draw, the two
-// lists and the boards once, at its start, and keeps the result with the
-// selection it read; a double click of a number keeps its marks, which the
-// companions read.
+// The runs of the spy quintet. "ELABORA" runs over the reference draw, the
+// two counts and the boards the window read at its start, and keeps the
+// result; a double click of a number keeps its marks, which the companions
+// read.
 class EsecuzioneTerzineSpione
 {
 public:
-    struct Controlli
-    {
-        const core::viewers::ui::DrawChooser &riferimento;
-        const QComboBox &presenze;
-        const QComboBox &colpi;
-        const TabelloniCinquina &tabelloni;
-    };
-
-    EsecuzioneTerzineSpione(const core::ArchivioEstrazioni &archivio, Controlli controlli);
+    explicit EsecuzioneTerzineSpione(const core::ArchivioEstrazioni &archivio);
 
     const triplets::RisultatoCinquina &risultato() const { return m_risultato; }
     const triplets::MarcatureSpia &marcature() const { return m_marcature; }
 
     // "ELABORA": the presence search; the marks of an earlier number go.
-    void elabora();
+    void elabora(const triplets::ParametriCinquina &parametri);
     // The first colpi of the number on row `riga` of the number list; false
     // for a row that holds no number.
     bool marcaNumero(int riga);
@@ -57,7 +44,6 @@ public:
 
 private:
     const core::ArchivioEstrazioni &m_archivio;
-    Controlli m_controlli;
     triplets::RisultatoCinquina m_risultato;
     triplets::MarcatureSpia m_marcature;
 };

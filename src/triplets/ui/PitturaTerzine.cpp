@@ -43,6 +43,12 @@ void svuotaScelte(core::ui::Grid &fg1, core::ui::Grid &fg2, core::ui::Grid &fgk,
     fg1.setRows(1);
 }
 
+void svuotaPresenze(core::ui::Grid &fgx, core::ui::Grid &fgt)
+{
+    fgx.setRows(1);
+    fgt.setRows(1);
+}
+
 void scriviCasi(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab,
                 const core::ArchivioEstrazioni &archivio)
 {

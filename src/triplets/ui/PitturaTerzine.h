@@ -34,6 +34,9 @@ void svuotaScelte(core::ui::Grid &fg1, core::ui::Grid &fg2, core::ui::Grid &fgk,
 // the top row, the rest of the page empty below it.
 void scriviCasi(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab,
                 const core::ArchivioEstrazioni &archivio);
+// A search that kept no case: the histogram and the list of terzine down
+// to their headers.
+void svuotaPresenze(core::ui::Grid &fgx, core::ui::Grid &fgt);
 // fgx: one row per count from the highest down to 1.
 void scriviIstogramma(core::ui::Grid &fgx, const triplets::PresenzeTerzine &presenze);
 void scriviListaTerzine(core::ui::Grid &fgt, const std::vector<triplets::Terzina> &terzine, int k);

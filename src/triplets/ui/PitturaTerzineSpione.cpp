@@ -9,6 +9,7 @@
 #include "triplets/PresentazioneCinquina.h"
 #include "triplets/ui/EsecuzioneTerzineSpione.h"
 
+#include <QLabel>
 #include <QLocale>
 
 namespace triplets::ui {
@@ -103,6 +104,11 @@ void scriviCompagni(core::ui::Grid &fgSort, const std::array<int, 91> &conteggi)
         m.setNumber(r, 1, conteggi[static_cast<std::size_t>(n)]);
         ++r;
     }
+}
+
+void scriviSpan(QLabel &label3, const triplets::RisultatoCinquina &risultato)
+{
+    label3.setText(risultato.span ? QString::number(*risultato.span) : QString());
 }
 
 } // namespace triplets::ui

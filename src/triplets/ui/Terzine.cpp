@@ -60,7 +60,7 @@ void intestazioni(core::ui::Grid &g, const QStringList &testi)
 } // namespace
 
 Terzine::Terzine(core::ui::MainWindow &principale, QWidget *parent)
-    : QWidget(parent), m_principale(principale)
+    : QWidget(parent), m_principale(principale), m_esecuzione(principale)
 {
     core::viewers::ui::rendiFinestraFissa(this, QStringLiteral("Terzine"),
                                           QStringLiteral("Laboratorio delle terzine"),
@@ -68,8 +68,12 @@ Terzine::Terzine(core::ui::MainWindow &principale, QWidget *parent)
     setFont(core::ui::Fonts::font(SansSerif, 8.25));
     creaGriglie();
     creaComandi();
-    m_esecuzione = std::make_unique<EsecuzioneTerzine>(principale, *m_chnu);
     carica();
+}
+
+bool Terzine::numeriRipetuti() const
+{
+    return m_chnu->isChecked();
 }
 
 void Terzine::creaGriglie()
@@ -291,21 +295,20 @@ void Terzine::ricavaSituazioneBase()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     triplets::ui::svuotaScelte(*m_fg1, *m_fg2, *m_fgk, *m_fgt5, *m_fgp);
-    if (m_esecuzione->ricavaSituazioneBase()) {
+    if (m_esecuzione.ricavaSituazioneBase(numeriRipetuti())) {
         m_fg1->setUpdatesEnabled(false);
-        triplets::ui::scriviCasi(*m_fg1, laboratorio(), m_esecuzione->archivio());
+        triplets::ui::scriviCasi(*m_fg1, laboratorio(), m_esecuzione.archivio());
         m_fg1->setUpdatesEnabled(true);
         dipingiPresenze();
     } else {
-        m_fgx->setRows(1);
-        m_fgt->setRows(1);
+        triplets::ui::svuotaPresenze(*m_fgx, *m_fgt);
     }
     QApplication::restoreOverrideCursor();
 }
 
 void Terzine::quantificazionePresenze()
 {
-    m_esecuzione->quantificazionePresenze();
+    m_esecuzione.quantificazionePresenze();
     dipingiPresenze();
 }
 
@@ -318,20 +321,20 @@ void Terzine::dipingiPresenze()
 
 void Terzine::elencaTerzine(int riga)
 {
-    if (!m_esecuzione->elencaTerzine(riga))
+    if (!m_esecuzione.elencaTerzine(riga))
         return;
-    triplets::ui::scriviListaTerzine(*m_fgt, m_esecuzione->terzineElencate(),
-                                     m_esecuzione->conteggioElencato());
+    triplets::ui::scriviListaTerzine(*m_fgt, m_esecuzione.terzineElencate(),
+                                     m_esecuzione.conteggioElencato());
     m_sstab1->setCurrentIndex(1);
 }
 
 void Terzine::scegliTerzina(int riga)
 {
-    if (riga < 1 || riga > static_cast<int>(m_esecuzione->terzineElencate().size()))
+    if (riga < 1 || riga > static_cast<int>(m_esecuzione.terzineElencate().size()))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int k = laboratorio().scelte();
-    if (m_esecuzione->scegliTerzina(riga)) {
+    if (m_esecuzione.scegliTerzina(riga)) {
         triplets::ui::scriviScelta(*m_fg1, laboratorio(), k);
         dipingiCompatto();
         dipingiPresenze();
@@ -342,16 +345,16 @@ void Terzine::scegliTerzina(int riga)
 
 void Terzine::visualizzaCompatto()
 {
-    m_esecuzione->visualizzaCompatto();
+    m_esecuzione.visualizzaCompatto();
     dipingiCompatto();
 }
 
 // The compact view and its summary, from the view the run keeps.
 void Terzine::dipingiCompatto()
 {
-    triplets::ui::scriviCompatto(*m_fg2, *m_fg1, laboratorio(), m_esecuzione->archivio(),
-                                 m_esecuzione->vista());
-    triplets::ui::scriviRiepilogo(*m_fg3, *m_fgp, m_esecuzione->vista());
+    triplets::ui::scriviCompatto(*m_fg2, *m_fg1, laboratorio(), m_esecuzione.archivio(),
+                                 m_esecuzione.vista());
+    triplets::ui::scriviRiepilogo(*m_fg3, *m_fgp, m_esecuzione.vista());
 }
 
 void Terzine::apriCaso(int riga, int colonna)
@@ -389,8 +392,8 @@ void Terzine::apriCronologia(const triplets::CasoBase &caso)
         m_principale.apriFinestra(QStringLiteral("FrmEvoluzione")));
     if (!cronologia)
         return;
-    triplets::ui::scriviCronologia(*cronologia, caso, m_esecuzione->archivio(),
-                                   m_esecuzione->cronologia(caso));
+    triplets::ui::scriviCronologia(*cronologia, caso, m_esecuzione.archivio(),
+                                   m_esecuzione.cronologia(caso));
 }
 
 } // namespace triplets::ui

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
 class QCheckBox;
 class QPushButton;
 class QTabWidget;
@@ -47,8 +45,11 @@ public:
     QTabWidget *SSTab1() const { return m_sstab1; }
     QTabWidget *SSTab2() const { return m_sstab2; }
 
-    const triplets::LaboratorioTerzine &laboratorio() const { return m_esecuzione->laboratorio(); }
-    const triplets::PresenzeTerzine &presenze() const { return m_esecuzione->presenze(); }
+    const triplets::LaboratorioTerzine &laboratorio() const { return m_esecuzione.laboratorio(); }
+    const triplets::PresenzeTerzine &presenze() const { return m_esecuzione.presenze(); }
+
+    // "Numeri ripetuti": the two ambi of a base case may share a number.
+    bool numeriRipetuti() const;
 
     // "RICAVA SITUAZIONE BASE": the base cases, then the presence count.
     void ricavaSituazioneBase();
@@ -96,7 +97,7 @@ private:
     QLabel *m_label2 = nullptr;
     QString m_cartellaStampa;
 
-    std::unique_ptr<EsecuzioneTerzine> m_esecuzione;
+    EsecuzioneTerzine m_esecuzione;
 };
 
 } // namespace triplets::ui

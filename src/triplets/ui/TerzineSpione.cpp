@@ -76,16 +76,13 @@ QStringList numeri(int da, int a)
 } // namespace
 
 TerzineSpione::TerzineSpione(core::ui::MainWindow &principale, QWidget *parent)
-    : QWidget(parent), m_archivio(principale.selezione().archivio())
+    : QWidget(parent), m_archivio(principale.selezione().archivio()), m_esecuzione(m_archivio)
 {
     core::viewers::ui::rendiFinestraFissa(this, QStringLiteral("TerzineSpione"),
                                           QStringLiteral("La cinquina spiona"), 17760, 8775);
     setFont(core::ui::Fonts::font(SansSerif, 8.25));
     creaControlli();
     creaGriglie();
-    m_esecuzione = std::make_unique<EsecuzioneTerzineSpione>(
-        m_archivio,
-        EsecuzioneTerzineSpione::Controlli{*m_scelta, *m_comboPres, *m_comboColpi, m_tabelloni});
     carica();
     // The store rebuilt elsewhere: the bar reaches its newest draw again.
     connect(&principale.selezione(), &core::ui::SharedSelection::intervalloCambiato, this,
@@ -281,25 +278,37 @@ void TerzineSpione::mostraRiferimento()
                                     m_tabelloni.ruotaRilevazione());
 }
 
+triplets::ParametriCinquina TerzineSpione::parametri() const
+{
+    triplets::ParametriCinquina p;
+    p.riferimento = m_scelta->estrazione();
+    p.ruoteRilevazione = m_tabelloni.rilevazione;
+    p.ruoteGioco = m_tabelloni.gioco;
+    p.posizioni = m_tabelloni.posizioni;
+    p.presenze = m_comboPres->currentIndex() + 1;
+    p.colpi = m_comboColpi->currentIndex() + 1;
+    return p;
+}
+
 void TerzineSpione::elabora()
 {
     aggiornaMassimo();
-    m_esecuzione->elabora();
-    const triplets::RisultatoCinquina &r = m_esecuzione->risultato();
+    m_esecuzione.elabora(parametri());
+    const triplets::RisultatoCinquina &r = m_esecuzione.risultato();
     triplets::ui::scriviPresenze(*m_fg1, r, m_archivio);
     triplets::ui::scriviNumeri(*m_fgE, r);
-    m_label3->setText(r.span ? QString::number(*r.span) : QString());
+    triplets::ui::scriviSpan(*m_label3, r);
 }
 
 void TerzineSpione::marcaNumero(int riga)
 {
-    if (m_esecuzione->marcaNumero(riga))
-        triplets::ui::scriviMarcature(*m_fg1, m_esecuzione->marcature());
+    if (m_esecuzione.marcaNumero(riga))
+        triplets::ui::scriviMarcature(*m_fg1, m_esecuzione.marcature());
 }
 
 void TerzineSpione::CercaAmbi()
 {
-    triplets::ui::scriviCompagni(*m_fgSort, m_esecuzione->cercaAmbi());
+    triplets::ui::scriviCompagni(*m_fgSort, m_esecuzione.cercaAmbi());
 }
 
 } // namespace triplets::ui

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -50,8 +48,11 @@ public:
     core::ui::Grid *Fgp() const { return m_fgp; }
     core::ui::Grid *FgRuota() const { return m_fgRuota; }
 
-    const triplets::RisultatoCinquina &risultato() const { return m_esecuzione->risultato(); }
+    const triplets::RisultatoCinquina &risultato() const { return m_esecuzione.risultato(); }
 
+    // What "ELABORA" reads at its start: the reference draw, the two counts
+    // and the boards.
+    triplets::ParametriCinquina parametri() const;
     // "ELABORA": the presence search over the selection the grids show.
     void elabora();
     // Double click of FgE: the first colpo of the number of that row in
@@ -91,7 +92,7 @@ private:
 
     const core::ArchivioEstrazioni &m_archivio;
     TabelloniCinquina m_tabelloni;
-    std::unique_ptr<EsecuzioneTerzineSpione> m_esecuzione;
+    EsecuzioneTerzineSpione m_esecuzione;
 };
 
 } // namespace triplets::ui

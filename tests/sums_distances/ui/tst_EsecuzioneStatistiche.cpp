@@ -123,14 +123,20 @@ private slots:
         QCOMPARE(numeri->model().background(0, 19), QColor(255, 255, 255));
     }
 
-    void hiddenScanAndSummaryOperationsWorkOnTheRun()
+    // Each run writes its summary afresh: the figures a former run or a
+    // person left go, and a run without cases leaves the page blank.
+    void eachRunWritesItsSummaryAfresh()
     {
         m_main->pannello()->setInizio(1);
-        m_window->scansioneDueRuote();
+        m_window->elaborazione();
         QCOMPARE(m_window->FG1()->rows(), 3);
-        m_window->FG2()->model().setText(1, 1, QString());
-        m_window->riepilogoDueRuote();
+        m_window->FG2()->model().setText(1, 1, QStringLiteral("9"));
+        m_window->elaborazione();
         QCOMPARE(m_window->FG2()->model().text(1, 1), QStringLiteral("2"));
+        m_main->pannello()->setInizio(25);
+        m_window->elaborazione();
+        QCOMPARE(m_window->FG1()->rows(), 1);
+        QCOMPARE(m_window->FG2()->model().text(1, 1), QString());
     }
 
     void doubleClickOnTheDrawMovesTheRangeStart()

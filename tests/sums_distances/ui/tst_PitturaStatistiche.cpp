@@ -278,7 +278,7 @@ private slots:
         // The topmost case in play is selected, and the scroll still ends on
         // the last case.
         righe.front().inGioco = true;
-        w.esecuzione().mostraRisultato(casi::risultato(righe));
+        w.mostraRisultato(casi::risultato(righe));
         QTRY_COMPARE(w.FG1()->topRow(), cases);
         QCOMPARE(w.FG1()->model().text(cases, 1), QString::number(500 + cases - 1));
     }
@@ -318,8 +318,7 @@ private slots:
     {
         FinestraStatistiche f;
         sums_distances::ui::Statistiche &w = f.w;
-        w.esecuzione().mostraPrevisioniInCorso(
-            casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
+        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
         w.Fg12()->model().setText(1, 1, QStringLiteral("9"));
         sums_distances::CasoSommeDistanze positivo = casi::distanza15();
         positivo.uscitaAmbata = sums_distances::Uscita::PrimaRuota;
@@ -331,7 +330,7 @@ private slots:
         r.estrazioneFine = 900;
         r.colpi = 10;
         w.show();
-        w.esecuzione().mostraRisultato(r);
+        w.mostraRisultato(r);
         QCOMPARE(w.SSTab1()->currentIndex(), 0);
         QCOMPARE(w.FG1()->rows(), 42);
         // Scrolled to its end: the last case shows.
@@ -483,7 +482,7 @@ private slots:
         FinestraStatistiche f;
         sums_distances::ui::Statistiche &w = f.w;
         w.fgc1Max()->setRows(6);
-        w.esecuzione().svuotaPrevisioni();
+        sums_distances::ui::svuotaPrevisioni(w);
         for (core::ui::Grid *grid : {w.fg10(), w.FgC1(), w.fg3(), w.FgPR()})
             QCOMPARE(grid->rows(), 1);
         QCOMPARE(w.fgc1Max()->rows(), 2);
@@ -522,7 +521,7 @@ private slots:
         sums_distances::ui::Statistiche &w = f.w;
         sums_distances::ui::riempiDettaglio(*w.FG1(), casi::risultato({casi::distanza15()}));
         w.FG2()->model().setText(4, 1, QStringLiteral("3"));
-        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
+        w.mostraPrevisioniInCorso(casi::previsioni(
             {casi::previsione(811, 0, 5, 12, {40, 7}), casi::previsione(815, 7, 7, 40, {12})}));
         QCOMPARE(w.fg3()->rows(), 3);
         QCOMPARE(w.fg3()->model().text(2, 25), QStringLiteral("40"));
@@ -558,11 +557,10 @@ private slots:
         core::ui::ScriptedPrompts prompts;
         FinestraStatistiche f;
         sums_distances::ui::Statistiche &w = f.w;
-        w.esecuzione().mostraPrevisioniInCorso(
-            casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
+        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
         w.FgTA()->model().setText(0, 0, QStringLiteral("12"));
         sums_distances::PrevisioniInCorso nonEseguita;
-        w.esecuzione().mostraPrevisioniInCorso(nonEseguita);
+        w.mostraPrevisioniInCorso(nonEseguita);
         QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Message), 0);
         for (core::ui::Grid *grid : {w.fg3(), w.FgPR(), w.FgC1(), w.fg10(), w.FGL(), w.fgkk()})
             QCOMPARE(grid->rows(), 1);
@@ -574,9 +572,9 @@ private slots:
     {
         FinestraStatistiche f;
         sums_distances::ui::Statistiche &w = f.w;
-        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
-            {casi::previsione(811, 0, 5, 12, {40, 7}), casi::previsione(815, 7, 7, 40, {12}),
-             casi::previsione(816, 1, 2, 12, {3})}));
+        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40, 7}),
+                                                    casi::previsione(815, 7, 7, 40, {12}),
+                                                    casi::previsione(816, 1, 2, 12, {3})}));
         core::ui::Grid &fgc1 = *w.FgC1();
         // Sorted by the user on the numbers: row 12 holds 12.
         fgc1.sort(0, Qt::AscendingOrder);
@@ -598,7 +596,7 @@ private slots:
     {
         FinestraStatistiche f;
         sums_distances::ui::Statistiche &w = f.w;
-        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
+        w.mostraPrevisioniInCorso(casi::previsioni(
             {casi::previsione(811, 0, 5, 12, {40}), casi::previsione(815, 7, 7, 40, {12})}));
         core::ui::Grid &massimi = *w.fgc1Max();
         QCOMPARE(massimi.model().text(2, 0), QStringLiteral("12"));
@@ -616,7 +614,7 @@ private slots:
     {
         FinestraStatistiche f;
         sums_distances::ui::Statistiche &w = f.w;
-        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
+        w.mostraPrevisioniInCorso(casi::previsioni(
             {casi::previsione(811, 0, 5, 12, {40}), casi::previsione(815, 7, 7, 40, {12})}));
         core::ui::Grid &fg10 = *w.fg10();
         QCOMPARE(fg10.model().text(1, 23), QStringLiteral("12-40"));
@@ -634,10 +632,12 @@ private slots:
     {
         FinestraStatistiche f;
         sums_distances::ui::Statistiche &w = f.w;
-        w.esecuzione().mostraPrevisioniInCorso(
-            casi::previsioni({casi::previsione(811, 0, 5, 12, {40})}));
-        w.esecuzione().svuotaPrevisioni();
-        emit w.fgc1Max()->doubleClicked(1, 0);
+        w.mostraPrevisioniInCorso(casi::previsioni(
+            {casi::previsione(811, 0, 5, 12, {40}), casi::previsione(815, 7, 7, 40, {12})}));
+        w.mostraRisultato(casi::risultato({casi::distanza15()}));
+        // Where 12 stood among the maxima before the run: nothing is behind it now.
+        emit w.fgc1Max()->doubleClicked(2, 0);
+        QCOMPARE(w.FgTA()->model().text(0, 0), QString());
         QCOMPARE(w.FgTA()->model().background(1, 0), QColor(255, 255, 255));
         QCOMPARE(w.FGL()->rows(), 1);
     }

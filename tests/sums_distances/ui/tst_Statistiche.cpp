@@ -8,6 +8,7 @@
 #include "core/ui/Grid.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/ScriptedPrompts.h"
+#include "core/ui/SharedSelection.h"
 #include "core/windows/Container.h"
 #include "core/windows/SelectionPanel.h"
 #include "sums_distances/ColoriEsito.h"
@@ -357,9 +358,9 @@ private slots:
         QCOMPARE(b->toolTip(), tooltip);
     }
 
-    // The hidden buttons of the design are plain operations of the window, and
-    // its buttons call the runs directly: with nothing drawn, both scans end
-    // with an empty detail grid and a count of 0.
+    // The hidden buttons of the design are no controls: both scans are the
+    // run itself, which takes one wheel under "Uguali". With nothing drawn,
+    // both end with an empty detail grid and a count of 0.
     void hiddenButtonsArePlainOperations()
     {
         FinestraStatistiche f;
@@ -367,10 +368,12 @@ private slots:
         for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
             QVERIFY(!w.findChild<QWidget *>(QLatin1String(name)));
         w.FG1()->setRows(5);
-        w.scansioneDueRuote();
+        w.elaborazione();
         QCOMPARE(w.FG1()->rows(), 1);
+        f.principale.selezione().setTipoRuote(core::Selezione::RuoteUguali,
+                                              QStringLiteral("Uguali"));
         w.FG1()->setRows(5);
-        w.scansioneUnaRuota();
+        w.elaborazione();
         QCOMPARE(w.FG1()->rows(), 1);
         QCOMPARE(f.principale.pannello()->conteggioCasi(), QStringLiteral("0"));
     }
@@ -509,7 +512,7 @@ private slots:
         run.estrazioneFine = 830;
         run.colpi = 10;
         w.show();
-        w.esecuzione().mostraRisultato(run);
+        w.mostraRisultato(run);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         core::ui::Grid *fg1 = w.FG1();
         fg1->clearSelection();
@@ -553,9 +556,9 @@ private slots:
         w.grab().save(dir.filePath("statistiche.png"));
         w.mostraPagina(1);
         w.grab().save(dir.filePath("statistiche-1.png"));
-        w.esecuzione().mostraPrevisioniInCorso(casi::previsioni(
-            {casi::previsione(811, 0, 5, 12, {40, 7, 81}), casi::previsione(815, 7, 7, 40, {12, 3}),
-             casi::previsione(817, 1, 9, 12, {40})}));
+        w.mostraPrevisioniInCorso(casi::previsioni({casi::previsione(811, 0, 5, 12, {40, 7, 81}),
+                                                    casi::previsione(815, 7, 7, 40, {12, 3}),
+                                                    casi::previsione(817, 1, 9, 12, {40})}));
         const char *const pagine[] = {"completo", "ambata", "ambi"};
         for (int page = 0; page < 3; ++page) {
             w.SSTab2()->setCurrentIndex(page);
