@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prepares the program folder the way ./run does before it opens the window:
-# the program database, the help file and, given an archive text file, an
+# the program database, the help file, a vordanetto.ini with its keys empty
+# when there is none and, given an archive text file, an
 # archive built from it when the folder has no archive in use yet. An archive
 # in use holds the player's own edits and updates: it is kept, and one line
 # says which it is; --ricrea rebuilds it from the text, keeping the former one

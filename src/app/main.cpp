@@ -1,12 +1,13 @@
 #include "FinestreApplicazione.h"
-#include "core/BloccoCartella.h"
 #include "core/Installazione.h"
 #include "core/ui/Localizzazione.h"
-#include "core/ui/Prompts.h"
+#include "core/windows/BloccoAvvio.h"
 #include "core/windows/Container.h"
 #include "core/windows/Inizio.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -19,15 +20,10 @@ int main(int argc, char **argv)
         core::Installazione::rileva(QCoreApplication::applicationDirPath().toStdString());
     // Held until the program ends: a second program on the same folder would
     // save over this one's edits, so it leaves before touching anything.
-    const core::BloccoCartella blocco = core::BloccoCartella::prendi(installazione.cartella);
-    if (blocco.esito() == core::BloccoCartella::Esito::GiaAperto) {
-        core::ui::Prompts::current().message(
-            nullptr,
-            QString::fromStdString(core::testoCartellaGiaAperta(installazione.cartella)) +
-                QStringLiteral(" Per aprirlo di nuovo chiudere prima quello aperto."),
-            QApplication::applicationName(), core::ui::Prompts::Icon::Critical);
+    const std::optional<core::BloccoCartella> blocco =
+        core::windows::prendiCartellaAllAvvio(installazione.cartella);
+    if (!blocco)
         return 1;
-    }
 
     core::windows::Inizio inizio(installazione);
     if (!inizio.avvia())

@@ -5,30 +5,73 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace core {
 
+namespace {
+
+bool scrivibile(const std::filesystem::path &cartella)
+{
+    return ::access(cartella.c_str(), W_OK) == 0;
+}
+
+// What stands under the lock file's name, or the system's reason, in words.
+std::string causaApertura(const std::filesystem::path &file, int errore)
+{
+    struct stat info = {};
+    if (::lstat(file.c_str(), &info) == 0) {
+        if (S_ISLNK(info.st_mode))
+            return "è un collegamento simbolico, non un file";
+        if (S_ISDIR(info.st_mode))
+            return "è una cartella, non un file";
+    }
+    switch (errore) {
+    case ENOENT:
+        return "la cartella non esiste";
+    case ENOTDIR:
+        return "una parte del percorso non è una cartella";
+    case EACCES:
+    case EPERM:
+        return "permesso negato";
+    case ENOSPC:
+        return "il disco è pieno";
+    default:
+        return "errore di sistema " + std::to_string(errore);
+    }
+}
+
+} // namespace
+
 BloccoCartella BloccoCartella::prendi(const std::filesystem::path &cartella)
 {
+    const std::filesystem::path file = cartella / NomeFileBlocco;
     // Close-on-exec: a viewer the program starts must not keep the folder held
-    // after the program has ended.
-    const int fd = ::open((cartella / NomeFileBlocco).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return BloccoCartella(-1, Esito::NonDisponibile);
+    // after the program has ended. No symlink is followed: one pointing
+    // elsewhere would lock, or create, a file that is not this folder's.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int errore = errno;
+        if ((errore == EROFS || errore == EACCES) && !scrivibile(cartella))
+            return BloccoCartella(-1, Esito::SolaLettura);
+        return BloccoCartella(-1, Esito::NonDisponibile, causaApertura(file, errore));
+    }
     int result = 0;
     do
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result == 0)
-        return BloccoCartella(fd, Esito::Preso);
-    const Esito esito = errno == EWOULDBLOCK ? Esito::GiaAperto : Esito::NonDisponibile;
+        return BloccoCartella(fd, scrivibile(cartella) ? Esito::Preso : Esito::SolaLettura);
+    const int errore = errno;
     ::close(fd);
-    return BloccoCartella(-1, esito);
+    if (errore == EWOULDBLOCK)
+        return BloccoCartella(-1, Esito::GiaAperto);
+    return BloccoCartella(-1, Esito::NonDisponibile, causaApertura(file, errore));
 }
 
 BloccoCartella::BloccoCartella(BloccoCartella &&other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_esito(other.m_esito)
+    : m_fd(std::exchange(other.m_fd, -1)), m_esito(other.m_esito), m_causa(std::move(other.m_causa))
 {
 }
 
@@ -39,6 +82,7 @@ BloccoCartella &BloccoCartella::operator=(BloccoCartella &&other) noexcept
             ::close(m_fd);
         m_fd = std::exchange(other.m_fd, -1);
         m_esito = other.m_esito;
+        m_causa = std::move(other.m_causa);
     }
     return *this;
 }
@@ -52,6 +96,22 @@ BloccoCartella::~BloccoCartella()
 std::string testoCartellaGiaAperta(const std::filesystem::path &cartella)
 {
     return "Il programma è già aperto sulla cartella " + cartella.string() + ".";
+}
+
+std::string testoBloccoNonDisponibile(const std::filesystem::path &cartella,
+                                      const std::string &causa)
+{
+    return "Impossibile riservare la cartella del programma: " +
+           (cartella / NomeFileBlocco).string() + " non si apre in lettura e scrittura (" + causa +
+           "). Senza questo blocco un altro programma aperto sulla stessa cartella salverebbe "
+           "sopra le modifiche di questo: nessun file è stato toccato.";
+}
+
+std::string testoCartellaSolaLettura(const std::filesystem::path &cartella)
+{
+    return "La cartella del programma " + cartella.string() +
+           " è in sola lettura: le estrazioni si possono consultare, ma nulla può esservi "
+           "salvato.";
 }
 
 } // namespace core

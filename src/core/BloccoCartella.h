@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace core {
 
@@ -18,7 +19,9 @@ public:
     enum class Esito {
         Preso,          // this process holds the folder
         GiaAperto,      // another process (or another hold of this one) has it
-        NonDisponibile, // the lock file cannot be made (missing or read-only folder)
+        NonDisponibile, // the lock file cannot be opened: causa() says why
+        SolaLettura,    // the folder cannot be written, so nothing can be saved there:
+                        // held only when its lock file was already there
     };
 
     static BloccoCartella prendi(const std::filesystem::path &cartella);
@@ -30,14 +33,28 @@ public:
     ~BloccoCartella();
 
     Esito esito() const { return m_esito; }
+    // Why the lock file cannot be opened, in Italian; empty otherwise.
+    const std::string &causa() const { return m_causa; }
 
 private:
-    BloccoCartella(int fd, Esito esito) : m_fd(fd), m_esito(esito) {}
+    BloccoCartella(int fd, Esito esito, std::string causa = {})
+        : m_fd(fd), m_esito(esito), m_causa(std::move(causa))
+    {
+    }
     int m_fd = -1;
     Esito m_esito = Esito::NonDisponibile;
+    std::string m_causa;
 };
 
 // "Il programma è già aperto sulla cartella X." for a second start.
 std::string testoCartellaGiaAperta(const std::filesystem::path &cartella);
+
+// The refusal of a start whose lock cannot be taken, naming the lock file and
+// the cause.
+std::string testoBloccoNonDisponibile(const std::filesystem::path &cartella,
+                                      const std::string &causa);
+
+// The warning of a start on a folder that cannot be written.
+std::string testoCartellaSolaLettura(const std::filesystem::path &cartella);
 
 } // namespace core

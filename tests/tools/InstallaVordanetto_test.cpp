@@ -113,6 +113,7 @@ TEST(InstallaVordanetto, ExitCodesMessagesAndTheDatabaseLeft)
         std::set<std::string> folder = cartella.entries(cartella.database().parent_path());
         folder.erase(core::NomeFileHelp);
         folder.erase(core::NomeFileBlocco);
+        folder.erase(core::NomeFileIni);
         EXPECT_TRUE(folder.empty() || folder == std::set<std::string>{core::NomeDatabaseProgramma})
             << "no scratch file is left";
         if (!row.ready) {

@@ -170,8 +170,10 @@ TEST_F(PreparaCartella, AStartKeepsTheArchiveInUseAndOnlyTheExplicitRebuildRepla
     EXPECT_EQ(archivioInUso(), archivio().string());
 }
 
-// An archive the player chose in the program stays the one in use, and one
-// in the folder that nothing points at any more is put back in use.
+// An archive the player chose in the program stays the one in use; when it
+// is missing, the start says so by name and does not point the setting
+// elsewhere unless the rebuild is asked for. An archive in the folder that
+// nothing points at any more is put back in use.
 TEST_F(PreparaCartella, AnArchiveChosenElsewhereOrLeftInTheFolderIsKept)
 {
     ASSERT_EQ(prepara(m_testo).exitCode, 0);
@@ -187,7 +189,28 @@ TEST_F(PreparaCartella, AnArchiveChosenElsewhereOrLeftInTheFolderIsKept)
     EXPECT_EQ(archivioInUso(), scelto.string());
 
     elimina(archivio(), "07/01/1939");
+    const std::string before = fileText(archivio());
     fs::remove(scelto);
+    run = prepara(m_testo);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.err.find("L'archivio scelto, " + scelto.string() + ", non è stato trovato"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(archivioInUso(), scelto.string()) << "the setting stays the user's";
+    EXPECT_TRUE(fileText(archivio()) == before);
+    EXPECT_FALSE(fs::exists(scelto));
+
+    run = prepara("--ricrea " + m_testo);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("L'archivio scelto, " + scelto.string() + ", non è stato trovato"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(archivioInUso(), archivio().string());
+    EXPECT_EQ(date(archivio()), m_tutte);
+
+    // A program database made anew records no archive: the folder's is taken up.
+    elimina(archivio(), "07/01/1939");
+    fs::remove(programma() / core::NomeDatabaseProgramma);
     run = prepara(m_testo);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("rimesso in uso"), std::string::npos) << run.out;

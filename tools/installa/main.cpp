@@ -1,5 +1,6 @@
 // Prepares a program folder: makes sure the program database holds its
 // settings table (creating or completing it), copies the help file beside it,
+// writes a "vordanetto.ini" with its keys empty when the folder has none,
 // and with --archivio records the archive database to open at start-up.
 // With --testo it gives the folder an archive built from an archive text file,
 // but only when the folder has no archive in use: an archive in use holds the
@@ -11,6 +12,7 @@
 #include "archive/ArchiveRecovery.h"
 #include "archive/FailureText.h"
 #include "core/BloccoCartella.h"
+#include "core/IniPredefinito.h"
 #include "core/Installazione.h"
 #include "core/ParametriProgramma.h"
 #include "core/db/Database.h"
@@ -114,16 +116,55 @@ void registraArchivio(const fs::path &programDb, const std::string &password, co
         throw core::db::DbError("La chiave PercorsoArchivio manca in " + programDb.string());
 }
 
-std::optional<fs::path> archivioInUso(const fs::path &programDb, const std::string &password)
+// The archive the settings point at, there or not; nothing when none is set.
+std::optional<fs::path> archivioRegistrato(const fs::path &programDb, const std::string &password)
 {
     core::db::Database database =
         core::db::Database::open(programDb.string(), password, core::db::Database::Mode::ReadOnly);
     core::ParametriProgramma settings(database);
     const std::optional<std::string> recorded = settings.leggi("PercorsoArchivio");
-    std::error_code error;
-    if (!recorded || recorded->empty() || !fs::exists(*recorded, error))
+    if (!recorded || recorded->empty())
         return std::nullopt;
     return fs::path(*recorded);
+}
+
+std::optional<fs::path> archivioInUso(const fs::path &programDb, const std::string &password)
+{
+    const std::optional<fs::path> recorded = archivioRegistrato(programDb, password);
+    std::error_code error;
+    if (!recorded || !fs::exists(*recorded, error))
+        return std::nullopt;
+    return recorded;
+}
+
+// An archive the user chose in place of the folder's own, now missing (moved,
+// on a disk not mounted): the setting stays the user's to change. Without
+// --ricrea nothing is built or put back in use over it; with it, the line says
+// that the folder's archive takes its place. False when the preparation stops.
+bool archivioSceltoTrovato(const Richiesta &request, const core::Installazione &installation,
+                           const fs::path &programDb)
+{
+    const std::optional<fs::path> recorded = archivioRegistrato(programDb, installation.password);
+    std::error_code error;
+    if (!recorded || fs::exists(*recorded, error) || error ||
+        recorded->lexically_normal() ==
+            fs::absolute(installation.file(NomeArchivio)).lexically_normal())
+        return true;
+    const std::string missing =
+        "L'archivio scelto, " + recorded->string() + ", non è stato trovato";
+    if (request.ricrea) {
+        std::cout << missing
+                  << ": al suo posto sarà in uso l'archivio della cartella, costruito da "
+                  << request.testo->string() << ".\n";
+        return true;
+    }
+    std::cerr << missing
+              << " (spostato, o su un disco non collegato): resta l'archivio scelto, e nessun "
+                 "archivio è stato costruito o rimesso in uso. Ricollegarlo, oppure sceglierne un "
+                 "altro con SELEZIONE ARCHIVIO avviando il programma senza il file di testo, "
+                 "oppure costruire quello della cartella da "
+              << request.testo->string() << " aggiungendo --ricrea.\n";
+    return false;
 }
 
 // The archive from the text, under the rule that no archive holding draws is
@@ -194,6 +235,10 @@ int prepare(const Richiesta &request, const fs::path &here)
     // here: nothing is written while it is open. Keeping the archive in use
     // writes nothing, so that still goes ahead.
     const core::BloccoCartella hold = core::BloccoCartella::prendi(folder);
+    if (hold.esito() == core::BloccoCartella::Esito::NonDisponibile) {
+        std::cerr << core::testoBloccoNonDisponibile(folder, hold.causa()) << "\n";
+        return 1;
+    }
     const auto refuseIfOpen = [&] {
         if (hold.esito() != core::BloccoCartella::Esito::GiaAperto)
             return false;
@@ -211,6 +256,11 @@ int prepare(const Richiesta &request, const fs::path &here)
     if (fs::exists(help) && !fs::exists(folder / core::NomeFileHelp))
         fs::copy_file(help, folder / core::NomeFileHelp);
 
+    // A folder that cannot be written is still opened to look at the draws.
+    if (hold.esito() != core::BloccoCartella::Esito::SolaLettura &&
+        core::creaIniPredefinito(folder))
+        std::cout << "Creato " << installation.file(core::NomeFileIni).string() << "\n";
+
     const fs::path programDb = installation.file(core::NomeDatabaseProgramma);
     switch (core::PreparaDatabaseProgramma(programDb, installation.password)) {
     case core::EsitoDatabaseProgramma::Creato:
@@ -225,6 +275,8 @@ int prepare(const Richiesta &request, const fs::path &here)
     }
     if (request.archivio)
         registraArchivio(programDb, installation.password, *request.archivio);
+    if (request.testo && !archivioSceltoTrovato(request, installation, programDb))
+        return 1;
     if (request.testo)
         return archivioDaTesto(request, installation, programDb, refuseIfOpen);
     return 0;

@@ -80,7 +80,7 @@ void Inizio::buildControls()
     m_pb1->setTextVisible(false);
     m_pb1->setValue(0);
 
-    auto *command4 = new QPushButton(QStringLiteral("SELEZIONE ARCHIVIO"), this);
+    auto *command4 = m_command4 = new QPushButton(QStringLiteral("SELEZIONE ARCHIVIO"), this);
     command4->setObjectName(QStringLiteral("Command4"));
     command4->setStyleSheet(styleFor(0x0000FFFF, 0x00000000));
     auto *label1 = new QLabel(
@@ -99,8 +99,11 @@ void Inizio::buildControls()
     auto *command3 = new QPushButton(QStringLiteral("FINE"), this);
     command3->setObjectName(QStringLiteral("Command3"));
     command3->setStyleSheet(styleFor(0x00C0FFFF, 0x00000000));
-    auto *command2 = new QPushButton(QStringLiteral("PROCEDI"), this);
+    auto *command2 = m_command2 = new QPushButton(QStringLiteral("PROCEDI"), this);
     command2->setObjectName(QStringLiteral("Command2"));
+    // Enter goes on to the main window, unless a button with the focus
+    // takes it: see impostaFuoco.
+    command2->setDefault(true);
     command2->setStyleSheet(styleFor(0x00C0FFFF, 0x00000000));
     for (QPushButton *b : {command4, command3, command2})
         b->setMinimumHeight(40);
@@ -199,7 +202,7 @@ bool Inizio::avvia()
     }
     m_lblArchivio->setText(QString::fromStdString(state.PercorsoArchivioCorrente));
     if (apertura.primoAvvio) {
-        core::ui::Prompts::current().message(nullptr, TestoPrimoAvvio, TitoloPrimoAvvio,
+        core::ui::Prompts::current().message(nullptr, testoPrimoAvvio(), TitoloPrimoAvvio,
                                              core::ui::Prompts::Icon::Warning);
         SelezioneArchivio();
     } else if (apertura.erroreArchivio) {
@@ -215,8 +218,34 @@ bool Inizio::avvia()
     mostraImpostazioni(leggiImpostazioni(state));
     setWindowTitle(QStringLiteral("Vordanetto 2027 ") + versionText());
     show();
+    impostaFuoco();
     ImpostaInizialix();
     return true;
+}
+
+// Enter presses the button with the focus: the archive choice while no archive
+// is open, so that a first start goes straight to it, and "PROCEDI" once one
+// is, so that Enter goes on to the main window.
+void Inizio::impostaFuoco()
+{
+    if (shared().databaseArchivio)
+        m_command2->setFocus();
+    else
+        m_command4->setFocus();
+}
+
+// A folder without an archive also needs to hear how to build one from the
+// archive text file, which the file dialog cannot do.
+QString Inizio::testoPrimoAvvio() const
+{
+    return TestoPrimoAvvio +
+           QStringLiteral("\n\nUn archivio nuovo si costruisce dal file di testo delle "
+                          "estrazioni: chiudere il programma con FINE e avviarlo, dalla cartella "
+                          "del file run, con\n\nVORDANETTO_CARTELLA='%1' ./run ARCHIVIO.txt\n\n"
+                          "(per esempio con ../shared/data/archivio-1939-2026.txt al posto di "
+                          "ARCHIVIO.txt). Un archivio già pronto si sceglie con SELEZIONE "
+                          "ARCHIVIO.")
+               .arg(QString::fromStdString(m_installation.cartella.string()));
 }
 
 // The settings view shows the rows the start-up read, one per setting.
@@ -287,6 +316,7 @@ void Inizio::SelezioneArchivio()
     }
     m_lblArchivio->setText(QStringLiteral("Database: ") + path);
     apriArchivio(state, m_installation, path.toStdString());
+    impostaFuoco();
 }
 
 RisultatoCaricamento Inizio::caricaArchivioInUso()

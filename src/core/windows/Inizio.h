@@ -54,10 +54,14 @@ private:
     void mostraImpostazioni(const std::vector<RigaParametro> &righe);
     bool scriviPercorsoDatabase(const QString &path);
     void segnalaAnomalia(const QString &text);
+    void impostaFuoco();
+    QString testoPrimoAvvio() const;
 
     Installazione m_installation;
     QLabel *m_lblArchivio = nullptr;
     QProgressBar *m_pb1 = nullptr;
+    QPushButton *m_command4 = nullptr; // "SELEZIONE ARCHIVIO"
+    QPushButton *m_command2 = nullptr; // "PROCEDI"
     QStandardItemModel *m_parametri = nullptr;
     QTableView *m_fgP = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/ui/ScriptedPrompts.h"
 #include "core/windows/Inizio.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -20,6 +21,10 @@ private:
     static QString label(const core::windows::Inizio &form)
     {
         return form.findChild<QLabel *>(QStringLiteral("Lbl_Archivio"))->text();
+    }
+    static QString focusName()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
     static QString percorsoDatabase(const WindowFixture &fixture)
     {
@@ -42,8 +47,15 @@ private slots:
         QCOMPARE(prompts.shown().size(), std::size_t{2});
         const auto box = prompts.shown()[0];
         QCOMPARE(box.kind, Kind::Message);
-        QCOMPARE(box.text, QStringLiteral("Attenzione, la prima volta è necessario configurare "
-                                          "l'origine dell'archivio"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Attenzione, la prima volta è necessario "
+                                                    "configurare l'origine dell'archivio\n\n")),
+                 qPrintable(box.text));
+        // How to build an archive for this very folder.
+        QVERIFY2(
+            box.text.contains(QStringLiteral("VORDANETTO_CARTELLA='") +
+                              QString::fromStdString(fixture.installazione().cartella.string()) +
+                              QStringLiteral("' ./run ARCHIVIO.txt")),
+            qPrintable(box.text));
         QCOMPARE(box.title, QStringLiteral("Selezionare Archivio"));
         const auto dialog = prompts.shown()[1];
         QCOMPARE(dialog.kind, Kind::OpenFile);
@@ -92,6 +104,48 @@ private slots:
         QCOMPARE(core::shared().archivio.numeroEstrazioni(), 30);
         QCOMPARE(core::shared().archivio.numeroIndici(), 30);
         QCOMPARE(form.findChild<QProgressBar *>(QStringLiteral("pb1"))->maximum(), 31);
+    }
+
+    // Enter presses the button with the focus: "PROCEDI", the default button,
+    // once an archive is open, so Enter goes on to the main window...
+    void enterOnTheStartFormReachesTheMainWindow()
+    {
+        WindowFixture fixture;
+        const QString archive = fixture.creaArchivio(QStringLiteral("lotto.mdb"), 4);
+        fixture.creaDatabaseProgramma(archive.toStdString());
+        core::ui::ScriptedPrompts prompts;
+        core::windows::Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+        QVERIFY(form.findChild<QPushButton *>(QStringLiteral("Command2"))->isDefault());
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(focusName(), QStringLiteral("Command2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(prompts.count(Kind::OpenFile), 0);
+        QCOMPARE(core::shared().archivio.numeroEstrazioni(), 4);
+    }
+
+    // ... and the archive choice while none is: Enter opens the chooser, and
+    // once an archive is chosen the next Enter goes on.
+    void enterOnAFirstStartChoosesTheArchiveThenGoesOn()
+    {
+        WindowFixture fixture;
+        fixture.creaDatabaseProgramma();
+        const QString archive = fixture.creaArchivio(QStringLiteral("lotto.mdb"), 6);
+        core::ui::ScriptedPrompts prompts;
+        core::windows::Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+        QCOMPARE(prompts.count(Kind::OpenFile), 1); // cancelled
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(focusName(), QStringLiteral("Command4"));
+        prompts.queueFile(archive);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(prompts.count(Kind::OpenFile), 2);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(focusName(), QStringLiteral("Command2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(core::shared().archivio.numeroEstrazioni(), 6);
     }
 
     void storedPathShowsBareAndOnlyTheSecondOfTwoChoicesIsUsed()
