@@ -56,12 +56,4 @@ std::vector<int> ordineAbbinamenti(const std::array<int, 91> &conteggi)
     return numeri;
 }
 
-std::vector<Successo> successiDi(const EsitoVerifica &esito)
-{
-    std::vector<Successo> tutti;
-    for (const CasoVerificato &caso : esito.casi)
-        tutti.insert(tutti.end(), caso.successi.begin(), caso.successi.end());
-    return tutti;
-}
-
 } // namespace spy_numbers

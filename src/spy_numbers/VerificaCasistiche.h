@@ -49,7 +49,4 @@ std::array<int, 91> abbinamenti(const core::ArchivioEstrazioni &archivio,
 // The numbers 1..90 most frequent first; equal counts in number order.
 std::vector<int> ordineAbbinamenti(const std::array<int, 91> &conteggi);
 
-// Every success of a verification, in the order of its rows.
-std::vector<Successo> successiDi(const EsitoVerifica &esito);
-
 } // namespace spy_numbers

@@ -5,10 +5,15 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/HelpSystem.h"
+#include "core/ui/MainWindow.h"
+#include "core/ui/SharedSelection.h"
 #include "core/ui/SiglaRuota.h"
 #include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
+#include "core/viewers/ui/FRMControllo.h"
+#include "core/viewers/ui/INATTOx.h"
 #include "methods/PresentazioneMetodi.h"
+#include "methods/ui/PitturaMetodi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +27,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <optional>
 
 namespace methods::ui {
 
@@ -114,14 +121,125 @@ QWidget *paginaConPopup(QWidget *sopra, core::ui::Grid *popup)
 } // namespace
 
 MetodiAutore::MetodiAutore(core::ui::MainWindow &principale, QWidget *parent)
-    : QWidget(parent), m_principale(principale)
+    : QWidget(parent), m_principale(principale), m_esecuzione(principale)
 {
     costruisci();
-    m_esecuzione = std::make_unique<EsecuzioneMetodi>(m_principale, m_c);
     carica();
 }
 
-MetodiAutore::~MetodiAutore() = default;
+methods::OpzioniVerifica MetodiAutore::opzioni() const
+{
+    methods::OpzioniVerifica o;
+    o.ambata = m_ambata->isChecked();
+    o.treAmbi = m_treAmbi->isChecked();
+    o.quartina = m_quartina->isChecked();
+    o.treAmbiATutte = m_tutte->isChecked();
+    o.includeNazionale = m_nazionale->isChecked();
+    o.stopPrimoEsito = m_stop->isChecked();
+    return o;
+}
+
+void MetodiAutore::metodo()
+{
+    m_sstab1->setCurrentIndex(0);
+    // The list holds the methods in their order: entry i is method i + 1.
+    if (m_esecuzione.metodo(m_combo1->currentIndex() + 1, opzioni()))
+        dipingiMetodo();
+}
+
+// A run without cases leaves nothing of the former run on show.
+void MetodiAutore::dipingiMetodo()
+{
+    scriviCasi(*m_fg1, m_esecuzione.dettaglioCondiviso(), OrigineElenco::Dettaglio, true);
+    scriviStatistiche(*m_fgstat, *m_fg5, *m_fg12, m_esecuzione.statistiche(), m_esecuzione.esiti());
+    m_fg2->setRows(1);
+    svuotaConvergenzeAmbata(*m_fgc1, *m_fgc1Max);
+    if (!m_esecuzione.casiDettaglio().empty())
+        m_fg1->setTopRowEvenAtEnd(m_fg1->rows() - 1);
+}
+
+void MetodiAutore::inGioco()
+{
+    m_sstab1->setCurrentIndex(2);
+    m_sstab2->setCurrentIndex(0);
+    m_esecuzione.inGioco(opzioni());
+    dipingiInGioco();
+}
+
+// A run that gathers no case leaves the detail and its statistics on show.
+void MetodiAutore::dipingiInGioco()
+{
+    scriviCasi(*m_fg2, m_esecuzione.inGiocoCondiviso(), OrigineElenco::InGioco, false);
+    if (m_esecuzione.casiInGioco().empty()) {
+        numeriSenzaConteggi(*m_fgc1);
+        return;
+    }
+    scriviConvergenzeAmbata(*m_fgc1, *m_fgc1Max, *m_esecuzione.convergenze());
+    scriviConvergenzeAmbi(*m_fg10, *m_esecuzione.convergenze());
+    m_fg1->setRows(1);
+    svuotaStatistiche(*m_fgstat, *m_fg5, *m_fg12);
+    segnaMassimi(*m_fgc1Max);
+}
+
+void MetodiAutore::vediPrevisioni()
+{
+    core::viewers::ui::INATTOx *report = core::viewers::ui::INATTOx::aperta();
+    if (!report)
+        return;
+    scriviReport(*report, m_esecuzione.previsioni(opzioni()));
+    report->show();
+    report->raise();
+}
+
+void MetodiAutore::elenco(int riga, OrigineElenco griglia)
+{
+    const std::optional<ElencoCaso> e = m_esecuzione.elenco(riga, griglia, opzioni());
+    if (!e)
+        return;
+    auto *finestra = qobject_cast<core::viewers::ui::FRMControllo *>(
+        m_principale.apriFinestra(QStringLiteral("FRMControllo")));
+    if (!finestra)
+        return;
+    scriviElenco(*finestra, e->caso, griglia, e->sfaldamenti, m_principale.selezione().archivio());
+    finestra->show();
+    finestra->raise();
+}
+
+void MetodiAutore::casiScelti(core::ui::Grid *sotto, QWidget *sopra,
+                              const std::vector<std::size_t> &casi)
+{
+    scriviCasiScelti(*sotto, m_esecuzione.casiInGioco(), casi);
+    popup(sotto, sopra, true);
+}
+
+void MetodiAutore::casiDellAmbata(int riga)
+{
+    if (riga < 1 || riga >= m_fgc1->rows())
+        return;
+    segna(*m_fgc1, core::ui::CellRange{riga, 0, riga, m_fgc1->cols() - 1});
+    // The grid sorts on a header click: the row's number is the one it shows.
+    casiScelti(m_fgl, m_sopraFGL,
+               m_esecuzione.casiDellAmbata(static_cast<int>(m_fgc1->model().value(riga, 0))));
+}
+
+void MetodiAutore::casiDelMassimo(int riga, int colonna)
+{
+    const std::optional<std::vector<std::size_t>> casi = m_esecuzione.casiDelMassimo(riga, colonna);
+    if (!casi)
+        return;
+    segna(*m_fgc1Max, core::ui::CellRange{riga, 0, riga, m_fgc1Max->cols() - 1});
+    casiScelti(m_fgl, m_sopraFGL, *casi);
+}
+
+// The pop-up opens on any cell, empty when the cell holds no ambo.
+void MetodiAutore::casiDellAmbo(int riga, int colonna)
+{
+    const bool ambo = colonna % 2 == 1 && riga >= 1 && riga < m_fg10->rows();
+    if (ambo)
+        segna(*m_fg10, core::ui::CellRange::cell(riga, colonna));
+    casiScelti(m_fgkk, m_sopraFgkk,
+               ambo ? m_esecuzione.casiDellAmbo(riga, colonna) : std::vector<std::size_t>{});
+}
 
 QToolButton *MetodiAutore::pulsante(const char *nome, const QString &suggerimento, QWidget *parent)
 {
@@ -140,10 +258,10 @@ QToolButton *MetodiAutore::pulsante(const char *nome, const QString &suggeriment
 
 void MetodiAutore::costruisci()
 {
-    m_c.combo1 = new QComboBox(this);
-    m_c.combo1->setObjectName(QStringLiteral("Combo1"));
-    m_c.combo1->setEditable(false);
-    m_c.combo1->setStyleSheet(QStringLiteral("QComboBox { color: blue; font-weight: bold; }"));
+    m_combo1 = new QComboBox(this);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setEditable(false);
+    m_combo1->setStyleSheet(QStringLiteral("QComboBox { color: blue; font-weight: bold; }"));
     auto *command13 = pulsanteRun(this, "Command13", QStringLiteral("METODO"));
     auto *command12 = pulsanteRun(this, "Command12", QStringLiteral("IN GIOCO"));
     connect(command13, &QPushButton::clicked, this, [this] { metodo(); });
@@ -155,76 +273,76 @@ void MetodiAutore::costruisci()
     QPalette pal = picture1->palette();
     pal.setColor(QPalette::Window, core::ui::Colours::toQColor(core::palette::GialloChiaro));
     picture1->setPalette(pal);
-    m_c.ambata = casella(picture1, "Ch_01", QStringLiteral("Ambata"), true);
-    m_c.treAmbi = casella(picture1, "Ch_03", QStringLiteral("3 ambi"), true);
-    m_c.quartina = casella(picture1, "Ch_04", QStringLiteral("Quartina"), true);
-    m_c.tutte = casella(picture1, "Ch_Tutte", QStringLiteral("3 ambi a tutte"), true);
-    m_c.nazionale = casella(picture1, "Ch_Nazionale", QStringLiteral("Include Nazionale"), false);
+    m_ambata = casella(picture1, "Ch_01", QStringLiteral("Ambata"), true);
+    m_treAmbi = casella(picture1, "Ch_03", QStringLiteral("3 ambi"), true);
+    m_quartina = casella(picture1, "Ch_04", QStringLiteral("Quartina"), true);
+    m_tutte = casella(picture1, "Ch_Tutte", QStringLiteral("3 ambi a tutte"), true);
+    m_nazionale = casella(picture1, "Ch_Nazionale", QStringLiteral("Include Nazionale"), false);
     auto *caselle = new QHBoxLayout(picture1);
     caselle->setContentsMargins(4, 2, 4, 2);
-    for (QCheckBox *c : {m_c.ambata, m_c.treAmbi, m_c.quartina, m_c.tutte, m_c.nazionale})
+    for (QCheckBox *c : {m_ambata, m_treAmbi, m_quartina, m_tutte, m_nazionale})
         caselle->addWidget(c);
-    m_c.stop = casella(this, "Ch_Stop", QStringLiteral("Stop 1° esito"), false);
-    m_c.stop->setStyleSheet(QStringLiteral("QCheckBox { color: blue; font-weight: bold; }"));
+    m_stop = casella(this, "Ch_Stop", QStringLiteral("Stop 1° esito"), false);
+    m_stop->setStyleSheet(QStringLiteral("QCheckBox { color: blue; font-weight: bold; }"));
 
-    m_c.sstab1 = new QTabWidget(this);
-    m_c.sstab1->setObjectName(QStringLiteral("SSTab1"));
-    m_c.sstab1->addTab(paginaDettaglio(), QStringLiteral("Dettaglio"));
-    m_c.sstab1->addTab(paginaStatistiche(), QStringLiteral("Statistiche"));
-    m_c.sstab1->addTab(paginaInGioco(), QStringLiteral("Casistiche in gioco"));
-    connect(m_c.sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
+    m_sstab1 = new QTabWidget(this);
+    m_sstab1->setObjectName(QStringLiteral("SSTab1"));
+    m_sstab1->addTab(paginaDettaglio(), QStringLiteral("Dettaglio"));
+    m_sstab1->addTab(paginaStatistiche(), QStringLiteral("Statistiche"));
+    m_sstab1->addTab(paginaInGioco(), QStringLiteral("Casistiche in gioco"));
+    connect(m_sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
         if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_c.sstab1,
+            core::ui::HelpSystem::setContext(m_sstab1,
                                              ContestiPagine[static_cast<std::size_t>(pagina)]);
     });
 
     auto *alto = new QHBoxLayout;
-    alto->addWidget(m_c.combo1);
+    alto->addWidget(m_combo1);
     alto->addWidget(command13);
     alto->addWidget(command12);
     alto->addWidget(picture1);
-    alto->addWidget(m_c.stop);
+    alto->addWidget(m_stop);
     alto->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(alto);
-    layout->addWidget(m_c.sstab1, 1);
+    layout->addWidget(m_sstab1, 1);
 }
 
 QWidget *MetodiAutore::paginaDettaglio()
 {
     auto *pagina = new QWidget;
-    m_c.fg1 = nuovaGriglia(pagina, "fg1", 50, 27, 1, 1, IntestazioneDettaglio);
-    connect(m_c.fg1, &core::ui::Grid::doubleClicked, this,
-            [this](int riga, int) { m_esecuzione->elenco(riga, OrigineElenco::Dettaglio); });
+    m_fg1 = nuovaGriglia(pagina, "fg1", 50, 27, 1, 1, IntestazioneDettaglio);
+    connect(m_fg1, &core::ui::Grid::doubleClicked, this,
+            [this](int riga, int) { elenco(riga, OrigineElenco::Dettaglio); });
     auto *stampa9 = pulsante("Command9", QStringLiteral("Stampa"), pagina);
     auto *copia10 = pulsante("Command10", QStringLiteral("Copia negli appunti"), pagina);
     auto *help = pulsante("CmDHelp", QStringLiteral("Help in linea"), pagina);
-    connect(stampa9, &QToolButton::clicked, this, [this] { stampa(m_c.fg1, true, true); });
-    connect(copia10, &QToolButton::clicked, this, [this] { copia(m_c.fg1); });
+    connect(stampa9, &QToolButton::clicked, this, [this] { stampa(m_fg1, true, true); });
+    connect(copia10, &QToolButton::clicked, this, [this] { copia(m_fg1); });
     connect(help, &QToolButton::clicked, this, [this] { aiuto(390); });
     auto *layout = new QVBoxLayout(pagina);
-    layout->addWidget(affianca(m_c.fg1, {stampa9, copia10, help}));
+    layout->addWidget(affianca(m_fg1, {stampa9, copia10, help}));
     return pagina;
 }
 
 QWidget *MetodiAutore::paginaStatistiche()
 {
     auto *pagina = new QWidget;
-    m_c.fgstat = nuovaGriglia(pagina, "fgstat", 14, 3, 1, 1);
-    m_c.fg5 = nuovaGriglia(pagina, "Fg5", 13, 7, 1, 1, IntestazioneStatistiche);
-    m_c.fg12 = nuovaGriglia(pagina, "Fg12", 4, 7, 1, 1, IntestazioneStatistiche);
+    m_fgstat = nuovaGriglia(pagina, "fgstat", 14, 3, 1, 1);
+    m_fg5 = nuovaGriglia(pagina, "Fg5", 13, 7, 1, 1, IntestazioneStatistiche);
+    m_fg12 = nuovaGriglia(pagina, "Fg12", 4, 7, 1, 1, IntestazioneStatistiche);
     auto *help = pulsante("Command14", QStringLiteral("Help in linea"), pagina);
     connect(help, &QToolButton::clicked, this, [this] { aiuto(400); });
     auto *destra = new QVBoxLayout;
     destra->addWidget(new QLabel(QStringLiteral("Esiti ambata nelle 11 ruote"), pagina));
-    destra->addWidget(m_c.fg5);
+    destra->addWidget(m_fg5);
     destra->addWidget(
         new QLabel(QStringLiteral("Esiti ambata nelle due ruote di rilevazione"), pagina));
-    destra->addWidget(m_c.fg12);
+    destra->addWidget(m_fg12);
     destra->addStretch();
     auto *sopra = new QHBoxLayout;
-    sopra->addWidget(m_c.fgstat);
+    sopra->addWidget(m_fgstat);
     sopra->addWidget(help, 0, Qt::AlignTop);
     sopra->addStretch();
     auto *layout = new QHBoxLayout(pagina);
@@ -241,27 +359,27 @@ QWidget *MetodiAutore::paginaStatistiche()
 QWidget *MetodiAutore::paginaInGioco()
 {
     auto *pagina = new QWidget;
-    m_c.sstab2 = new QTabWidget(pagina);
-    m_c.sstab2->setObjectName(QStringLiteral("SSTab2"));
+    m_sstab2 = new QTabWidget(pagina);
+    m_sstab2->setObjectName(QStringLiteral("SSTab2"));
 
     auto *inGioco = new QWidget;
-    m_c.fg2 = nuovaGriglia(inGioco, "fg2", 50, 27, 1, 1, IntestazioneDettaglio);
-    connect(m_c.fg2, &core::ui::Grid::doubleClicked, this,
-            [this](int riga, int) { m_esecuzione->elenco(riga, OrigineElenco::InGioco); });
+    m_fg2 = nuovaGriglia(inGioco, "fg2", 50, 27, 1, 1, IntestazioneDettaglio);
+    connect(m_fg2, &core::ui::Grid::doubleClicked, this,
+            [this](int riga, int) { elenco(riga, OrigineElenco::InGioco); });
     auto *vedi = pulsante("Command2", QStringLiteral("Vedi previsioni"), inGioco);
     auto *stampa1 = pulsante("Command1", QStringLiteral("Stampa"), inGioco);
     connect(vedi, &QToolButton::clicked, this, [this] { vediPrevisioni(); });
-    connect(stampa1, &QToolButton::clicked, this, [this] { stampa(m_c.fg2, true, true); });
-    (new QVBoxLayout(inGioco))->addWidget(affianca(m_c.fg2, {vedi, stampa1}));
+    connect(stampa1, &QToolButton::clicked, this, [this] { stampa(m_fg2, true, true); });
+    (new QVBoxLayout(inGioco))->addWidget(affianca(m_fg2, {vedi, stampa1}));
 
-    m_c.sstab2->addTab(inGioco, QStringLiteral("In gioco"));
-    m_c.sstab2->addTab(paginaConvergenzeAmbata(), QStringLiteral("Convergenze ambata"));
-    m_c.sstab2->addTab(paginaConvergenzeAmbi(), QStringLiteral("Convergenze ambi"));
+    m_sstab2->addTab(inGioco, QStringLiteral("In gioco"));
+    m_sstab2->addTab(paginaConvergenzeAmbata(), QStringLiteral("Convergenze ambata"));
+    m_sstab2->addTab(paginaConvergenzeAmbi(), QStringLiteral("Convergenze ambi"));
 
     auto *help = pulsante("Command15", QStringLiteral("Help in linea"), pagina);
     connect(help, &QToolButton::clicked, this, [this] { aiuto(410); });
     auto *layout = new QHBoxLayout(pagina);
-    layout->addWidget(m_c.sstab2, 1);
+    layout->addWidget(m_sstab2, 1);
     layout->addWidget(help, 0, Qt::AlignTop);
     return pagina;
 }
@@ -269,50 +387,42 @@ QWidget *MetodiAutore::paginaInGioco()
 QWidget *MetodiAutore::paginaConvergenzeAmbata()
 {
     m_sopraFGL = new QWidget;
-    m_c.fgc1 = nuovaGriglia(m_sopraFGL, "FgC1", 50, 13, 1, 0);
-    m_c.fgc1Max = nuovaGriglia(m_sopraFGL, "fgc1Max", 50, 12, 2, 0);
-    m_c.fgl = nuovaGriglia(nullptr, "FGL", 50, 27, 1, 1, IntestazioneDettaglio);
+    m_fgc1 = nuovaGriglia(m_sopraFGL, "FgC1", 50, 13, 1, 0);
+    m_fgc1Max = nuovaGriglia(m_sopraFGL, "fgc1Max", 50, 12, 2, 0);
+    m_fgl = nuovaGriglia(nullptr, "FGL", 50, 27, 1, 1, IntestazioneDettaglio);
     auto *copia5 = pulsante("Command5", QStringLiteral("Copia negli appunti"), m_sopraFGL);
     auto *stampa6 = pulsante("Command6", QStringLiteral("Stampa"), m_sopraFGL);
     auto *copia3 = pulsante("Command3", QStringLiteral("Copia negli appunti"), m_sopraFGL);
     auto *stampa4 = pulsante("Command4", QStringLiteral("Stampa"), m_sopraFGL);
-    connect(copia5, &QToolButton::clicked, this, [this] { copia(m_c.fgc1); });
-    connect(stampa6, &QToolButton::clicked, this, [this] { stampa(m_c.fgc1, false, false); });
-    connect(copia3, &QToolButton::clicked, this, [this] { copia(m_c.fgc1Max); });
-    connect(stampa4, &QToolButton::clicked, this, [this] { stampa(m_c.fgc1Max, false, false); });
-    connect(m_c.fgc1, &core::ui::Grid::doubleClicked, this, [this](int r, int) {
-        if (m_esecuzione->casiDellAmbata(r))
-            popup(m_c.fgl, m_sopraFGL, true);
-    });
-    connect(m_c.fgc1Max, &core::ui::Grid::doubleClicked, this, [this](int r, int c) {
-        if (m_esecuzione->casiDelMassimo(r, c))
-            popup(m_c.fgl, m_sopraFGL, true);
-    });
-    connect(m_c.fgl, &core::ui::Grid::doubleClicked, this,
-            [this] { popup(m_c.fgl, m_sopraFGL, false); });
+    connect(copia5, &QToolButton::clicked, this, [this] { copia(m_fgc1); });
+    connect(stampa6, &QToolButton::clicked, this, [this] { stampa(m_fgc1, false, false); });
+    connect(copia3, &QToolButton::clicked, this, [this] { copia(m_fgc1Max); });
+    connect(stampa4, &QToolButton::clicked, this, [this] { stampa(m_fgc1Max, false, false); });
+    connect(m_fgc1, &core::ui::Grid::doubleClicked, this,
+            [this](int r, int) { casiDellAmbata(r); });
+    connect(m_fgc1Max, &core::ui::Grid::doubleClicked, this, &MetodiAutore::casiDelMassimo);
+    connect(m_fgl, &core::ui::Grid::doubleClicked, this,
+            [this] { popup(m_fgl, m_sopraFGL, false); });
     auto *tabelle = new QHBoxLayout(m_sopraFGL);
     tabelle->setContentsMargins(0, 0, 0, 0);
-    tabelle->addWidget(affianca(m_c.fgc1, {copia5, stampa6}), 13);
-    tabelle->addWidget(affianca(m_c.fgc1Max, {copia3, stampa4}), 12);
-    return paginaConPopup(m_sopraFGL, m_c.fgl);
+    tabelle->addWidget(affianca(m_fgc1, {copia5, stampa6}), 13);
+    tabelle->addWidget(affianca(m_fgc1Max, {copia3, stampa4}), 12);
+    return paginaConPopup(m_sopraFGL, m_fgl);
 }
 
 QWidget *MetodiAutore::paginaConvergenzeAmbi()
 {
-    m_c.fg10 = nuovaGriglia(nullptr, "fg10", 50, 24, 1, 0);
-    m_c.fgkk = nuovaGriglia(nullptr, "fgkk", 50, 27, 1, 1, IntestazioneDettaglio);
+    m_fg10 = nuovaGriglia(nullptr, "fg10", 50, 24, 1, 0);
+    m_fgkk = nuovaGriglia(nullptr, "fgkk", 50, 27, 1, 1, IntestazioneDettaglio);
     auto *copia7 = pulsante("Command7", QStringLiteral("Copia negli appunti"), nullptr);
     auto *stampa8 = pulsante("Command8", QStringLiteral("Stampa"), nullptr);
-    connect(copia7, &QToolButton::clicked, this, [this] { copia(m_c.fg10); });
-    connect(stampa8, &QToolButton::clicked, this, [this] { stampa(m_c.fg10, true, true); });
-    connect(m_c.fg10, &core::ui::Grid::doubleClicked, this, [this](int r, int c) {
-        m_esecuzione->casiDellAmbo(r, c);
-        popup(m_c.fgkk, m_sopraFgkk, true);
-    });
-    connect(m_c.fgkk, &core::ui::Grid::doubleClicked, this,
-            [this] { popup(m_c.fgkk, m_sopraFgkk, false); });
-    m_sopraFgkk = affianca(m_c.fg10, {copia7, stampa8});
-    return paginaConPopup(m_sopraFgkk, m_c.fgkk);
+    connect(copia7, &QToolButton::clicked, this, [this] { copia(m_fg10); });
+    connect(stampa8, &QToolButton::clicked, this, [this] { stampa(m_fg10, true, true); });
+    connect(m_fg10, &core::ui::Grid::doubleClicked, this, &MetodiAutore::casiDellAmbo);
+    connect(m_fgkk, &core::ui::Grid::doubleClicked, this,
+            [this] { popup(m_fgkk, m_sopraFgkk, false); });
+    m_sopraFgkk = affianca(m_fg10, {copia7, stampa8});
+    return paginaConPopup(m_sopraFgkk, m_fgkk);
 }
 
 void MetodiAutore::popup(core::ui::Grid *grid, QWidget *sopra, bool aperto)
@@ -324,8 +434,8 @@ void MetodiAutore::popup(core::ui::Grid *grid, QWidget *sopra, bool aperto)
 
 void MetodiAutore::carica()
 {
-    core::ui::Grid *fg5 = m_c.fg5;
-    core::ui::Grid *fg12 = m_c.fg12;
+    core::ui::Grid *fg5 = m_fg5;
+    core::ui::Grid *fg12 = m_fg12;
     for (int w = 0; w < 11; ++w)
         fg5->model().setText(w + 1, 0, core::ui::siglaRuota(w));
     fg5->model().setText(12, 0, QStringLiteral("Tutte"));
@@ -343,10 +453,10 @@ void MetodiAutore::carica()
         }
         g->setScrollBars(false, false);
     }
-    m_c.fg2->setColHidden(3, true);
-    m_c.fg2->setColHidden(5, true);
+    m_fg2->setColHidden(3, true);
+    m_fg2->setColHidden(5, true);
 
-    core::ui::Grid *fgstat = m_c.fgstat;
+    core::ui::Grid *fgstat = m_fgstat;
     fgstat->model().setRowTexts(
         0, {QStringLiteral("Casistiche"), QStringLiteral("Dato"), QStringLiteral("Percentuale")});
     const QStringList etichette{"Totali",
@@ -373,18 +483,18 @@ void MetodiAutore::carica()
 
     resize(14100 / 15, 8865 / 15);
     for (const std::string &voce : methods::vociElencoMetodi())
-        m_c.combo1->addItem(QString::fromStdString(voce));
-    m_c.combo1->setCurrentIndex(0);
+        m_combo1->addItem(QString::fromStdString(voce));
+    m_combo1->setCurrentIndex(0);
 
-    core::ui::Grid *fg1 = m_c.fg1;
+    core::ui::Grid *fg1 = m_fg1;
     for (int c : {3, 5, 18, 19})
         fg1->setColHidden(c, true);
     for (int c = 1; c < 27; ++c)
         fg1->setColAlignment(c, Qt::AlignCenter);
 
-    core::ui::Grid *fgc1 = m_c.fgc1;
-    core::ui::Grid *fgc1Max = m_c.fgc1Max;
-    core::ui::Grid *fg10 = m_c.fg10;
+    core::ui::Grid *fgc1 = m_fgc1;
+    core::ui::Grid *fgc1Max = m_fgc1Max;
+    core::ui::Grid *fg10 = m_fg10;
     fgc1->model().setText(0, 0, QStringLiteral("Num"));
     for (int w = 0; w < 11; ++w) {
         const QString sigla = core::ui::siglaRuota(w);
@@ -422,9 +532,9 @@ void MetodiAutore::carica()
     for (core::ui::Grid *g : {fgstat, fg5, fg12})
         dimensioneFissa(g);
 
-    m_c.sstab1->setCurrentIndex(0);
-    m_c.sstab2->setCurrentIndex(2);
-    core::ui::HelpSystem::setContext(m_c.sstab1, ContestiPagine[0]);
+    m_sstab1->setCurrentIndex(0);
+    m_sstab2->setCurrentIndex(2);
+    core::ui::HelpSystem::setContext(m_sstab1, ContestiPagine[0]);
 }
 
 core::ui::Grid *MetodiAutore::griglia(const QString &nome) const

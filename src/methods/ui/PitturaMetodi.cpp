@@ -1,5 +1,6 @@
 #include "methods/ui/PitturaMetodi.h"
 
+#include "core/ArchivioEstrazioni.h"
 #include "core/Palette.h"
 #include "core/VbText.h"
 #include "core/ui/Colours.h"
@@ -7,11 +8,13 @@
 #include "core/ui/GridSource.h"
 #include "core/ui/SiglaRuota.h"
 #include "core/viewers/ui/FRMControllo.h"
+#include "core/viewers/ui/INATTOx.h"
 #include "methods/Metodo.h"
 #include "methods/PresentazioneMetodi.h"
 
 #include <QLocale>
 
+#include <string>
 #include <unordered_set>
 #include <utility>
 
@@ -286,8 +289,11 @@ void scriviConvergenzeAmbi(core::ui::Grid &fg10, const methods::ConvergenzeMetod
 void scriviElenco(core::viewers::ui::FRMControllo &elenco, const CasoMetodo &caso,
                   methods::OrigineElenco griglia,
                   const std::vector<methods::Sfaldamento> &sfaldamenti,
-                  const std::function<std::string(int)> &dataDi)
+                  const core::ArchivioEstrazioni &archivio)
 {
+    const auto dataDi = [&archivio](int e) {
+        return e <= archivio.numeroEstrazioni() ? archivio.data(e) : std::string();
+    };
     elenco.svuota();
     core::ui::Grid &g = *elenco.fg1();
     core::ui::GridModel &m = g.model();
@@ -333,6 +339,18 @@ void scriviElenco(core::viewers::ui::FRMControllo &elenco, const CasoMetodo &cas
     if (dalDettaglio)
         m.setBackground(CellRange{1, 22, g.rows() - 1, 22}, core::vbcolour::Giallo);
     elenco.completa();
+}
+
+void scriviReport(core::viewers::ui::INATTOx &report,
+                  const std::vector<methods::RigaReportMetodi> &righe)
+{
+    report.svuota();
+    for (const methods::RigaReportMetodi &riga : righe)
+        report.aggiungiRiga(q(riga.testo), riga.titolo,
+                            !riga.titolo    ? QColor()
+                            : riga.positivo ? QColor(150, 200, 255)
+                                            : QColor(200, 255, 200));
+    report.FGA()->autoSize(0, report.FGA()->cols() - 1);
 }
 
 } // namespace methods::ui

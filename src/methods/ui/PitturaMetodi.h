@@ -5,14 +5,19 @@
 #include "methods/ElencoSfaldamenti.h"
 #include "methods/StatisticheMetodo.h"
 
-#include <functional>
+#include "methods/ReportInGioco.h"
+
 #include <memory>
-#include <string>
 #include <vector>
+
+namespace core {
+class ArchivioEstrazioni;
+}
 
 namespace core::viewers::ui {
 class FRMControllo;
-}
+class INATTOx;
+} // namespace core::viewers::ui
 
 namespace core::ui {
 class Grid;
@@ -54,10 +59,16 @@ void scriviConvergenzeAmbi(core::ui::Grid &fg10, const methods::ConvergenzeMetod
 void numeriSenzaConteggi(core::ui::Grid &fgc1);
 
 // The list of hits: the header and the case row, then a row per hit. From the
-// detail grid the hits carry draw, date and type.
+// detail grid the hits carry draw, date and type; a draw past the store has no
+// date.
 void scriviElenco(core::viewers::ui::FRMControllo &elenco, const methods::CasoMetodo &caso,
                   methods::OrigineElenco griglia,
                   const std::vector<methods::Sfaldamento> &sfaldamenti,
-                  const std::function<std::string(int)> &dataDi);
+                  const core::ArchivioEstrazioni &archivio);
+
+// The report of the cases in play, in place of what it showed: a case's title
+// line blue when the case has had a hit, else green.
+void scriviReport(core::viewers::ui::INATTOx &report,
+                  const std::vector<methods::RigaReportMetodi> &righe);
 
 } // namespace methods::ui

@@ -5,9 +5,11 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class QWidget;
 
 namespace core::ui {
 class EtichettaCliccabile;
@@ -19,9 +21,9 @@ class DrawChooser;
 
 namespace spy_numbers::ui {
 
-// The controls of the spy-numbers window under their design names, made by
-// the window; the runs read the lists, boxes and chosen draw from them and
-// paint the grids.
+// The controls of the spy-numbers window under their design names. The window
+// reads the lists, boxes and chosen draw and turns their events into its
+// commands; the painting writes the grids. No run holds them.
 struct ControlliSpia
 {
     // top strip
@@ -66,5 +68,10 @@ struct ControlliSpia
     QToolButton *command14 = nullptr;
     core::ui::Grid *fg1 = nullptr;
 };
+
+// Makes every control of the window into `c`, named, sized and laid out on
+// `finestra` as the window shows them; the layout keeps the window at the size
+// of its controls.
+QLayout *costruisciControlli(ControlliSpia &c, QWidget *finestra);
 
 } // namespace spy_numbers::ui

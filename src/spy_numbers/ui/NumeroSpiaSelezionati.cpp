@@ -1,14 +1,16 @@
 #include "spy_numbers/ui/NumeroSpiaSelezionati.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/Palette.h"
-#include "core/ui/Colours.h"
+#include "core/ui/Clipboard.h"
 #include "core/ui/EtichettaCliccabile.h"
 #include "core/ui/Grid.h"
 #include "core/ui/MainWindow.h"
+#include "core/ui/Prompts.h"
 #include "core/ui/SharedSelection.h"
+#include "core/ui/StampaGriglia.h"
 #include "core/viewers/RicercaEstrazione.h"
 #include "core/viewers/ui/DrawChooser.h"
+#include "core/viewers/ui/Estrazioni_minielenco.h"
 #include "spy_numbers/PresentazioneSpia.h"
 #include "spy_numbers/RicercaMigliori.h"
 #include "spy_numbers/ui/EsecuzioneNumeroSpiaSelezionati.h"
@@ -16,105 +18,25 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-#include <tuple>
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace spy_numbers::ui {
 
 using namespace spy_numbers;
-using core::vbcolour::Colour;
 
 namespace {
 
-constexpr Colour Rosso{0x000000FF};
-constexpr Colour Nero{0x00000000};
-
-QString stile(Colour sfondo, Colour testo = Nero)
+int valore(const QComboBox *combo)
 {
-    return QStringLiteral("background-color: %1; color: %2;")
-        .arg(core::ui::Colours::toQColor(sfondo).name(), core::ui::Colours::toQColor(testo).name());
-}
-
-core::ui::Grid *griglia(QWidget *parent, const char *nome, int righe, int colonne, int fisseR = 0,
-                        int fisseC = 0)
-{
-    auto *g = new core::ui::Grid(parent);
-    g->setObjectName(QLatin1String(nome));
-    g->setRows(righe);
-    g->setCols(colonne);
-    g->setFixedRows(fisseR);
-    g->setFixedCols(fisseC);
-    return g;
-}
-
-// A board of cells: fixed size, every column `twips` wide.
-void dimensiona(core::ui::Grid *g, int twips, int larghezza, int altezza)
-{
-    for (int c = 0; c < g->cols(); ++c)
-        g->setColWidth(c, twips);
-    g->setFixedSize(larghezza, altezza);
-}
-
-QComboBox *lista(QWidget *parent, const char *nome, int da, int a)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(nome));
-    for (int v = da; v <= a; ++v)
-        combo->addItem(QString::number(v));
-    return combo;
-}
-
-QToolButton *pulsanteFigura(QWidget *parent, const char *nome, const QString &suggerimento,
-                            QStyle::StandardPixmap figura)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(nome));
-    b->setToolTip(suggerimento);
-    b->setIcon(parent->style()->standardIcon(figura));
-    return b;
-}
-
-QPushButton *pulsante(QWidget *parent, const char *nome, const QString &testo, Colour colore,
-                      bool grande = false)
-{
-    auto *b = new QPushButton(testo, parent);
-    b->setObjectName(QLatin1String(nome));
-    b->setStyleSheet(stile(colore) + (grande ? QStringLiteral("font-weight: bold; font-size: 12pt;")
-                                             : QStringLiteral("font-weight: bold;")));
-    return b;
-}
-
-core::ui::EtichettaCliccabile *etichetta(QWidget *parent, const char *nome, const QString &testo)
-{
-    auto *l = new core::ui::EtichettaCliccabile(testo, parent);
-    l->setObjectName(QLatin1String(nome));
-    return l;
-}
-
-QLabel *didascalia(QWidget *parent, const char *nome, const QString &testo,
-                   bool rossoGrassetto = false)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setObjectName(QLatin1String(nome));
-    if (rossoGrassetto)
-        l->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    return l;
-}
-
-// The boards whose colours are the selection show no highlight of their own.
-core::ui::Grid *nuovaTavola(QWidget *parent, const char *nome, int righe, int colonne)
-{
-    core::ui::Grid *g = griglia(parent, nome, righe, colonne);
-    g->setHighlightSelection(false);
-    return g;
+    return combo->currentText().toInt();
 }
 
 } // namespace
@@ -125,20 +47,10 @@ NumeroSpiaSelezionati::NumeroSpiaSelezionati(core::ui::MainWindow &principale, Q
     // A fixed window with neither minimise nor maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    auto *finestra = new QVBoxLayout(this);
-    finestra->setContentsMargins(4, 4, 4, 4);
-    finestra->setSpacing(4);
-    finestra->addWidget(costruisciStriscia());
-    auto *corpo = new QHBoxLayout;
-    corpo->setSpacing(6);
-    corpo->addWidget(costruisciSinistra(), 0, Qt::AlignTop);
-    corpo->addWidget(costruisciCentro(), 0, Qt::AlignTop);
-    corpo->addWidget(costruisciDestra(), 0, Qt::AlignTop);
-    finestra->addLayout(corpo);
-    finestra->setSizeConstraint(QLayout::SetFixedSize);
-    m_esecuzione = new EsecuzioneNumeroSpiaSelezionati(principale, m_c, m_tavole, this);
-    connect(m_esecuzione, &EsecuzioneNumeroSpiaSelezionati::ricercaTerminata, this,
-            &NumeroSpiaSelezionati::ricercaTerminata);
+    QLayout *finestra = costruisciControlli(m_c, this);
+    m_esecuzione = new EsecuzioneNumeroSpiaSelezionati(principale, this);
+    connect(m_esecuzione, &EsecuzioneNumeroSpiaSelezionati::ricercaFinita, this,
+            &NumeroSpiaSelezionati::ricercaFinita);
     collegaSelezione();
     collegaComandi();
     apertura();
@@ -149,234 +61,6 @@ NumeroSpiaSelezionati::~NumeroSpiaSelezionati()
 {
     // A search under way stops, and is waited for, before the grids go.
     delete m_esecuzione;
-}
-
-// ---------------------------------------------------------------- layout
-
-QWidget *NumeroSpiaSelezionati::costruisciStriscia()
-{
-    auto *striscia = new QWidget(this);
-    auto *l = new QGridLayout(striscia);
-    l->setContentsMargins(0, 0, 0, 0);
-    m_c.labend = didascalia(striscia, "labend", {});
-    m_c.labend->setStyleSheet(stile(core::palette::ArancioChiaro, Colour{0x00FF0000}) +
-                              QStringLiteral("font-weight: bold;"));
-    m_c.labend->setFixedWidth(230);
-    core::viewers::ui::DrawChooser::Parti parti;
-    parti.barra = QStringLiteral("hFine");
-    parti.indice = QStringLiteral("Command23");
-    parti.data = QStringLiteral("Command24");
-    parti.ultima = QStringLiteral("Command22");
-    parti.titoloData = QStringLiteral("Ricerca per data GG/MM/AAAA");
-    parti.suggerimentoIndice = QStringLiteral("Seleziona per numero indice");
-    parti.suggerimentoData = QStringLiteral("Seleziona per data");
-    parti.suggerimentoUltima = QStringLiteral("Ultima");
-    parti.pulsantiSeparati = true;
-    m_c.scelta = new core::viewers::ui::DrawChooser(parti, striscia);
-    m_c.scelta->setFixedWidth(230);
-    m_c.fgRuota = griglia(striscia, "FgRuota", 1, 6);
-    dimensiona(m_c.fgRuota, 450, 6 * 30 + 4, 24);
-    m_c.comboPresenze = lista(striscia, "ComboPresenze", 5, 100);
-    m_c.comboR = new QComboBox(striscia);
-    m_c.comboR->setObjectName(QStringLiteral("ComboR"));
-    for (int w = 0; w < 11; ++w)
-        m_c.comboR->addItem(qs(sigla(w)));
-    m_c.comboC = lista(striscia, "ComboC", 1, 20);
-    m_c.label11 = etichetta(striscia, "Label11", QStringLiteral("Posizioni rilevazione"));
-    m_c.fgPR = nuovaTavola(striscia, "FgPR", 1, 5);
-    dimensiona(m_c.fgPR, 375, 5 * 25 + 4, 24);
-    m_c.label9 = etichetta(striscia, "Label9", QStringLiteral("Posizioni da verificare"));
-    m_c.fgP = nuovaTavola(striscia, "FgP", 1, 5);
-    dimensiona(m_c.fgP, 375, 5 * 25 + 4, 24);
-    const char *nomi[4] = {"Command2", "Command4", "Command5", "Command6"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        m_c.gruppi[i] =
-            pulsante(striscia, nomi[i], QString::number(i + 1), Colour{0x00FFFF00}, true);
-        m_c.gruppi[i]->setFixedWidth(36);
-    }
-    m_c.command7 =
-        pulsante(striscia, "Command7", QStringLiteral("ABBINAMENTI"), core::palette::GialloMedio);
-
-    l->addWidget(m_c.labend, 0, 0);
-    l->addWidget(m_c.scelta, 1, 0);
-    l->addWidget(m_c.fgRuota, 0, 1, 2, 1);
-    l->addWidget(m_c.scelta->pulsanti(), 0, 2, 2, 1);
-    int c = 3;
-    for (auto [nome, testo, combo] :
-         {std::tuple{"Label10", "Presenze", m_c.comboPresenze},
-          std::tuple{"Label6", "Rilevaz", m_c.comboR}, std::tuple{"Label5", "Colpi", m_c.comboC}}) {
-        l->addWidget(didascalia(striscia, nome, QString::fromUtf8(testo)), 0, c);
-        l->addWidget(combo, 1, c++);
-    }
-    l->addWidget(m_c.label11, 0, c);
-    l->addWidget(m_c.fgPR, 1, c++);
-    l->addWidget(m_c.label9, 0, c);
-    l->addWidget(m_c.fgP, 1, c++);
-    auto *gruppi = new QHBoxLayout;
-    for (QPushButton *b : m_c.gruppi)
-        gruppi->addWidget(b);
-    l->addLayout(gruppi, 0, c, 2, 1);
-    l->addWidget(m_c.command7, 0, c + 1, 2, 1);
-    l->setColumnStretch(c + 2, 1);
-    return striscia;
-}
-
-QWidget *NumeroSpiaSelezionati::costruisciSinistra()
-{
-    auto *colonna = new QWidget(this);
-    auto *l = new QVBoxLayout(colonna);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(1);
-    m_c.chSelezionata = new QCheckBox(QStringLiteral("Stop verifica"), colonna);
-    m_c.chSelezionata->setObjectName(QStringLiteral("Ch_Selezionata"));
-    m_c.command16 = pulsanteFigura(colonna, "Command16", QStringLiteral("Selezione formazioni"),
-                                   QStyle::SP_FileDialogContentsView);
-    m_c.comboQuantita = lista(colonna, "ComboQuantita", 1, 5);
-    m_c.comboQuantita->setStyleSheet(QStringLiteral("color: blue;"));
-    m_c.command1 = pulsante(colonna, "Command1", {}, Bianco);
-    m_c.command1->setFixedSize(24, 20);
-    m_c.fgMS = nuovaTavola(colonna, "FgMS", 9, 10);
-    dimensiona(m_c.fgMS, 375, 10 * 25 + 4, 9 * 18 + 4);
-    m_c.fgr = nuovaTavola(colonna, "Fgr", 1, 11);
-    dimensiona(m_c.fgr, 345, 11 * 23 + 4, 24);
-    m_c.chIP = new QCheckBox(QStringLiteral("Intero periodo"), colonna);
-    m_c.chIP->setObjectName(QStringLiteral("ChIP"));
-    m_c.comboSorte = lista(colonna, "ComboSorte", 1, 5);
-    m_c.comboSorte->setStyleSheet(QStringLiteral("color: blue;"));
-    m_c.label1 = etichetta(colonna, "Label1", {});
-    m_c.label1->setToolTip(QStringLiteral("Seleziona tutti"));
-    m_c.label1->setStyleSheet(stile(core::palette::VerdeScuro) +
-                              QStringLiteral("border: 1px solid black;"));
-    m_c.label7 = etichetta(colonna, "Label7", {});
-    m_c.label7->setToolTip(QStringLiteral("Deseleziona"));
-    m_c.label7->setStyleSheet(stile(Bianco) + QStringLiteral("border: 1px solid black;"));
-    for (QLabel *box : {static_cast<QLabel *>(m_c.label1), static_cast<QLabel *>(m_c.label7)})
-        box->setFixedSize(16, 16);
-
-    auto *riga1 = new QHBoxLayout;
-    riga1->addWidget(m_c.chSelezionata);
-    riga1->addWidget(m_c.command16);
-    riga1->addWidget(didascalia(colonna, "Label4", QStringLiteral("Quantità")));
-    riga1->addWidget(m_c.comboQuantita);
-    riga1->addWidget(m_c.command1);
-    l->addLayout(riga1);
-    l->addWidget(didascalia(colonna, "Label3", QStringLiteral("Rilevazione"), true));
-    l->addWidget(m_c.fgMS);
-    auto *riga2 = new QHBoxLayout;
-    riga2->addWidget(didascalia(colonna, "Label8", QStringLiteral("Ruote abilitate")));
-    riga2->addStretch();
-    riga2->addWidget(m_c.label1);
-    riga2->addWidget(m_c.label7);
-    l->addLayout(riga2);
-    l->addWidget(m_c.fgr);
-    auto *riga3 = new QHBoxLayout;
-    riga3->addWidget(m_c.chIP);
-    riga3->addWidget(didascalia(colonna, "Label14", QStringLiteral("Sorte")));
-    riga3->addWidget(m_c.comboSorte);
-    riga3->addStretch();
-    l->addLayout(riga3);
-    l->addWidget(costruisciSchede());
-    return colonna;
-}
-
-QWidget *NumeroSpiaSelezionati::costruisciSchede()
-{
-    m_c.ssTab1 = new QTabWidget(this);
-    m_c.ssTab1->setObjectName(QStringLiteral("SSTab1"));
-    auto *personale = new QWidget;
-    auto *lp = new QVBoxLayout(personale);
-    lp->setContentsMargins(3, 3, 3, 3);
-    m_c.fg90 = nuovaTavola(personale, "Fg90", 9, 10);
-    dimensiona(m_c.fg90, 375, 10 * 25 + 4, 9 * 18 + 4);
-    m_c.command3 = pulsante(personale, "Command3", {}, Bianco);
-    m_c.command3->setFixedSize(24, 20);
-    auto *testa = new QHBoxLayout;
-    testa->addWidget(didascalia(personale, "Label2", QStringLiteral("Verifica"), true));
-    testa->addStretch();
-    testa->addWidget(m_c.command3);
-    lp->addLayout(testa);
-    lp->addWidget(m_c.fg90);
-    lp->addStretch();
-
-    auto *migliori = new QWidget;
-    auto *lm = new QGridLayout(migliori);
-    lm->setContentsMargins(3, 3, 3, 3);
-    lm->setSpacing(2);
-    const char *nomi[6] = {"Command8",  "Command10", "Command13",
-                           "Command11", "Command15", "Command18"};
-    for (int i = 0; i < 6; ++i) {
-        auto *b = pulsante(migliori, nomi[i],
-                           QString(MembriRicerca[static_cast<std::size_t>(i)].didascalia.data()),
-                           i < 3 ? Colour{0x0080FF80} : core::palette::ArancioMedio);
-        m_c.ricerche[static_cast<std::size_t>(i)] = b;
-        lm->addWidget(b, i / 3, i % 3);
-    }
-    m_c.command17 = pulsanteFigura(migliori, "Command17", QStringLiteral("Interrompe elaborazione"),
-                                   QStyle::SP_BrowserStop);
-    lm->addWidget(m_c.command17, 0, 3, 2, 1);
-    m_c.fgZ = griglia(migliori, "FgZ", 50, 8, 1, 1);
-    m_c.fgZ->setFixedSize(262, 120);
-    lm->addWidget(m_c.fgZ, 2, 0, 1, 4);
-    m_c.check1 = new QCheckBox(migliori);
-    m_c.check1->setObjectName(QStringLiteral("Check1"));
-    m_c.label12 = etichetta(migliori, "Label12", QStringLiteral("R"));
-    m_c.label12->setStyleSheet(stile(core::palette::Giallo, Rosso) +
-                               QStringLiteral("font-weight: bold;"));
-    m_c.label12->setAlignment(Qt::AlignCenter);
-    m_c.label12->setFixedSize(18, 18);
-    auto *piede = new QHBoxLayout;
-    piede->addWidget(m_c.check1);
-    piede->addWidget(m_c.label12);
-    piede->addStretch();
-    lm->addLayout(piede, 3, 0, 1, 4);
-
-    m_c.ssTab1->addTab(personale, QStringLiteral("Ricerca personale"));
-    m_c.ssTab1->addTab(migliori, QStringLiteral("Ricerca migliori"));
-    return m_c.ssTab1;
-}
-
-QWidget *NumeroSpiaSelezionati::costruisciCentro()
-{
-    auto *colonna = new QWidget(this);
-    auto *l = new QVBoxLayout(colonna);
-    l->setContentsMargins(0, 0, 0, 0);
-    m_c.fg3R = griglia(colonna, "FG3R", 50, 6, 1);
-    m_c.fg3R->setFixedSize(200, 340);
-    m_c.fg15 = griglia(colonna, "Fg15", 2, 5, 1);
-    dimensiona(m_c.fg15, 540, 5 * 36 + 20, 2 * 18 + 6);
-    m_c.fgEsiti = griglia(colonna, "FgEsiti", 4, 2, 0, 1);
-    m_c.fgEsiti->setColWidth(0, 1000);
-    m_c.fgEsiti->setExtendLastCol(true);
-    m_c.fgEsiti->setFixedSize(200, 4 * 18 + 6);
-    l->addWidget(m_c.fg3R);
-    l->addWidget(m_c.fg15);
-    l->addWidget(m_c.fgEsiti);
-    return colonna;
-}
-
-QWidget *NumeroSpiaSelezionati::costruisciDestra()
-{
-    auto *colonna = new QWidget(this);
-    auto *l = new QGridLayout(colonna);
-    l->setContentsMargins(0, 0, 0, 0);
-    m_c.fgK = griglia(colonna, "FgK", 50, 20, 1, 1);
-    m_c.fgK->setFixedSize(583, 420);
-    m_c.fGy = griglia(colonna, "fGy", 1, 14);
-    dimensiona(m_c.fGy, 525, 14 * 35 + 4, 28);
-    m_c.command9 = pulsanteFigura(colonna, "Command9", QStringLiteral("Stampa la tabella"),
-                                  QStyle::SP_DialogSaveButton);
-    m_c.command14 = pulsanteFigura(colonna, "Command14", QStringLiteral("Copia la tabella"),
-                                   QStyle::SP_FileDialogNewFolder);
-    m_c.fg1 = griglia(colonna, "Fg1", 50, 2, 1);
-    // Its numbers' colour stays visible on the row double-clicked last.
-    m_c.fg1->setHighlightSelection(false);
-    m_c.fg1->setFixedSize(92, 470);
-    l->addWidget(m_c.fgK, 0, 0, 1, 3, Qt::AlignTop);
-    l->addWidget(m_c.fGy, 1, 0);
-    l->addWidget(m_c.command9, 1, 1);
-    l->addWidget(m_c.command14, 1, 2);
-    l->addWidget(m_c.fg1, 0, 3, 2, 1, Qt::AlignTop);
-    return colonna;
 }
 
 // ---------------------------------------------------------------- opening
@@ -435,7 +119,7 @@ void NumeroSpiaSelezionati::collegaSelezione()
     m_c.label11->onDoubleClick = [this] { tutte(Tavola::PosizioniRilevazione, true); };
     m_c.label9->onClick = [this] { tutte(Tavola::PosizioniVerifica, false); };
     m_c.label9->onDoubleClick = [this] { tutte(Tavola::PosizioniVerifica, true); };
-    m_c.label12->onClick = [this] { m_esecuzione->ruoteDaMigliori(); };
+    m_c.label12->onClick = [this] { ruoteDaMigliori(); };
     connect(m_c.command1, &QPushButton::clicked, this, [this] { tutte(Tavola::Spia, false); });
     connect(m_c.command3, &QPushButton::clicked, this, [this] { tutte(Tavola::Verifica, false); });
 
@@ -453,7 +137,7 @@ void NumeroSpiaSelezionati::collegaSelezione()
     connect(m_c.command16, &QToolButton::clicked, this,
             [this] { m_principale.apriFinestra(QStringLiteral("FormSelezione")); });
     connect(m_c.fgRuota, &core::ui::Grid::doubleClicked, this,
-            [this](int, int c) { m_esecuzione->doppioClicRuota(c); });
+            [this](int, int c) { doppioClicRuota(c); });
 }
 
 void NumeroSpiaSelezionati::collegaComandi()
@@ -465,25 +149,24 @@ void NumeroSpiaSelezionati::collegaComandi()
                 fn(argomenti...);
         };
     };
-    EsecuzioneNumeroSpiaSelezionati *e = m_esecuzione;
     for (std::size_t i = 0; i < m_c.gruppi.size(); ++i)
         connect(m_c.gruppi[i], &QPushButton::clicked, this,
-                comando([e, i](bool) { e->classifica(static_cast<int>(i) + 1); }));
+                comando([this, i](bool) { classifica(static_cast<int>(i) + 1); }));
     for (const MembroRicerca &m : MembriRicerca)
         connect(m_c.ricerche[static_cast<std::size_t>(m.ricerca)], &QPushButton::clicked, this,
-                comando([e, r = m.ricerca](bool) { e->avviaRicerca(r); }));
-    connect(m_c.command17, &QToolButton::clicked, this, [e] { e->ferma(); });
+                comando([this, r = m.ricerca](bool) { avviaRicerca(r); }));
+    connect(m_c.command17, &QToolButton::clicked, this, [this] { m_esecuzione->ferma(); });
     connect(m_c.fg3R, &core::ui::Grid::doubleClicked, this,
-            comando([e](int r, int) { e->doppioClicClassifica(r); }));
+            comando([this](int r, int) { doppioClicClassifica(r); }));
     connect(m_c.fgZ, &core::ui::Grid::doubleClicked, this,
-            comando([e](int r, int) { e->doppioClicMigliori(r); }));
-    connect(m_c.command7, &QPushButton::clicked, this, comando([e](bool) { e->abbinamenti(); }));
+            comando([this](int r, int) { doppioClicMigliori(r); }));
+    connect(m_c.command7, &QPushButton::clicked, this, comando([this](bool) { abbinamenti(); }));
     connect(m_c.fg1, &core::ui::Grid::doubleClicked, this,
-            comando([e](int r, int) { e->doppioClicAbbinamento(r); }));
+            comando([this](int r, int) { doppioClicAbbinamento(r); }));
     connect(m_c.fgK, &core::ui::Grid::doubleClicked, this,
-            comando([e](int r, int) { e->doppioClicCaso(r); }));
-    connect(m_c.command9, &QToolButton::clicked, this, comando([e](bool) { e->stampa(); }));
-    connect(m_c.command14, &QToolButton::clicked, this, comando([e](bool) { e->copia(); }));
+            comando([this](int r, int) { doppioClicCaso(r); }));
+    connect(m_c.command9, &QToolButton::clicked, this, comando([this](bool) { stampa(); }));
+    connect(m_c.command14, &QToolButton::clicked, this, comando([this](bool) { copia(); }));
 }
 
 // The chosen draw: its number and date, and its numbers on the detection wheel.
@@ -497,36 +180,194 @@ void NumeroSpiaSelezionati::sceltaCambiata()
     ruotaScelta(*m_c.fgRuota, a, d, w);
 }
 
-// ---------------------------------------------------------------- operations
-
-void NumeroSpiaSelezionati::setCartellaStampa(const QString &cartella)
-{
-    m_esecuzione->setCartellaStampa(cartella);
-}
+// ---------------------------------------------------------------- selection
 
 ParametriSpia NumeroSpiaSelezionati::ConfiguraParametri() const
 {
-    return m_esecuzione->configuraParametri();
+    ParametriSpia p;
+    m_tavole.inParametri(p);
+    p.quantita = valore(m_c.comboQuantita);
+    p.sorte = valore(m_c.comboSorte);
+    p.presenze = valore(m_c.comboPresenze);
+    p.colpi = valore(m_c.comboC);
+    p.ruotaRilevazione = std::max(m_c.comboR->currentIndex(), 0);
+    // A store that shrank since the bar last moved is read only up to its newest draw.
+    p.estrazioneScelta =
+        std::min(m_c.scelta->estrazione(), m_principale.selezione().archivio().numeroEstrazioni());
+    p.stopVerifica = m_c.chSelezionata->isChecked();
+    p.interoPeriodo = m_c.chIP->isChecked();
+    return p;
 }
 
-void NumeroSpiaSelezionati::RilevazioneCasistiche()
+void NumeroSpiaSelezionati::soloNumeri(Tavola t, std::span<const int> numeri)
 {
-    m_esecuzione->rilevazioneCasistiche();
-}
-
-int NumeroSpiaSelezionati::RilevazioneEstrazioneIniziale()
-{
-    return m_esecuzione->rilevazioneEstrazioneIniziale();
+    m_tavole.tutte(t, false);
+    for (int n : numeri)
+        m_tavole.marcaNumero(t, n);
+    tavola(m_c, m_tavole, t);
 }
 
 void NumeroSpiaSelezionati::copiaInRilevazione(const std::vector<int> &numeri)
 {
-    m_esecuzione->soloNumeri(Tavola::Spia, numeri);
+    soloNumeri(Tavola::Spia, numeri);
 }
 
 void NumeroSpiaSelezionati::copiaInVerifica(const std::vector<int> &numeri)
 {
-    m_esecuzione->soloNumeri(Tavola::Verifica, numeri);
+    soloNumeri(Tavola::Verifica, numeri);
+}
+
+// The chosen draw's numbers on the detection wheel become the spy numbers:
+// all five from the wheel's code, else the one of the column.
+void NumeroSpiaSelezionati::doppioClicRuota(int colonna)
+{
+    m_tavole.tutte(Tavola::Spia, false);
+    const core::ArchivioEstrazioni &a = m_principale.selezione().archivio();
+    const int d = m_c.scelta->estrazione();
+    const int w = std::max(m_c.comboR->currentIndex(), 0);
+    if (d <= a.numeroEstrazioni())
+        for (int p = 1; p <= 5; ++p)
+            if (colonna == 0 || colonna == p)
+                m_tavole.marcaNumero(Tavola::Spia, a.numero(d, w, p));
+    tavola(m_c, m_tavole, Tavola::Spia);
+}
+
+// The wheels of the best list's current row become the verification wheels.
+void NumeroSpiaSelezionati::ruoteDaMigliori()
+{
+    // Nothing to take before a search has filled its first row.
+    const int r = m_c.fgZ->row();
+    if (r <= 0 || m_esecuzione->migliori().empty())
+        return;
+    m_tavole.tutte(Tavola::Ruote, false);
+    if (const RigaMigliore *scelta = m_esecuzione->migliore(r))
+        for (int w : scelta->gruppo)
+            m_tavole.alterna(Tavola::Ruote, w);
+    tavola(m_c, m_tavole, Tavola::Ruote);
+}
+
+// ---------------------------------------------------------------- runs
+
+void NumeroSpiaSelezionati::classifica(int dimensione)
+{
+    m_esecuzione->classifica(ConfiguraParametri(), dimensione);
+    spy_numbers::ui::classifica(*m_c.fg3R, m_esecuzione->righeClassifica(), dimensione,
+                                m_esecuzione->classificaOrdinata());
+}
+
+void NumeroSpiaSelezionati::avviaRicerca(Ricerca ricerca)
+{
+    m_esecuzione->avviaRicerca(ConfiguraParametri(), ricerca);
+    dipingiCasi();
+    preparaMigliori(*m_c.fgZ, ricerca);
+}
+
+void NumeroSpiaSelezionati::ricercaFinita(Ricerca ricerca, bool interrotta)
+{
+    migliori(*m_c.fgZ, m_esecuzione->migliori(), ricerca);
+    if (righeMigliori(ricerca, m_esecuzione->migliori().size()) > 0) {
+        coloraMigliori(*m_c.fgZ);
+        dipingiCasi();
+        m_c.fgK->setTopRow(std::max(m_c.fgK->rows() - 1, 1));
+    }
+    if (interrotta)
+        core::ui::Prompts::current().message(this, QStringLiteral("Elaborazione interrotta"), {},
+                                             core::ui::Prompts::Icon::None);
+    emit ricercaTerminata();
+}
+
+void NumeroSpiaSelezionati::dipingiCasi()
+{
+    tabellaCasi(*m_c.fgK, m_esecuzione->righeCasi(), m_principale.selezione().archivio(),
+                m_esecuzione->ruotaCasi());
+}
+
+// A run without cases clears the summary of the one before.
+void NumeroSpiaSelezionati::dipingiVerifica()
+{
+    dipingiCasi();
+    riepilogo(*m_c.fgEsiti, *m_c.fg15, m_esecuzione->esito());
+    gioco(*m_c.fGy, m_esecuzione->gioco());
+    if (!m_esecuzione->esito().casi.empty())
+        m_c.fgK->setTopRow(std::max(m_c.fgK->rows() - 1, 1));
+}
+
+void NumeroSpiaSelezionati::doppioClicClassifica(int r)
+{
+    if (r < 1)
+        return;
+    classificaScelta(*m_c.fg3R, r);
+    m_esecuzione->verificaClassifica(ConfiguraParametri(), r);
+    dipingiVerifica();
+}
+
+// The row's numbers become the verification numbers, then its wheels are verified.
+void NumeroSpiaSelezionati::doppioClicMigliori(int r)
+{
+    if (r < 1)
+        return;
+    miglioreScelto(*m_c.fgZ, r);
+    const RigaMigliore *trovata = m_esecuzione->migliore(r);
+    const RigaMigliore scelta = trovata ? *trovata : RigaMigliore{};
+    soloNumeri(Tavola::Verifica, std::array{scelta.n1, scelta.n2});
+    if (m_c.check1->isChecked())
+        m_c.ssTab1->setCurrentIndex(0);
+    m_esecuzione->verifica(ConfiguraParametri(), scelta.gruppo);
+    dipingiVerifica();
+}
+
+// ---------------------------------------------------------------- companions and case table
+
+void NumeroSpiaSelezionati::abbinamenti()
+{
+    m_esecuzione->abbinamenti();
+    spy_numbers::ui::abbinamenti(*m_c.fg1, m_esecuzione->conteggiAbbinamenti(),
+                                 m_esecuzione->ordineAbbinamenti());
+}
+
+// A companion joins the verification numbers while there is room; else the
+// verification board comes to the front.
+void NumeroSpiaSelezionati::doppioClicAbbinamento(int r)
+{
+    if (r < 1)
+        return;
+    // Before the first count the rows hold no number.
+    const int *n = m_esecuzione->abbinamento(r);
+    if (n && m_tavole.marcate(Tavola::Verifica) < TavoleSpia::VerificaMassimi) {
+        m_tavole.marcaNumero(Tavola::Verifica, *n);
+        tavola(m_c, m_tavole, Tavola::Verifica);
+        return;
+    }
+    m_c.ssTab1->setCurrentIndex(0);
+}
+
+void NumeroSpiaSelezionati::doppioClicCaso(int r)
+{
+    // A row without a success has no draw to show.
+    const std::optional<Successo> s = m_esecuzione->successo(r);
+    if (!s)
+        return;
+    if (auto *mini = qobject_cast<core::viewers::ui::Estrazioni_minielenco *>(
+            m_principale.apriFinestra(QStringLiteral("Estrazioni_minielenco"))))
+        mostraSuccesso(*mini, *s);
+}
+
+void NumeroSpiaSelezionati::stampa()
+{
+    core::ui::StampaGriglia richiesta;
+    richiesta.titolo = qs(titoloStampa(m_esecuzione->gioco()));
+    richiesta.orientamento = QPageLayout::Portrait;
+    richiesta.dialogo = true;
+    richiesta.margineLati = 450;
+    richiesta.margineAltoBasso = 450;
+    richiesta.cartella = m_cartellaStampa;
+    core::ui::stampaGriglia(*m_c.fgK, richiesta, this);
+}
+
+void NumeroSpiaSelezionati::copia()
+{
+    core::ui::Clipboard::setText(
+        m_c.fGy->model().clipText(core::ui::CellRange{0, 0, 0, CelleGioco - 1}));
 }
 
 bool NumeroSpiaSelezionati::ricercaInCorso() const

@@ -3,6 +3,7 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriviCelle.h"
+#include "core/viewers/ui/Estrazioni_minielenco.h"
 #include "spy_numbers/ui/ControlliSpia.h"
 
 #include <algorithm>
@@ -225,6 +226,15 @@ void abbinamenti(core::ui::Grid &fg1, const std::array<int, 91> &conteggi,
             m.setText(riga, 1, QString::number(k));
     }
     m.setBackground(core::ui::CellRange{1, 0, 90, 0}, NumeroAbbinamento);
+}
+
+void mostraSuccesso(core::viewers::ui::Estrazioni_minielenco &mini, const Successo &s)
+{
+    mini.azzeraMarcature();
+    mini.mostraEstrazione(s.estrazione);
+    for (int p = 1; p <= 5; ++p)
+        if (s.colpiti[static_cast<std::size_t>(p - 1)] != 0)
+            mini.marca(s.ruota, p);
 }
 
 } // namespace spy_numbers::ui

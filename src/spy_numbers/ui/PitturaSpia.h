@@ -18,6 +18,9 @@ class ArchivioEstrazioni;
 namespace core::ui {
 class Grid;
 }
+namespace core::viewers::ui {
+class Estrazioni_minielenco;
+}
 
 namespace spy_numbers::ui {
 
@@ -61,5 +64,9 @@ void miglioreScelto(core::ui::Grid &fgZ, int riga);
 
 void abbinamenti(core::ui::Grid &fg1, const std::array<int, 91> &conteggi,
                  const std::vector<int> &ordine);
+
+// The mini draw list on the draw of a success, its hits marked.
+void mostraSuccesso(core::viewers::ui::Estrazioni_minielenco &mini,
+                    const spy_numbers::Successo &successo);
 
 } // namespace spy_numbers::ui

@@ -109,6 +109,7 @@ struct Banco
     }
     QString conteggio() { return m_main->selezione().conteggioCasi(); }
     int inizio() { return m_main->selezione().inizio(); }
+    bool elencoAperto() { return m_main->finestra(QStringLiteral("FRMControllo")) != nullptr; }
     core::viewers::ui::FRMControllo &elenco()
     {
         return *qobject_cast<core::viewers::ui::FRMControllo *>(
@@ -551,6 +552,28 @@ private slots:
         QCOMPARE(m.text(3, 15), QStringLiteral("CA"));
         QCOMPARE(m.foreground(2, 18), QColor(255, 0, 0));
         QCOMPARE(m.text(0, 15), QStringLiteral("R1"));
+    }
+
+    // From the cases in play the list has no draw, date or type of a hit, and
+    // its case row is labelled with the method's list entry.
+    void elenco_DaiCasiInGioco()
+    {
+        Banco b(30);
+        b.casoDiQuorvale(25);
+        b.ruota(27, FI, {0, 89, 0, 0, 0});
+        b.finestra().inGioco();
+        QCOMPARE(b.g("fg2").rows(), 2);
+        emit b.g("fg2").doubleClicked(1, 3);
+        QVERIFY(b.elencoAperto());
+        core::ui::GridModel &m = b.elenco().fg1()->model();
+        QCOMPARE(b.elenco().fg1()->rows(), 3);
+        QCOMPARE(m.text(1, 0), QStringLiteral("01 Quorvale"));
+        QCOMPARE(m.text(1, 1), QStringLiteral("25"));
+        QCOMPARE(m.text(2, 15), QStringLiteral("FI"));
+        QCOMPARE(m.text(2, 16), QStringLiteral("2"));
+        QCOMPARE(m.foreground(2, 18), QColor(255, 0, 0));
+        for (int c : {1, 2, 22})
+            QVERIFY2(m.text(2, c).isEmpty(), qPrintable(QString::number(c)));
     }
 
     void stampa_ChiedeConfermaConLeRighe()

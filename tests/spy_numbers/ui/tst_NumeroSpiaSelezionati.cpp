@@ -201,22 +201,33 @@ private slots:
             fixture::ruota(d, 0, {10, 5, 12, 13, 14});
         spy_numbers::ui::NumeroSpiaSelezionati &w = apri();
         marca(w, "FgMS", {5});
-        w.RilevazioneCasistiche();
+        // A search starts by collecting the cases, newest first, into the
+        // case table; it shows them while the search runs.
+        clic(w, "Command8"); // 1N1R, ends by ordering the cases
         const core::ui::GridModel &k = griglia(w, "FgK");
         QCOMPARE(k.rows(), 5);
         QCOMPARE(k.text(1, 2), QStringLiteral("1001"));
+        QCOMPARE(k.text(4, 2), QStringLiteral("998"));
         QCOMPARE(k.text(1, 6), QStringLiteral("5"));
         QCOMPARE(k.background(1, 6), colore(Arancio));
         QVERIFY(k.text(1, 5).isEmpty());
-        // fewer cases than Presenze
-        QCOMPARE(w.RilevazioneEstrazioneIniziale(), 1);
-        clic(w, "Command8"); // 1N1R, ends by ordering the cases
+        QCOMPARE(w.casi().size(), std::size_t{4});
         attendiFine(w);
-        QStringList ordine;
-        for (int r = 1; r < k.rows(); ++r)
-            ordine << k.text(r, 2);
-        QCOMPARE(ordine, (QStringList{"998", "999", "1000", "1001"}));
+        const auto ordine = [&k] {
+            QStringList estrazioni;
+            for (int r = 1; r < k.rows(); ++r)
+                if (!k.text(r, 2).isEmpty())
+                    estrazioni << k.text(r, 2);
+            return estrazioni;
+        };
+        QCOMPARE(ordine(), (QStringList{"998", "999", "1000", "1001"}));
         QCOMPARE(griglia(w, "FgZ").rows(), 1 + 990);
+        // Fewer cases than Presenze: the verification of a row starts at draw
+        // 1 and meets all four.
+        clic(w, "Command2");
+        emit child<core::ui::Grid>(w, "FG3R")->doubleClicked(1, 0);
+        QCOMPARE(griglia(w, "FgEsiti").text(0, 1), QStringLiteral("4"));
+        QCOMPARE(ordine(), (QStringList{"998", "999", "1000", "1001"}));
     }
 
     void pairSearchFillsTheBestListAndTheDetailOfARowAgreesWithIt()
@@ -753,13 +764,15 @@ private slots:
         m_main->selezione().archivioCambiato();
         spy_numbers::ui::NumeroSpiaSelezionati &w = apri();
         marca(w, "FgMS", {90});
-        w.RilevazioneCasistiche();
+        clic(w, "Command8"); // a search collects the cases first
         const core::ui::GridModel &k = griglia(w, "FgK");
         QCOMPARE(k.rows(), 1 + 12);
         QCOMPARE(k.text(1, 2), QStringLiteral("7345"));
         QCOMPARE(k.text(12, 2), QStringLiteral("7077"));
-        QCOMPARE(w.RilevazioneEstrazioneIniziale(), 7077);
+        attendiFine(w);
 
+        // The verification starts at the twelfth case back, 7077, and meets
+        // the same twelve cases forward.
         marca(w, "Fg90", {3, 17, 45, 71, 88});
         clic(w, "Command4");
         emit child<core::ui::Grid>(w, "FG3R")->doubleClicked(1, 0);
@@ -802,7 +815,8 @@ private slots:
             main.apriFinestra(QStringLiteral("NumeroSpiaSelezionati")));
         QVERIFY(w);
         selezioneDiProva(*w);
-        w->RilevazioneCasistiche();
+        clic(*w, "Command8");
+        attendiFine(*w);
         QTest::qWait(20);
         fixture::screenshot(&main, QStringLiteral("spia-casi"));
         child<QTabWidget>(*w, "SSTab1")->setCurrentIndex(1);
