@@ -146,7 +146,7 @@ void Modulouguale::dipingi()
         return;
     riempiRiepilogo(*m_fg2, riepilogo);
     riempiInGioco(*m_fg3, risultato, riepilogo, m_esecuzione.inGioco());
-    m_fg1->setTopRowEvenAtEnd(m_fg1->rows() - 1);
+    m_fg1->scrollToEnd();
 }
 
 std::optional<equal_pair::CasoAmboUguale> Modulouguale::casoCorrente() const

@@ -80,8 +80,7 @@ void EsecuzioneMetodi::metodo()
     m_inGioco = std::make_shared<const std::vector<CasoMetodo>>();
     svuotaConvergenzeAmbata();
     m_principale.selezione().setConteggioCasi(QString::number(m_dettaglio->size()));
-    if (!m_dettaglio->empty())
-        m_c.fg1->setTopRowEvenAtEnd(m_c.fg1->rows() - 1);
+    m_c.fg1->scrollToEnd();
 }
 
 void EsecuzioneMetodi::inGioco()
