@@ -4,9 +4,9 @@
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/SiglaRuota.h"
-#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "methods/PresentazioneMetodi.h"
 
@@ -435,11 +435,11 @@ core::ui::Grid *MetodiAutore::griglia(const QString &nome) const
 void MetodiAutore::stampa(core::ui::Grid *grid, bool conferma, bool orizzontale)
 {
     // The methods' prints carry no title.
-    core::ui::StampaGriglia richiesta;
-    richiesta.orientamento = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
-    richiesta.conferma = conferma;
-    richiesta.cartella = m_cartellaStampa;
-    core::ui::stampaGriglia(*grid, richiesta, this);
+    core::ui::GridPrinter::Options richiesta;
+    richiesta.orientation = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+    richiesta.confirmRows = conferma;
+    richiesta.folder = m_cartellaStampa;
+    core::ui::GridPrinter::print(*grid, richiesta, this);
 }
 
 void MetodiAutore::copia(const core::ui::Grid *grid)

@@ -3,10 +3,10 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridPrinter.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/Prompts.h"
 #include "core/ui/SharedSelection.h"
-#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/DrawChooser.h"
 #include "core/viewers/ui/Estrazioni_minielenco.h"
 #include "spy_numbers/VerificaCasistiche.h"
@@ -324,14 +324,16 @@ void EsecuzioneNumeroSpiaSelezionati::doppioClicCaso(int r)
 
 void EsecuzioneNumeroSpiaSelezionati::stampa()
 {
-    core::ui::StampaGriglia richiesta;
-    richiesta.titolo = qs(titoloStampa(m_gioco));
-    richiesta.orientamento = QPageLayout::Portrait;
-    richiesta.dialogo = true;
-    richiesta.margineLati = 450;
-    richiesta.margineAltoBasso = 450;
-    richiesta.cartella = m_cartellaStampa;
-    core::ui::stampaGriglia(*m_c.fgK, richiesta, m_finestra);
+    core::ui::GridPrinter::Options richiesta;
+    richiesta.title = qs(titoloStampa(m_gioco));
+    richiesta.titleOnPage = true;
+    richiesta.orientation = QPageLayout::Portrait;
+    richiesta.confirmRows = true;
+    richiesta.showDialog = true;
+    richiesta.marginLeftRight = 450;
+    richiesta.marginTopBottom = 450;
+    richiesta.folder = m_cartellaStampa;
+    core::ui::GridPrinter::print(*m_c.fgK, richiesta, m_finestra);
 }
 
 void EsecuzioneNumeroSpiaSelezionati::copia()
