@@ -347,6 +347,8 @@ private slots:
         if (!popplerInstalled())
             QSKIP("poppler-utils not installed");
         QCOMPARE(firstLine(pdf.fileName(), 1), titolo.simplified());
+        const QStringList fuori = wordsPastTheRightMargin(pdf.fileName(), 400 / 20.0);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(QLatin1String("; "))));
     }
 };
 

@@ -403,6 +403,8 @@ private slots:
         const QString stampa = cartella.filePath(QStringLiteral("fgk.pdf"));
         QCOMPARE(firstLine(stampa, 1), titolo.simplified());
         QVERIFY(pageLayout(stampa, 1).contains(k.text(1, 3)));
+        const QStringList fuori = wordsPastTheRightMargin(stampa, 450 / 20.0);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(QLatin1String("; "))));
 
         clic(w, "Command14");
         QString copiato = core::ui::Clipboard::text();
