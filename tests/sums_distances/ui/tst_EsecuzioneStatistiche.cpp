@@ -1,4 +1,5 @@
 #include "Controllo.h"
+#include "PaginaMostrata.h"
 #include "PdfDiProva.h"
 #include "RealArchive.h"
 #include "app/FinestreApplicazione.h"
@@ -102,6 +103,39 @@ private slots:
         QCOMPARE(m_main->pannello()->conteggioCasi(), QStringLiteral("2"));
         QCOMPARE(m_window->FG2()->model().text(1, 1), QStringLiteral("2"));
         QCOMPARE(m_window->SSTab1()->currentIndex(), 0);
+    }
+
+    // "ELABORAZIONE" leaves FG1 on its end, on a laptop's screen: the real
+    // archive's cases on its default range fill more than a page, and the
+    // last page is full, ending on the newest case; the small archive's two
+    // cases show from the first row.
+    void aRunEndsOnItsLastCase_data()
+    {
+        QTest::addColumn<bool>("real");
+        QTest::newRow("real archive, default range") << true;
+        QTest::newRow("small archive, whole range") << false;
+    }
+    void aRunEndsOnItsLastCase()
+    {
+        QFETCH(bool, real);
+        if (real) {
+            if (!caricaArchivioReale(core::shared().archivio))
+                QSKIP("the real archive is not in the shared data folder");
+            apri();
+        } else {
+            m_main->pannello()->setInizio(1);
+        }
+        m_main->resize(1366, 768);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        controllo<QPushButton>(m_window, "Command9")->click();
+        const core::ui::Grid &fg1 = *m_window->FG1();
+        QVERIFY(fg1.rows() > 2);
+        QString dettaglio;
+        QVERIFY2(mostraLaFine(fg1, &dettaglio), qPrintable(dettaglio));
+        const PaginaMostrata pagina = paginaMostrata(fg1);
+        QCOMPARE(pagina.cima > 1, real);
+        QCOMPARE(pagina.spazioVuoto, !real);
     }
 
     // A click on the number board changes the shared selection, and the run
