@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -80,4 +81,61 @@ inline QStringList pageLines(const QString &path, int page)
 inline QString firstLine(const QString &path, int page)
 {
     return pageLines(path, page).value(0).simplified();
+}
+
+// A word of a printed page and its box, in points from the page's top left,
+// as pdftotext -bbox reads it.
+struct PdfWord
+{
+    int page = 0;
+    QString text;
+    double xMin = 0;
+    double xMax = 0;
+};
+
+struct PdfPage
+{
+    double width = 0;
+    double height = 0;
+    QList<PdfWord> words;
+};
+
+inline QList<PdfPage> pdfPages(const QString &path)
+{
+    const QString out = runPdfTool(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"[\\d.-]+\" xMax=\"([\\d.-]+)\" "
+                       "yMax=\"[\\d.-]+\">([^<]*)</word>"));
+    QList<PdfPage> pages;
+    for (const QString &line : out.split(QLatin1Char('\n'))) {
+        if (const auto m = page.match(line); m.hasMatch()) {
+            pages.append({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+        } else if (const auto w = word.match(line); w.hasMatch() && !pages.isEmpty()) {
+            pages.last().words.append({static_cast<int>(pages.size()), w.captured(3),
+                                       w.captured(1).toDouble(), w.captured(2).toDouble()});
+        }
+    }
+    return pages;
+}
+
+// The words of a printed file that reach into the right margin or past the
+// paper's edge, "page N: word" each; none when every word lies inside the
+// printable width. A file that cannot be read gives one entry that says so.
+inline QStringList wordsPastTheRightMargin(const QString &path, double marginPoints)
+{
+    const QList<PdfPage> pages = pdfPages(path);
+    if (pages.isEmpty())
+        return {QStringLiteral("no page read from %1").arg(path)};
+    QStringList past;
+    for (const PdfPage &p : pages)
+        for (const PdfWord &w : p.words)
+            if (w.xMax > p.width - marginPoints + 0.5)
+                past << QStringLiteral("page %1: %2 (%3 of %4 pt)")
+                            .arg(w.page)
+                            .arg(w.text)
+                            .arg(w.xMax)
+                            .arg(p.width);
+    return past;
 }

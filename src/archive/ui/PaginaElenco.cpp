@@ -49,10 +49,8 @@ PaginaElenco::PaginaElenco(QWidget *parent) : QWidget(parent)
             [this] { emit estrazioneSelezionata(m_fgDB->row()); });
     // Neither scroll moves the current row.
     connect(prima, &QToolButton::clicked, this, [this] { m_fgDB->setTopRow(1); });
-    // "Vai ultima estrazione": the last draw is the top row, the rest of the
-    // page empty below it.
-    connect(ultima, &QToolButton::clicked, this,
-            [this] { m_fgDB->setTopRowEvenAtEnd(m_fgDB->rows() - 1); });
+    // "Vai ultima estrazione": the last page, the last draw at its bottom.
+    connect(ultima, &QToolButton::clicked, this, [this] { m_fgDB->scrollToEnd(); });
     connect(help, &QToolButton::clicked, this, [this] { emit aiuto(590); });
     connect(m_fgDB, &core::ui::Grid::clicked, this, [this](int r, int) { cliccato(r); });
 }

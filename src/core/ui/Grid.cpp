@@ -25,57 +25,6 @@ namespace core::ui {
 
 namespace {
 
-// A table view whose scroll range can reach past its last full page, so that
-// any row, the last one too, can be made the top row with empty room below
-// it, as the old grid control allowed. The room lasts until the rows change.
-class VistaGriglia : public QTableView
-{
-public:
-    using QTableView::QTableView;
-
-    void setCima(int valore)
-    {
-        m_cima = valore;
-        updateGeometries();
-        verticalScrollBar()->setValue(valore);
-        fissaCima();
-    }
-    void azzeraCima() { m_cima = -1; }
-
-protected:
-    void updateGeometries() override
-    {
-        const int valore = verticalScrollBar()->value();
-        QTableView::updateGeometries();
-        if (m_cima <= verticalScrollBar()->maximum())
-            return;
-        verticalScrollBar()->setMaximum(m_cima);
-        if (valore > verticalScrollBar()->value())
-            verticalScrollBar()->setValue(valore);
-        fissaCima();
-    }
-    void scrollContentsBy(int dx, int dy) override
-    {
-        QTableView::scrollContentsBy(dx, dy);
-        fissaCima();
-    }
-
-private:
-    // At the end of its range a view scrolled by rows shows a full last page;
-    // with room below the last row, the end is that row on top.
-    void fissaCima()
-    {
-        QScrollBar *bar = verticalScrollBar();
-        if (m_cima < 0 || verticalScrollMode() != ScrollPerItem || bar->value() != m_cima ||
-            bar->maximum() != m_cima)
-            return;
-        verticalHeader()->setOffsetToSectionPosition(m_cima);
-        viewport()->update();
-    }
-
-    int m_cima = -1;
-};
-
 // Widths of texts made only of digits and the separators of numbers and
 // dates ("7354", "24/07/2026", "40-20", "1.000,50"), added up from their
 // characters: each glyph's advance and the kerning of each adjacent pair,
@@ -156,7 +105,7 @@ private:
 } // namespace
 
 Grid::Grid(QWidget *parent)
-    : QWidget(parent), m_model(new GridModel(this)), m_view(new VistaGriglia(this)),
+    : QWidget(parent), m_model(new GridModel(this)), m_view(new QTableView(this)),
       m_delegate(new GridDelegate(this)), m_top(new GridHeader(Qt::Horizontal, *m_model, m_view)),
       m_left(new GridHeader(Qt::Vertical, *m_model, m_view))
 {
@@ -231,7 +180,6 @@ void Grid::updateStyle()
 
 void Grid::syncRows()
 {
-    static_cast<VistaGriglia *>(m_view)->azzeraCima();
     // The view hides the fixed rows: the top header shows them instead.
     const int fixed = m_model->fixedRows();
     const int upto = std::min(m_model->rows(), std::max(fixed, m_hiddenFixedRows));
@@ -401,16 +349,6 @@ int Grid::topRow() const
 
 void Grid::setTopRow(int row)
 {
-    scrollToTop(row, false);
-}
-
-void Grid::setTopRowEvenAtEnd(int row)
-{
-    scrollToTop(row, true);
-}
-
-void Grid::scrollToTop(int row, bool evenAtEnd)
-{
     row = std::min(std::max(row, m_model->fixedRows()), m_model->rows() - 1);
     if (row < m_model->fixedRows())
         return;
@@ -423,20 +361,14 @@ void Grid::scrollToTop(int row, bool evenAtEnd)
     const int x = m_view->horizontalScrollBar()->value();
     m_view->scrollTo(m_model->index(row, std::min(col, m_model->cols() - 1)),
                      QAbstractItemView::PositionAtTop);
-    // Near the end the view stops at a full last page; room below the last
-    // row puts the row on top all the same.
-    if (evenAtEnd && m_view->rowAt(0) != row) {
-        // Scrolled by rows, the view counts the rows it shows: not the fixed ones.
-        const QHeaderView *rows = m_view->verticalHeader();
-        int valore = rows->sectionPosition(row);
-        if (m_view->verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
-            valore = 0;
-            for (int v = 0; v < rows->visualIndex(row); ++v)
-                valore += rows->isSectionHidden(rows->logicalIndex(v)) ? 0 : 1;
-        }
-        static_cast<VistaGriglia *>(m_view)->setCima(valore);
-    }
     m_view->horizontalScrollBar()->setValue(x);
+}
+
+void Grid::scrollToEnd()
+{
+    // The view stops at a full last page: asked for the last row on top, it
+    // shows the last page, or every row from the first when all fit.
+    setTopRow(m_model->rows() - 1);
 }
 
 int Grid::row() const

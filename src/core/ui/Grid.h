@@ -75,10 +75,12 @@ public:
     // Scrolling, current cell and selection. row() and col() are -1 when no
     // cell is current; filling the grid in bulk leaves none.
     int topRow() const;
+    // The row on top as far as a full page allows: a row of the last page
+    // leaves the view on the last page, its last row at the bottom.
     void setTopRow(int row);
-    // The row on top even when it lies on the last page: the view then shows
-    // empty room below the last row, until the rows change.
-    void setTopRowEvenAtEnd(int row);
+    // The end of the grid: its last page, the last row at the bottom, or
+    // every row from the first when they all fit.
+    void scrollToEnd();
     int row() const;
     int col() const;
     void setCurrentCell(int row, int col);
@@ -138,7 +140,6 @@ private:
     void syncAll();
     void headerClicked(int row, int col);
     int textWidthTwips(const QString &text, bool bold) const;
-    void scrollToTop(int row, bool evenAtEnd);
 
     GridModel *m_model;
     QTableView *m_view;

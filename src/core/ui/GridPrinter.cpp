@@ -1,12 +1,15 @@
 #include "core/ui/GridPrinter.h"
 
+#include "core/Installazione.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridCellPainter.h"
 #include "core/ui/Localizzazione.h"
 #include "core/ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -48,6 +51,82 @@ void applyOptions(QPrinter &printer, const GridPrinter::Options &options)
 }
 
 const QColor GridLine(0xC0, 0xC0, 0xC0);
+
+// The folder a print without a printer writes its PDF into: folder, or the
+// program folder when it is empty.
+QString pdfFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        return folder;
+    return QString::fromStdString(
+        Installazione::rileva(QCoreApplication::applicationDirPath().toStdString())
+            .cartella.string());
+}
+
+bool confirmed(const Grid &grid, QWidget *parent)
+{
+    const int rows = std::max(grid.rows() - grid.fixedRows(), 0);
+    const QString question =
+        QStringLiteral("Attenzione ! verrano stampate %1 righe. Confermi la stampa ?").arg(rows);
+    return Prompts::current().confirm(parent, question, QStringLiteral("Avviso"),
+                                      Prompts::Icon::None);
+}
+
+QFont scaledFont(QFont font, double factor)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor)));
+    return font;
+}
+
+// A title as it goes on the page: its font, the flags it is drawn with and
+// the room it takes, a line and a half for a line of it.
+struct PageTitle
+{
+    QFont font;
+    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    int height = 0;
+};
+
+// A title wider than the page is printed in a smaller size of its font, down
+// to three quarters of it, and past that broken between words onto more
+// lines; a single word wider than the page is made smaller until it fits.
+PageTitle fitTitle(const QString &title, const QFont &font, double width, QPaintDevice *device)
+{
+    constexpr double SmallestSize = 0.75;
+    auto advance = [device](const QFont &f, const QString &text) {
+        return QFontMetricsF(f, device).horizontalAdvance(text);
+    };
+    // Sizes go down in small steps: glyph widths do not scale exactly.
+    auto shrunk = [&](const QString &text, double floor) -> std::optional<QFont> {
+        for (double factor = std::min(1.0, width / advance(font, text)); factor >= floor;
+             factor -= 0.01) {
+            QFont f = scaledFont(font, factor);
+            if (advance(f, text) <= width)
+                return f;
+        }
+        return std::nullopt;
+    };
+    PageTitle laid;
+    laid.font = font;
+    if (const auto f = shrunk(title, SmallestSize)) {
+        laid.font = *f;
+    } else {
+        QString widest;
+        for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (advance(font, word) > advance(font, widest))
+                widest = word;
+        if (advance(font, widest) > width)
+            laid.font = shrunk(widest, 0.05).value_or(scaledFont(font, 0.05));
+        laid.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    }
+    const QFontMetricsF metrics(laid.font, device);
+    const QRectF box = metrics.boundingRect(QRectF(0, 0, width, 1e9), laid.flags, title);
+    laid.height = static_cast<int>(std::ceil(box.height() + metrics.height() / 2));
+    return laid;
+}
 
 } // namespace
 
@@ -100,14 +179,13 @@ int GridPrinter::render(const Grid &grid, QPrinter &printer, const QString &page
     const int headerHeight = fixed * rowHeight;
     const int perPage = std::max(1, static_cast<int>((pageHeight - headerHeight) / rowHeight));
 
-    // The title takes a line and a half of the first page, so the first page
-    // holds that many rows less.
-    const QFont titleFont = style.boldFont;
-    int titleHeight = 0;
-    if (!pageTitle.isEmpty()) {
-        painter.setFont(titleFont);
-        titleHeight = painter.fontMetrics().height() * 3 / 2;
-    }
+    // The title takes a line and a half of the first page for each of its
+    // lines, so the first page holds that many rows less.
+    const double titleWidth = page.width() / shrink;
+    const PageTitle title = pageTitle.isEmpty()
+                                ? PageTitle{}
+                                : fitTitle(pageTitle, style.boldFont, titleWidth, &printer);
+    const int titleHeight = title.height;
     const int firstPerPage =
         std::max(1, static_cast<int>((pageHeight - headerHeight - titleHeight) / rowHeight));
 
@@ -130,10 +208,9 @@ int GridPrinter::render(const Grid &grid, QPrinter &printer, const QString &page
             printer.newPage();
         int top = 0;
         if (pages == 0 && titleHeight > 0) {
-            painter.setFont(titleFont);
+            painter.setFont(title.font);
             painter.setPen(Qt::black);
-            painter.drawText(QRect(0, 0, static_cast<int>(page.width() / shrink), titleHeight),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, pageTitle);
+            painter.drawText(QRectF(0, 0, titleWidth, titleHeight), title.flags, pageTitle);
             top = titleHeight;
         }
         int y = top;
@@ -162,13 +239,15 @@ bool GridPrinter::printToPdf(const Grid &grid, const Options &options, const QSt
     return render(grid, printer, options.titleOnPage ? options.title : QString()) > 0;
 }
 
-bool GridPrinter::print(const Grid &grid, const Options &options, const QString &folder,
-                        QWidget *parent)
+bool GridPrinter::print(const Grid &grid, const Options &options, QWidget *parent)
 {
+    if (options.confirmRows && !confirmed(grid, parent))
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     QString fallback;
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull()) {
+        const QString folder = pdfFolder(options.folder);
         QDir().mkpath(folder);
         fallback = QDir(folder).filePath(
             QStringLiteral("Stampa_%1.pdf")

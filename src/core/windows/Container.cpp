@@ -39,6 +39,10 @@ Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
     m_scorrimento->installEventFilter(this);
     m_mdi = new QMdiArea(central);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
+    // A window larger than the work area (a small screen, a main window made
+    // smaller) is reached whole through the area's scroll bars.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->viewport()->installEventFilter(this);
     layout->addWidget(m_scorrimento);
     layout->addWidget(m_mdi, 1);

@@ -5,8 +5,8 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
-#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
 #include "core/viewers/ui/VistaCaso.h"
@@ -146,7 +146,7 @@ void Modulouguale::dipingi()
         return;
     riempiRiepilogo(*m_fg2, riepilogo);
     riempiInGioco(*m_fg3, risultato, riepilogo, m_esecuzione.inGioco());
-    m_fg1->setTopRowEvenAtEnd(m_fg1->rows() - 1);
+    m_fg1->scrollToEnd();
 }
 
 std::optional<equal_pair::CasoAmboUguale> Modulouguale::casoCorrente() const
@@ -181,10 +181,13 @@ void Modulouguale::copiaInGioco() const
 
 void Modulouguale::stampaInGioco()
 {
-    core::ui::StampaGriglia richiesta;
-    richiesta.titolo = m_esecuzione.titoloStampa();
-    richiesta.cartella = m_cartellaStampa;
-    core::ui::stampaGriglia(*m_fg3, richiesta, this);
+    core::ui::GridPrinter::Options richiesta;
+    richiesta.title = m_esecuzione.titoloStampa();
+    richiesta.titleOnPage = true;
+    richiesta.orientation = QPageLayout::Landscape;
+    richiesta.confirmRows = true;
+    richiesta.folder = m_cartellaStampa;
+    core::ui::GridPrinter::print(*m_fg3, richiesta, this);
 }
 
 void Modulouguale::creaControlli()

@@ -4,11 +4,11 @@
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/SharedSelection.h"
 #include "core/ui/SiglaRuota.h"
-#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/FRMControllo.h"
 #include "core/viewers/ui/INATTOx.h"
@@ -155,7 +155,7 @@ void MetodiAutore::dipingiMetodo()
     m_fg2->setRows(1);
     svuotaConvergenzeAmbata(*m_fgc1, *m_fgc1Max);
     if (!m_esecuzione.casiDettaglio().empty())
-        m_fg1->setTopRowEvenAtEnd(m_fg1->rows() - 1);
+        m_fg1->scrollToEnd();
 }
 
 void MetodiAutore::inGioco()
@@ -545,11 +545,11 @@ core::ui::Grid *MetodiAutore::griglia(const QString &nome) const
 void MetodiAutore::stampa(core::ui::Grid *grid, bool conferma, bool orizzontale)
 {
     // The methods' prints carry no title.
-    core::ui::StampaGriglia richiesta;
-    richiesta.orientamento = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
-    richiesta.conferma = conferma;
-    richiesta.cartella = m_cartellaStampa;
-    core::ui::stampaGriglia(*grid, richiesta, this);
+    core::ui::GridPrinter::Options richiesta;
+    richiesta.orientation = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+    richiesta.confirmRows = conferma;
+    richiesta.folder = m_cartellaStampa;
+    core::ui::GridPrinter::print(*grid, richiesta, this);
 }
 
 void MetodiAutore::copia(const core::ui::Grid *grid)

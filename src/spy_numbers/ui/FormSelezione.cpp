@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace spy_numbers::ui {
 
@@ -84,6 +85,10 @@ FormSelezione::FormSelezione(core::ui::MainWindow &principale, const core::Numbe
     connect(m_fg2, &core::ui::Grid::clicked, this, &FormSelezione::indiceCliccato);
     connect(m_command1, &QPushButton::clicked, this, [this] { copia(true); });
     connect(m_command2, &QPushButton::clicked, this, [this] { copia(false); });
+    // Esc closes the dialog, as it closes any dialog, wherever its focus is.
+    auto *esc = new QShortcut(QKeySequence::Cancel, this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &FormSelezione::chiudi);
 }
 
 void FormSelezione::indiceCliccato(int riga, int colonna)

@@ -7,7 +7,7 @@
 #include "core/ui/MainWindow.h"
 #include "core/ui/Prompts.h"
 #include "core/ui/SharedSelection.h"
-#include "core/ui/StampaGriglia.h"
+#include "core/ui/GridPrinter.h"
 #include "core/viewers/RicercaEstrazione.h"
 #include "core/viewers/ui/DrawChooser.h"
 #include "core/viewers/ui/Estrazioni_minielenco.h"
@@ -354,14 +354,16 @@ void NumeroSpiaSelezionati::doppioClicCaso(int r)
 
 void NumeroSpiaSelezionati::stampa()
 {
-    core::ui::StampaGriglia richiesta;
-    richiesta.titolo = qs(titoloStampa(m_esecuzione->gioco()));
-    richiesta.orientamento = QPageLayout::Portrait;
-    richiesta.dialogo = true;
-    richiesta.margineLati = 450;
-    richiesta.margineAltoBasso = 450;
-    richiesta.cartella = m_cartellaStampa;
-    core::ui::stampaGriglia(*m_c.fgK, richiesta, this);
+    core::ui::GridPrinter::Options richiesta;
+    richiesta.title = qs(titoloStampa(m_esecuzione->gioco()));
+    richiesta.titleOnPage = true;
+    richiesta.orientation = QPageLayout::Portrait;
+    richiesta.confirmRows = true;
+    richiesta.showDialog = true;
+    richiesta.marginLeftRight = 450;
+    richiesta.marginTopBottom = 450;
+    richiesta.folder = m_cartellaStampa;
+    core::ui::GridPrinter::print(*m_c.fgK, richiesta, this);
 }
 
 void NumeroSpiaSelezionati::copia()

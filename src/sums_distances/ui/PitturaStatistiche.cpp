@@ -43,7 +43,7 @@ void dipingiRisultato(Statistiche &finestra,
                         sums_distances::riepiloga(*risultato));
     riempiDettaglio(*finestra.FG1(), std::move(risultato));
     svuotaPrevisioni(finestra);
-    finestra.FG1()->setTopRowEvenAtEnd(finestra.FG1()->rows() - 1);
+    finestra.FG1()->scrollToEnd();
 }
 
 void svuotaPerPrevisioni(Statistiche &finestra)

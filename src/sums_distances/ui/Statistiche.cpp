@@ -6,10 +6,10 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/SiglaRuota.h"
-#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
 #include "core/viewers/ui/INATTOx.h"
@@ -380,13 +380,14 @@ void Statistiche::azionePulsante(std::size_t indice)
         core::ui::Clipboard::copyGrid(grid, core::ui::GridModel::HiddenColumns::Include);
         return;
     }
-    core::ui::StampaGriglia stampa;
-    stampa.orientamento = p.orientamento;
-    stampa.conferma = p.azione == Azione::StampaConConferma;
+    core::ui::GridPrinter::Options stampa;
+    stampa.orientation = p.orientamento;
+    stampa.confirmRows = p.azione == Azione::StampaConConferma;
     if (p.azione == Azione::StampaPrevisioni)
-        stampa.titolo = m_esecuzione.titoloPrevisioni();
-    stampa.cartella = m_cartellaStampa;
-    core::ui::stampaGriglia(grid, stampa, this);
+        stampa.title = m_esecuzione.titoloPrevisioni();
+    stampa.titleOnPage = true;
+    stampa.folder = m_cartellaStampa;
+    core::ui::GridPrinter::print(grid, stampa, this);
 }
 
 void Statistiche::carica()

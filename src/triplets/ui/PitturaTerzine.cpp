@@ -68,8 +68,7 @@ void scriviCasi(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab,
         }
     }
     fg1.autoSize(0, fg1.cols() - 1);
-    if (fg1.rows() > 1)
-        fg1.setTopRowEvenAtEnd(fg1.rows() - 1);
+    fg1.scrollToEnd();
 }
 
 void scriviIstogramma(core::ui::Grid &fgx, const triplets::PresenzeTerzine &presenze)

@@ -5,9 +5,9 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridPrinter.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/MainWindow.h"
-#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/Estrazioni_minielenco.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
@@ -285,10 +285,11 @@ void Terzine::carica()
 // The lab's prints have no title: the question, then the grid alone.
 void Terzine::stampa(core::ui::Grid *grid, bool orizzontale)
 {
-    core::ui::StampaGriglia richiesta;
-    richiesta.orientamento = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
-    richiesta.cartella = m_cartellaStampa;
-    core::ui::stampaGriglia(*grid, richiesta, this);
+    core::ui::GridPrinter::Options richiesta;
+    richiesta.orientation = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+    richiesta.confirmRows = true;
+    richiesta.folder = m_cartellaStampa;
+    core::ui::GridPrinter::print(*grid, richiesta, this);
 }
 
 void Terzine::ricavaSituazioneBase()

@@ -1,5 +1,6 @@
 #include "FinestraDiProva.h"
 #include "GrigliaDiProva.h"
+#include "PaginaMostrata.h"
 #include "archive/ui/AperturaSito.h"
 #include "archive/ui/CasellaEstrazione.h"
 #include "archive/ui/PaginaSalvataggi.h"
@@ -498,8 +499,8 @@ private slots:
         QCOMPARE(f.child<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2023, 1, 3));
     }
 
-    // "Vai ultima estrazione" makes the last draw the top row and "Vai alla
-    // prima estrazione" the first: the header row still shows the field names
+    // "Vai ultima estrazione" shows the last page, the last draw at its
+    // bottom, and "Vai alla prima estrazione" the first: the header row still shows the field names
     // above the rows, and neither moves the current row.
     void listHeaderStaysAfterTheScrollButtons()
     {
@@ -516,11 +517,14 @@ private slots:
         struct Case
         {
             const char *button;
-            int topRow;
+            bool last;
         };
-        for (const Case &c : {Case{"Command13", 400}, Case{"Command14", 1}}) {
+        for (const Case &c : {Case{"Command13", true}, Case{"Command14", false}}) {
             f.child<QToolButton>(c.button)->click();
-            QTRY_COMPARE(fgDB->topRow(), c.topRow);
+            const PaginaMostrata pagina = paginaMostrata(*fgDB);
+            QCOMPARE(pagina.ultimaIntera == 400, c.last);
+            QCOMPARE(pagina.cima == 1, !c.last);
+            QVERIFY2(!pagina.spazioVuoto, c.button);
             QVERIFY2(top->isVisible() && top->geometry() == before, c.button);
             QVERIFY(before.height() >= fgDB->rowHeight());
             QCOMPARE(top->model()->headerData(1, Qt::Horizontal).toString(),

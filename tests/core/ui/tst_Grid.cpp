@@ -1,4 +1,5 @@
 #include "GrigliaDiProva.h"
+#include "PaginaMostrata.h"
 #include "RigheServite.h"
 #include "core/Palette.h"
 #include "core/ui/Clipboard.h"
@@ -186,49 +187,57 @@ void TestGrid::clicksReportTheCell()
 
 void TestGrid::topRow_data()
 {
-    QTest::addColumn<int>("asked");
-    QTest::addColumn<bool>("evenAtEnd");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("middle") << 150 << false << 150;
-    QTest::newRow("first data row") << 1 << false << 1;
-    QTest::newRow("header row gives the first data row") << 0 << false << 1;
-    QTest::newRow("past the end as far as the grid allows") << 500 << false << -1;
-    QTest::newRow("last row on top, room below") << 299 << true << 299;
-    QTest::newRow("past the end gives the last row on top") << 500 << true << 299;
-    QTest::newRow("on top away from the end as always") << 150 << true << 150;
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("asked");    // -1: scrollToEnd
+    QTest::addColumn<int>("expected"); // -1: the last page, full
+    QTest::newRow("middle") << 300 << 150 << 150;
+    QTest::newRow("first data row") << 300 << 1 << 1;
+    QTest::newRow("header row gives the first data row") << 300 << 0 << 1;
+    QTest::newRow("a row of the last page gives the last page") << 300 << 295 << -1;
+    QTest::newRow("past the end as far as the grid allows") << 300 << 500 << -1;
+    QTest::newRow("end of many rows: a full last page") << 300 << -1 << -1;
+    QTest::newRow("end of a page and one row") << 10 << -1 << -1;
+    QTest::newRow("end of rows that all fit: the first on top") << 4 << -1 << 1;
+    QTest::newRow("end of one row") << 2 << -1 << 1;
+    QTest::newRow("end of the header alone: nothing moves") << 1 << -1 << -1;
 }
 
 void TestGrid::topRow()
 {
+    QFETCH(int, rows);
     QFETCH(int, asked);
-    QFETCH(bool, evenAtEnd);
     QFETCH(int, expected);
     core::ui::Grid grid;
-    grid.resize(300, 200);
+    grid.resize(300, 8 * grid.rowHeight());
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     {
         core::ui::GridModel::Bulk bulk(grid.model());
         grid.setCols(3);
-        grid.setRows(300);
+        grid.setRows(rows);
         grid.setFixedRows(1);
-        for (int r = 1; r < 300; ++r)
+        for (int r = 1; r < rows; ++r)
             grid.model().setNumber(r, 1, r);
     }
-    if (evenAtEnd)
-        grid.setTopRowEvenAtEnd(asked);
+    if (asked < 0)
+        grid.scrollToEnd();
     else
         grid.setTopRow(asked);
+    const PaginaMostrata shown = paginaMostrata(grid);
+    QString detail;
     if (expected > 0) {
-        QCOMPARE(grid.topRow(), expected);
+        QCOMPARE(shown.cima, expected);
+        if (asked < 0) // every row shows
+            QVERIFY2(mostraLaFine(grid, &detail), qPrintable(detail));
         // A resize lays the view out again; the row stays on top.
-        grid.resize(300, 180);
+        grid.resize(300, 7 * grid.rowHeight());
         QTRY_COMPARE(grid.topRow(), expected);
+    } else if (rows > 1) {
+        // The last row at the bottom of a full page.
+        QVERIFY2(mostraLaFine(grid, &detail), qPrintable(detail));
+        QVERIFY2(shown.cima > 1 && !shown.spazioVuoto, qPrintable(detail));
     } else {
-        // The last row shows at the bottom of the last page.
-        QVERIFY(grid.topRow() > 250);
-        const QRect last = grid.view()->visualRect(grid.model().index(299, 1));
-        QVERIFY(grid.view()->viewport()->rect().contains(last));
+        QCOMPARE(shown.cima, -1);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "PdfDiProva.h"
 #include "RigheServite.h"
+#include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
 #include "core/ui/ScriptedPrompts.h"
-#include "core/ui/StampaGriglia.h"
 
 #include <QDir>
 #include <QImage>
@@ -51,6 +51,8 @@ private slots:
     void cancelledDialogPrintsNothing();
     void withoutPrinterWritesPdfAndSaysWhere();
     void titleOnThePageAboveTheGrid();
+    void titleFitsThePrintableWidth_data();
+    void titleFitsThePrintableWidth();
     void printWithQuestion_data();
     void printWithQuestion();
     void servedRowsPrintAsStoredOnes();
@@ -189,7 +191,8 @@ void TestGridPrinter::cancelledDialogPrintsNothing()
     core::ui::ScriptedPrompts prompts;
     core::ui::GridPrinter::Options options;
     options.showDialog = true;
-    QVERIFY(!core::ui::GridPrinter::print(grid, options, m_dir.filePath(QStringLiteral("folder"))));
+    options.folder = m_dir.filePath(QStringLiteral("folder"));
+    QVERIFY(!core::ui::GridPrinter::print(grid, options));
     core::ui::GridPrinter::setDialog({});
     QCOMPARE(shown, 1);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("cancelled.pdf"))));
@@ -206,7 +209,8 @@ void TestGridPrinter::withoutPrinterWritesPdfAndSaysWhere()
     const QString folder = m_dir.filePath(QStringLiteral("programma"));
     core::ui::GridPrinter::Options options;
     options.title = QStringLiteral("Stampa di prova");
-    QVERIFY(core::ui::GridPrinter::print(grid, options, folder));
+    options.folder = folder;
+    QVERIFY(core::ui::GridPrinter::print(grid, options));
 
     const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")});
     QCOMPARE(pdfs.size(), 1);
@@ -248,6 +252,72 @@ void TestGridPrinter::titleOnThePageAboveTheGrid()
     QCOMPARE(printed.last(), QStringLiteral("r0250"));
 }
 
+void TestGridPrinter::titleFitsThePrintableWidth_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<int>("gridCols"); // a wider grid is shrunk, its title with it
+    QTest::addColumn<QString>("font"); // the grid's, the title's in bold
+    QTest::addColumn<bool>("oneLine");
+    const QString inPlay = QStringLiteral(
+        "Previsioni in corso alla data del 7359 01/08/2026   Filtro ruote: Libere,  abilitate:   "
+        "BCFGMNPRTVN");
+    QTest::newRow("short") << QStringLiteral("Ruote gioco    BA  CA") << QPageLayout::Portrait << 4
+                           << QString() << true;
+    QTest::newRow("forecasts in play, portrait")
+        << inPlay << QPageLayout::Portrait << 4 << QString() << true;
+    QTest::newRow("forecasts in play, portrait, Courier 9.75")
+        << inPlay << QPageLayout::Portrait << 4 << QStringLiteral("Courier") << true;
+    QTest::newRow("forecasts in play, landscape, Courier 9.75")
+        << inPlay << QPageLayout::Landscape << 4 << QStringLiteral("Courier") << true;
+    QTest::newRow("twice as long: more lines") << inPlay + QStringLiteral("   ") + inPlay
+                                               << QPageLayout::Portrait << 4 << QString() << false;
+    // Shrunk with the grid to the page, the title has room for one line.
+    QTest::newRow("twice as long over a wide grid")
+        << inPlay + QStringLiteral("   ") + inPlay << QPageLayout::Portrait << 40 << QString()
+        << true;
+    QTest::newRow("one word wider than the page")
+        << QStringLiteral("Ruote:") + QString(300, QLatin1Char('B')) << QPageLayout::Portrait << 4
+        << QString() << true;
+}
+
+// Whatever its length, the title lies inside the printable width, every word
+// of it printed, and the grid starts below its last line.
+void TestGridPrinter::titleFitsThePrintableWidth()
+{
+    QFETCH(QString, title);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(int, gridCols);
+    QFETCH(QString, font);
+    QFETCH(bool, oneLine);
+    core::ui::Grid grid;
+    if (!font.isEmpty())
+        grid.setFont(core::ui::Fonts::font(font, 9.75));
+    fill(grid, 60);
+    if (gridCols > grid.cols()) {
+        grid.setCols(gridCols);
+        for (int c = 4; c < gridCols; ++c)
+            grid.setColWidth(c, 1500);
+    }
+    core::ui::GridPrinter::Options options;
+    options.orientation = orientation;
+    options.title = title;
+    options.titleOnPage = true;
+    const QString path = m_dir.filePath(QStringLiteral("fits-%1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY(core::ui::GridPrinter::printToPdf(grid, options, path));
+
+    const QStringList past = wordsPastTheRightMargin(path, options.marginLeftRight / 20.0);
+    QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1String("; "))));
+    const QStringList lines = pageLines(path, 1);
+    const qsizetype header = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*Riga\\b.*")));
+    QVERIFY2(header > 0, qPrintable(lines.mid(0, 5).join(QLatin1Char('\n'))));
+    QStringList titleLines = lines.mid(0, header);
+    titleLines.removeAll(QString());
+    QCOMPARE(titleLines.size() == 1, oneLine);
+    QCOMPARE(titleLines.join(QLatin1Char(' ')).simplified(), title.simplified());
+    QCOMPARE(pageText(path, 1).count(QRegularExpression(QStringLiteral("r\\d{4}"))) > 0, true);
+}
+
 void TestGridPrinter::printWithQuestion_data()
 {
     QTest::addColumn<bool>("ask");
@@ -272,13 +342,15 @@ void TestGridPrinter::printWithQuestion()
     fill(grid, 7);
     core::ui::ScriptedPrompts prompts;
     prompts.queueConfirm(yes);
-    core::ui::StampaGriglia richiesta;
-    richiesta.titolo = QStringLiteral(
+    core::ui::GridPrinter::Options richiesta;
+    richiesta.title = QStringLiteral(
         "Previsioni in corso alla data del 7359 01/08/2026   Filtro ruote: Libere,  abilitate:   "
         "B******R**");
-    richiesta.conferma = ask;
-    richiesta.cartella = m_dir.filePath(QStringLiteral("domanda-%1").arg(QTest::currentDataTag()));
-    QCOMPARE(core::ui::stampaGriglia(grid, richiesta, nullptr), printed);
+    richiesta.titleOnPage = true;
+    richiesta.orientation = QPageLayout::Landscape;
+    richiesta.confirmRows = ask;
+    richiesta.folder = m_dir.filePath(QStringLiteral("domanda-%1").arg(QTest::currentDataTag()));
+    QCOMPARE(core::ui::GridPrinter::print(grid, richiesta), printed);
 
     using Kind = core::ui::ScriptedPrompts::Kind;
     QCOMPARE(prompts.count(Kind::Confirm), ask ? 1 : 0);
@@ -289,15 +361,15 @@ void TestGridPrinter::printWithQuestion()
         QCOMPARE(question.title, QStringLiteral("Avviso"));
         QCOMPARE(question.icon, core::ui::Prompts::Icon::None);
     }
-    const QStringList pdfs = QDir(richiesta.cartella).entryList({QStringLiteral("*.pdf")});
+    const QStringList pdfs = QDir(richiesta.folder).entryList({QStringLiteral("*.pdf")});
     QCOMPARE(pdfs.size(), printed ? 1 : 0);
     if (!printed)
         return;
-    const QString path = QDir(richiesta.cartella).filePath(pdfs.first());
+    const QString path = QDir(richiesta.folder).filePath(pdfs.first());
     const PdfInfo info = pdfInfo(path);
-    QCOMPARE(info.title, richiesta.titolo);
+    QCOMPARE(info.title, richiesta.title);
     QVERIFY(info.width > info.height);
-    QCOMPARE(firstLine(path, 1), richiesta.titolo.simplified());
+    QCOMPARE(firstLine(path, 1), richiesta.title.simplified());
 }
 
 void TestGridPrinter::servedRowsPrintAsStoredOnes()

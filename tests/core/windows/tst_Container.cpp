@@ -8,6 +8,7 @@
 #include "core/windows/Container.h"
 #include "core/windows/SelectionPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -405,6 +406,59 @@ private slots:
         for (QMdiSubWindow *window : {piccola, seconda})
             QVERIFY(smaller.contains(window->geometry()));
         QCOMPARE(alta->y(), std::max(0, smaller.height() - alta->height()));
+    }
+
+    // A window larger than the work area, from the start or once the main
+    // window is made smaller, is reached whole through the area's scroll
+    // bars: its frame's top left at their start, its bottom right at their end.
+    void workAreaScrollsToEveryPartOfAWindow_data()
+    {
+        QTest::addColumn<QSize>("mainBefore");
+        QTest::addColumn<QSize>("mainAfter");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("larger from the start") << QSize(800, 560) << QSize(800, 560) << true;
+        QTest::newRow("main window made smaller") << QSize(1366, 768) << QSize(700, 450) << true;
+        QTest::newRow("main window large enough") << QSize(1366, 768) << QSize(1366, 768) << false;
+    }
+    void workAreaScrollsToEveryPartOfAWindow()
+    {
+        QFETCH(QSize, mainBefore);
+        QFETCH(QSize, mainAfter);
+        QFETCH(bool, scrolls);
+        caricaEstrazioni(30);
+        core::windows::Container main({core::ui::fissa(
+            {QStringLiteral("Grande"), QStringLiteral("Grande"), [](core::ui::MainWindow &) {
+                 auto *window = new QWidget;
+                 window->resize(900, 480);
+                 return window;
+             }})});
+        main.carica();
+        main.resize(mainBefore);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *sub = qobject_cast<QMdiSubWindow *>(
+            main.apriFinestra(QStringLiteral("Grande"))->parentWidget());
+        QVERIFY(sub);
+        main.resize(mainAfter);
+        QMdiArea *area = main.mdiArea();
+        QScrollBar *across = area->horizontalScrollBar();
+        QScrollBar *down = area->verticalScrollBar();
+        QTRY_COMPARE(across->isVisible() || down->isVisible(), scrolls);
+        QVERIFY(area->viewport()->rect().contains(sub->geometry().topLeft()));
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+        QApplication::processEvents();
+        const QRect seen = area->viewport()->rect();
+        QVERIFY2(seen.contains(sub->geometry().bottomRight()),
+                 qPrintable(QStringLiteral("%1,%2 outside %3x%4")
+                                .arg(sub->geometry().right())
+                                .arg(sub->geometry().bottom())
+                                .arg(seen.width())
+                                .arg(seen.height())));
+        across->setValue(across->minimum());
+        down->setValue(down->minimum());
+        QApplication::processEvents();
+        QVERIFY(seen.contains(sub->geometry().topLeft()));
     }
 
     // A window of the table that stands on its own opens beside the main

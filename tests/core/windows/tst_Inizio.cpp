@@ -79,6 +79,27 @@ private slots:
         QCOMPARE(failure.icon, core::ui::Prompts::Icon::Critical);
     }
 
+    // Esc on the start form does what "FINE" does, as on any dialog: the form
+    // is rejected and closes, whichever of its controls has the focus.
+    void escClosesTheStartFormAsFine()
+    {
+        WindowFixture fixture;
+        fixture.creaDatabaseProgramma();
+        const QString archive = fixture.creaArchivio(QStringLiteral("lotto.mdb"), 30);
+        core::ui::ScriptedPrompts prompts;
+        prompts.queueFile(archive);
+        core::windows::Inizio form(fixture.installazione());
+        QVERIFY(form.avvia());
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *procedi = form.findChild<QPushButton *>(QStringLiteral("Command2"));
+        QVERIFY(procedi);
+        procedi->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), procedi);
+        QTest::keyClick(procedi, Qt::Key_Escape);
+        QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+    }
+
     void choosingAnArchiveRecordsItAndProcediLoadsIt()
     {
         WindowFixture fixture;

@@ -1,4 +1,5 @@
 #include "GrigliaDiProva.h"
+#include "PaginaMostrata.h"
 #include "PdfDiProva.h"
 #include "ProgrammaDiProva.h"
 
@@ -246,15 +247,15 @@ private slots:
         QVERIFY(w.FG2()->isVisible());
     }
 
-    // After a run the last case is the top row of the detail grid, whether
-    // the cases fill many pages or a few rows; the header stays above it.
-    void aRunScrollsTheLastCaseToTheTop_data()
+    // After a run the detail grid ends on its last case: a full last page
+    // when the cases fill many pages, every case from the first when they fit.
+    void aRunEndsOnTheLastCase_data()
     {
         QTest::addColumn<int>("casi");
         QTest::newRow("a few") << 4;
         QTest::newRow("many pages") << 300;
     }
-    void aRunScrollsTheLastCaseToTheTop()
+    void aRunEndsOnTheLastCase()
     {
         QFETCH(int, casi);
         const Principale principale;
@@ -266,8 +267,12 @@ private slots:
         for (int d = 1; d <= casi; ++d)
             r.casi.push_back(caso(d));
         w.mostraRisultato(r);
-        QTRY_COMPARE(w.FG1()->topRow(), casi);
         QCOMPARE(w.FG1()->model().text(casi, 1), QString::number(casi));
+        QString dettaglio;
+        QVERIFY2(mostraLaFine(*w.FG1(), &dettaglio), qPrintable(dettaglio));
+        const PaginaMostrata pagina = paginaMostrata(*w.FG1());
+        QCOMPARE(pagina.cima == 1, casi == 4);
+        QCOMPARE(pagina.spazioVuoto, casi == 4);
     }
 
     // Every cell of fg3, the hidden wheels, distance and outcome columns
@@ -342,6 +347,8 @@ private slots:
         if (!popplerInstalled())
             QSKIP("poppler-utils not installed");
         QCOMPARE(firstLine(pdf.fileName(), 1), titolo.simplified());
+        const QStringList fuori = wordsPastTheRightMargin(pdf.fileName(), 400 / 20.0);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(QLatin1String("; "))));
     }
 };
 

@@ -2,6 +2,7 @@
 // its statistics, "IN GIOCO" with the convergences and their drill-downs, the
 // report, the list of hits, printing and copying.
 #include "GrigliaDiProva.h"
+#include "PaginaMostrata.h"
 #include "PdfDiProva.h"
 #include "RealArchive.h"
 
@@ -245,6 +246,31 @@ private slots:
         QCOMPARE(b.testo("Fg12", 3, 6), QStringLiteral("1"));
     }
 
+    // "METODO" leaves fg1 on its last case: a full last page when the cases
+    // fill more than one, every case from the first when they fit.
+    void metodo_LaGrigliaFinisceSullUltimoCaso_data()
+    {
+        QTest::addColumn<int>("casi");
+        QTest::newRow("pochi") << 3;
+        QTest::newRow("piu di una pagina") << 45;
+    }
+    void metodo_LaGrigliaFinisceSullUltimoCaso()
+    {
+        QFETCH(int, casi);
+        Banco b(2 * casi + 5);
+        for (int i = 0; i < casi; ++i)
+            b.casoDiQuorvale(1 + 2 * i);
+        b.mostra();
+        b.scegli(1);
+        b.finestra().metodo();
+        QCOMPARE(b.g("fg1").rows(), 1 + casi);
+        QString dettaglio;
+        QVERIFY2(mostraLaFine(b.g("fg1"), &dettaglio), qPrintable(dettaglio));
+        const PaginaMostrata pagina = paginaMostrata(b.g("fg1"));
+        QCOMPARE(pagina.cima == 1, casi == 3);
+        QCOMPARE(pagina.spazioVuoto, casi == 3);
+    }
+
     // The colours of a case row that had no hit and is no longer in play,
     // column by column, and of the bars of the statistics page, as the
     // player knows them.
@@ -479,8 +505,9 @@ private slots:
         b.scegli(3);
         b.finestra().metodo();
         QCOMPARE(b.g("fg1").rows(), 1 + 4804);
-        // The run leaves the grid scrolled to its end, the last row on top.
-        QTRY_COMPARE(b.g("fg1").topRow(), 4804);
+        // The run leaves the grid on its last page, the last case at its bottom.
+        QString dettaglio;
+        QVERIFY2(mostraLaFine(b.g("fg1"), &dettaglio), qPrintable(dettaglio));
         // The columns are sized to their texts, bold ones in bold: every cell
         // fits its column with the cell's margins.
         const core::ui::Grid &fg1 = b.g("fg1");

@@ -17,12 +17,14 @@
 #include "spy_numbers/ui/FormSelezione.h"
 #include "spy_numbers/ui/NumeroSpiaSelezionati.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -414,6 +416,8 @@ private slots:
         const QString stampa = cartella.filePath(QStringLiteral("fgk.pdf"));
         QCOMPARE(firstLine(stampa, 1), titolo.simplified());
         QVERIFY(pageLayout(stampa, 1).contains(k.text(1, 3)));
+        const QStringList fuori = wordsPastTheRightMargin(stampa, 450 / 20.0);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(QLatin1String("; "))));
 
         clic(w, "Command14");
         QString copiato = core::ui::Clipboard::text();
@@ -510,6 +514,34 @@ private slots:
         QCOMPARE(verifica, (std::vector<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39}));
         QCOMPARE(griglia(*spia, "Fg90").background(2, 9), colore(Verde));    // 30
         QCOMPARE(griglia(*spia, "Fg90").background(3, 9), colore(0xFFFFFF)); // 40
+    }
+
+    // Esc closes the dialog wherever its focus is, as it closes any dialog,
+    // and leaves the spy-numbers window open.
+    void escClosesTheFormationDialog_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("list") << "List1";
+        QTest::newRow("board") << "Fg90";
+        QTest::newRow("copy button") << "Command1";
+    }
+    void escClosesTheFormationDialog()
+    {
+        QFETCH(QString, focus);
+        m_main->resize(1366, 768);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        QWidget &spia = apri();
+        clic(spia, "Command16");
+        QPointer<QWidget> dialogo = m_main->finestra(QStringLiteral("FormSelezione"));
+        QVERIFY(dialogo);
+        QWidget *dove = dialogo->findChild<QWidget *>(focus);
+        QVERIFY(dove);
+        dove->setFocus();
+        QTRY_VERIFY(dialogo->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_main->finestra(QStringLiteral("FormSelezione")));
+        QVERIFY(m_main->finestra(QStringLiteral("NumeroSpiaSelezionati")));
     }
 
     // Both have a fixed border: only a close button, no resizing, and a frame

@@ -1,4 +1,5 @@
 #include "Controllo.h"
+#include "PaginaMostrata.h"
 #include "PdfDiProva.h"
 #include "RealArchive.h"
 #include "app/FinestreApplicazione.h"
@@ -102,6 +103,39 @@ private slots:
         QCOMPARE(m_main->pannello()->conteggioCasi(), QStringLiteral("2"));
         QCOMPARE(m_window->FG2()->model().text(1, 1), QStringLiteral("2"));
         QCOMPARE(m_window->SSTab1()->currentIndex(), 0);
+    }
+
+    // "ELABORAZIONE" leaves FG1 on its end, on a laptop's screen: the real
+    // archive's cases on its default range fill more than a page, and the
+    // last page is full, ending on the newest case; the small archive's two
+    // cases show from the first row.
+    void aRunEndsOnItsLastCase_data()
+    {
+        QTest::addColumn<bool>("real");
+        QTest::newRow("real archive, default range") << true;
+        QTest::newRow("small archive, whole range") << false;
+    }
+    void aRunEndsOnItsLastCase()
+    {
+        QFETCH(bool, real);
+        if (real) {
+            if (!caricaArchivioReale(core::shared().archivio))
+                QSKIP("the real archive is not in the shared data folder");
+            apri();
+        } else {
+            m_main->pannello()->setInizio(1);
+        }
+        m_main->resize(1366, 768);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        controllo<QPushButton>(m_window, "Command9")->click();
+        const core::ui::Grid &fg1 = *m_window->FG1();
+        QVERIFY(fg1.rows() > 2);
+        QString dettaglio;
+        QVERIFY2(mostraLaFine(fg1, &dettaglio), qPrintable(dettaglio));
+        const PaginaMostrata pagina = paginaMostrata(fg1);
+        QCOMPARE(pagina.cima > 1, real);
+        QCOMPARE(pagina.spazioVuoto, !real);
     }
 
     // A click on the number board changes the shared selection, and the run
@@ -247,25 +281,35 @@ private slots:
     }
 
     // The forecasts in play print under a title that names the range end, the
-    // wheel relation and the wheels, on the page above the grid.
+    // wheel relation and the wheels, on the page above the grid; with every
+    // wheel named the title still lies inside the paper's printable width.
     void printedForecastsCarryTheirTitleOnThePage_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("header");
-        QTest::newRow("fg3") << "Command8" << QString::fromUtf8("N° Est Data R1");
-        QTest::newRow("FgPR") << "Command6" << QStringLiteral("Data ricavo Ruote Ambata");
+        QTest::addColumn<QString>("wheels");
+        QTest::newRow("fg3") << "Command8" << QString::fromUtf8("N° Est Data R1")
+                             << QStringLiteral("B****N*****");
+        QTest::newRow("FgPR") << "Command6" << QStringLiteral("Data ricavo Ruote Ambata")
+                              << QStringLiteral("B****N*****");
+        QTest::newRow("fg3, every wheel")
+            << "Command8" << QString::fromUtf8("N° Est Data R1") << QStringLiteral("BCFGMNPRTVN");
+        QTest::newRow("FgPR, every wheel")
+            << "Command6" << QStringLiteral("Data ricavo Ruote Ambata")
+            << QStringLiteral("BCFGMNPRTVN");
     }
     void printedForecastsCarryTheirTitleOnThePage()
     {
         QFETCH(QString, button);
         QFETCH(QString, header);
+        QFETCH(QString, wheels);
         if (!popplerInstalled())
             QSKIP("poppler-utils not installed");
         core::ui::ScriptedPrompts prompts; // the printer-less machine says where the PDF went
         core::ui::SharedSelection &selezione = m_main->selezione();
         selezione.setTutteRuote(false);
-        selezione.setRuota(0, true);
-        selezione.setRuota(5, true);
+        for (int ruota = 0; ruota < 11; ++ruota)
+            selezione.setRuota(ruota, wheels.at(ruota) != QLatin1Char('*'));
         controllo<QCheckBox>(m_main.get(), "CHCD")->setChecked(true);
         controllo<QPushButton>(m_window, "Command5")->click();
         QTemporaryDir folder;
@@ -273,12 +317,16 @@ private slots:
         controllo<QToolButton>(m_window, button.toLatin1().constData())->click();
         const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
         QCOMPARE(pdfs.size(), 1);
-        const QStringList lines = pageLines(QDir(folder.path()).filePath(pdfs[0]), 1);
+        const QString pdf = QDir(folder.path()).filePath(pdfs[0]);
+        const QStringList lines = pageLines(pdf, 1);
         QVERIFY(lines.size() >= 2);
         QCOMPARE(lines[0].simplified(), QStringLiteral("Previsioni in corso alla data del 40 "
                                                        "13/01/2020 Filtro ruote: Libere, "
-                                                       "abilitate: B****N*****"));
+                                                       "abilitate: ") +
+                                            wheels);
         QVERIFY2(lines[1].simplified().startsWith(header), qPrintable(lines[1]));
+        const QStringList past = wordsPastTheRightMargin(pdf, 400 / 20.0);
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1String("; "))));
     }
 
     // A copy of the forecasts in play: the header row and one line per

@@ -1,6 +1,7 @@
 #include "CasiDiProva.h"
 #include "FinestraStatistiche.h"
 #include "GrigliaDiProva.h"
+#include "PaginaMostrata.h"
 #include "core/Palette.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
@@ -255,15 +256,15 @@ private slots:
         QVERIFY(w.FG1()->model().background(30000, 0) != w.FG1()->model().background(1, 0));
     }
 
-    // After a run the last case is the top row of FG1, on a short run and
-    // on one of many pages alike, with room below it on the last page.
-    void aRunScrollsTheLastCaseToTheTop_data()
+    // After a run FG1 ends on its last case: a run of many pages shows a
+    // full last page, one that fits shows every case from the first.
+    void aRunEndsOnTheLastCase_data()
     {
         QTest::addColumn<int>("cases");
         QTest::newRow("a few") << 4;
         QTest::newRow("many pages") << 300;
     }
-    void aRunScrollsTheLastCaseToTheTop()
+    void aRunEndsOnTheLastCase()
     {
         QFETCH(int, cases);
         FinestraStatistiche f;
@@ -279,8 +280,12 @@ private slots:
         // the last case.
         righe.front().inGioco = true;
         w.mostraRisultato(casi::risultato(righe));
-        QTRY_COMPARE(w.FG1()->topRow(), cases);
         QCOMPARE(w.FG1()->model().text(cases, 1), QString::number(500 + cases - 1));
+        QString dettaglio;
+        QVERIFY2(mostraLaFine(*w.FG1(), &dettaglio), qPrintable(dettaglio));
+        const PaginaMostrata pagina = paginaMostrata(*w.FG1());
+        QCOMPARE(pagina.cima == 1, cases == 4);
+        QCOMPARE(pagina.spazioVuoto, cases == 4);
     }
 
     void refillingLeavesNoOldLooks()

@@ -516,7 +516,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         core::ui::Grid *fg1 = w.FG1();
         fg1->clearSelection();
-        // The run leaves its last case on top; the picture wants them all.
+        // The picture wants every case from the first.
         fg1->setTopRow(1);
         QTRY_COMPARE(fg1->topRow(), 1);
         const QImage picture = fg1->view()->viewport()->grab().toImage();

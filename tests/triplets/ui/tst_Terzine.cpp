@@ -1,4 +1,5 @@
 #include "FinestreDiProva.h"
+#include "PaginaMostrata.h"
 #include "PdfDiProva.h"
 #include "RealArchive.h"
 
@@ -274,19 +275,34 @@ private slots:
         QCOMPARE(w.laboratorio().scelte(), 1);
     }
 
-    // After a search the last case is the top row of the detail grid, and the
-    // header still names the columns above it.
-    void dopoLaRicercaLUltimoCasoStaInCima()
+    // After a search the detail grid ends on its last case: a full last page
+    // when the cases fill more than one, every case from the first when they
+    // fit; the header still names the columns above them.
+    void dopoLaRicercaLaGrigliaFinisceSullUltimoCaso_data()
     {
-        FinestraDiProva f(dodiciCasi(), 9);
+        QTest::addColumn<int>("casi");
+        QTest::newRow("pochi") << 3;
+        QTest::newRow("piu di una pagina") << 40;
+    }
+    void dopoLaRicercaLaGrigliaFinisceSullUltimoCaso()
+    {
+        QFETCH(int, casi);
+        ArchivioTerzine prova(10 * casi + 10);
+        for (int i = 0; i < casi; ++i)
+            prova.caso(1 + 10 * i);
+        FinestraDiProva f(prova, 9);
         f.main->show();
         triplets::ui::Terzine &w = *f.finestra;
         QTRY_VERIFY(w.FG1()->isVisible());
         for (int volte = 0; volte < 2; ++volte) {
             w.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-            QTRY_COMPARE(w.FG1()->topRow(), 12);
+            QCOMPARE(w.FG1()->rows(), 1 + casi);
+            QString dettaglio;
+            QVERIFY2(mostraLaFine(*w.FG1(), &dettaglio), qPrintable(dettaglio));
+            const PaginaMostrata pagina = paginaMostrata(*w.FG1());
+            QCOMPARE(pagina.cima == 1, casi == 3);
+            QCOMPARE(pagina.spazioVuoto, casi == 3);
             QTableView *v = w.FG1()->view();
-            QCOMPARE(v->visualRect(w.FG1()->model().index(12, 1)).top(), 0);
             QVERIFY(v->horizontalHeader()->isVisible());
             QVERIFY(v->horizontalHeader()->height() > 0);
         }

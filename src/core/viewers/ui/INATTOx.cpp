@@ -4,7 +4,6 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
-#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 
 #include <QApplication>
@@ -87,9 +86,8 @@ bool INATTOx::stampa()
     options.marginLeftRight = 400;
     options.marginTopBottom = 400;
     options.title = windowTitle();
-    options.showDialog = false;
-    return core::ui::GridPrinter::print(*m_fga, options, core::ui::cartellaStampa(m_cartella),
-                                        this);
+    options.folder = m_cartella;
+    return core::ui::GridPrinter::print(*m_fga, options, this);
 }
 
 } // namespace core::viewers::ui

@@ -2,7 +2,6 @@
 
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
-#include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 
 #include <QGridLayout>
@@ -82,9 +81,8 @@ bool Storia::stampa()
     options.marginTopBottom = 300;
     options.orientation = QPageLayout::Portrait;
     options.title = windowTitle();
-    options.showDialog = false;
-    return core::ui::GridPrinter::print(*m_fg1, options, core::ui::cartellaStampa(m_cartella),
-                                        this);
+    options.folder = m_cartella;
+    return core::ui::GridPrinter::print(*m_fg1, options, this);
 }
 
 } // namespace core::viewers::ui

@@ -193,6 +193,14 @@ private slots:
         QVERIFY(!dialogShown);
         QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Confirm), 0);
         QCOMPARE(prompts.count(core::ui::ScriptedPrompts::Kind::Input), 0);
+        // Every line of the report lies inside the paper's printable width.
+        if (QPrinterInfo::defaultPrinter().isNull() && popplerInstalled()) {
+            const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
+            QCOMPARE(pdfs.size(), 1);
+            const QStringList past =
+                wordsPastTheRightMargin(QDir(folder.path()).filePath(pdfs.first()), 400 / 20.0);
+            QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1String("; "))));
+        }
     }
 
     void presentNumbersAreNineRowsOfTenCentredInVerdana()
@@ -293,6 +301,9 @@ private slots:
             const PdfInfo info = pdfInfo(QDir(folder.path()).filePath(pdfs.first()));
             QVERIFY(info.width > 0 && info.height > 0);
             QVERIFY(info.height > info.width); // portrait
+            const QStringList past =
+                wordsPastTheRightMargin(QDir(folder.path()).filePath(pdfs.first()), 300 / 20.0);
+            QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1String("; "))));
         }
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
