@@ -128,13 +128,17 @@ void EsecuzioneArchivio::riportaErroreRicarica()
         TitoloAnomalia, Prompts::Icon::Critical);
 }
 
-void EsecuzioneArchivio::riportaRifiuto(const QString &title)
+void EsecuzioneArchivio::riportaRifiuto(const QString &title,
+                                        const archive::RisultatoScrittura &result)
 {
-    Prompts::current().message(
-        &m_window,
-        QStringLiteral("Attenzione: l'archivio non ha accettato la modifica. "
-                       "Nulla è stato cambiato."),
-        title, Prompts::Icon::Critical);
+    const QString text =
+        result.esito == archive::EsitoScrittura::EstrazioneVuota
+            ? QStringLiteral("Attenzione: l'estrazione non ha numeri, tutte le undici ruote sono "
+                             "vuote. Nulla è stato cambiato.")
+            : QStringLiteral("Attenzione: l'archivio non ha accettato la modifica. Nulla è stato "
+                             "cambiato.\n(") +
+                  QString::fromStdString(result.dettaglio) + QStringLiteral(")");
+    Prompts::current().message(&m_window, text, title, Prompts::Icon::Critical);
 }
 
 void EsecuzioneArchivio::salva()
@@ -148,7 +152,8 @@ void EsecuzioneArchivio::salva()
     const auto result =
         archive ? archive::aggiungiEstrazione(*archive, {date.toStdString(), ruoteDalleCaselle()},
                                               ArchiveDatabase::Stamp::now())
-                : archive::RisultatoScrittura{archive::EsitoScrittura::ErroreDatabase, {}};
+                : archive::RisultatoScrittura{archive::EsitoScrittura::ErroreDatabase,
+                                              "nessun archivio aperto"};
     if (result.esito == archive::EsitoScrittura::DataGiaPresente) {
         Prompts::current().message(
             &m_window,
@@ -166,7 +171,7 @@ void EsecuzioneArchivio::salva()
         return;
     }
     if (!result.riuscita()) {
-        riportaRifiuto(TitoloAnomalia);
+        riportaRifiuto(TitoloAnomalia, result);
         return;
     }
     if (!CaricaArchivioExNovo())
@@ -199,7 +204,7 @@ void EsecuzioneArchivio::modifica()
                                    QStringLiteral("Elemento non trovato. Possibile anomalia"),
                                    QStringLiteral("Vordanetto 2027"), Prompts::Icon::None);
     } else if (!result.riuscita()) {
-        riportaRifiuto(TitoloAnomalia);
+        riportaRifiuto(TitoloAnomalia, result);
     } else if (CaricaArchivioExNovo()) {
         Prompts::current().message(&m_window,
                                    QStringLiteral("Modifica effettuata. Ricarico archivio."),
@@ -228,7 +233,7 @@ void EsecuzioneArchivio::elimina()
     if (nonTrovata(result))
         return;
     if (!result.riuscita()) {
-        riportaRifiuto(title);
+        riportaRifiuto(title, result);
         return;
     }
     if (!CaricaArchivioExNovo())

@@ -54,7 +54,8 @@ private:
     archive::Ruote ruoteDalleCaselle() const;
     Estrazioni leggiElenco() const;
     void riportaErroreRicarica();
-    void riportaRifiuto(const QString &title);
+    // The refusal of a hand edit, with its cause.
+    void riportaRifiuto(const QString &title, const archive::RisultatoScrittura &result);
 
     archivio &m_window;
     core::ui::MainWindow &m_principale;

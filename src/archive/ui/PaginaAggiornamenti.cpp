@@ -223,12 +223,7 @@ void PaginaAggiornamenti::aggiornaDaFile()
                                                            : in.errorString());
         return;
     }
-    const std::string text = in.readAll().toStdString();
-    if (const auto fault = ArchiveTextFile::firstLineFault(text)) {
-        formatoErrato(QString::fromStdString(fault->message()));
-        return;
-    }
-    archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
+    archive::FileAggiornamento file = archive::leggiFileScelto(in.readAll().toStdString());
     if (!file.ok()) {
         formatoErrato(QString::fromStdString(file.errore->message()));
         return;

@@ -6,7 +6,9 @@
 #include "archive/ui/Controlli.h"
 #include "archive/ui/ProgramFolder.h"
 #include "archive/ui/archivio.h"
+#include "core/Installazione.h"
 #include "core/SharedState.h"
+#include "core/db/Database.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/Prompts.h"
@@ -155,8 +157,32 @@ fs::path PaginaSalvataggi::cartellaDati32()
     return setting.empty() ? installazioneCorrente().file("RDMS3") : fs::path(setting);
 }
 
+// The archive in use and the program database, which an export must never
+// replace: a text file in their place loses every draw and every setting.
+std::vector<fs::path> PaginaSalvataggi::fileProtetti() const
+{
+    const core::SharedState &state = m_window.stato();
+    std::vector<fs::path> kept{installazioneCorrente().file(core::NomeDatabaseProgramma),
+                               fs::path(state.PercorsoArchivioCorrente)};
+    if (state.databaseArchivio)
+        kept.emplace_back(state.databaseArchivio->path());
+    if (state.databaseProgramma)
+        kept.emplace_back(state.databaseProgramma->path());
+    return kept;
+}
+
 bool PaginaSalvataggi::esporta(int format, const fs::path &target)
 {
+    if (archive::destinazioneProtetta(target, fileProtetti())) {
+        core::ui::Prompts::current().message(
+            &m_window,
+            QStringLiteral("Attenzione: il file %1 è l'archivio in uso o il database del "
+                           "programma (o un loro file di appoggio) e non può essere sostituito "
+                           "da un salvataggio. Nulla è stato scritto: scegliere un altro file.")
+                .arg(QString::fromStdString(target.string())),
+            QStringLiteral("Vordanetto 2027"), core::ui::Prompts::Icon::Critical);
+        return false;
+    }
     const core::ArchivioEstrazioni &store = m_window.stato().archivio;
     std::string bytes;
     {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -41,6 +42,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::vector<std::filesystem::path> fileProtetti() const;
     bool esporta(int format, const std::filesystem::path &target);
     void mostraCartellaDati32();
 

@@ -349,8 +349,11 @@ void archivio::ImpostaIntestazione()
     m_scelta->barra()->setEnabled(n > 0);
     // The move first brings the bar's maximum to the store's newest draw.
     m_scelta->setEstrazione(n);
-    if (n == 0)
-        browse(1);
+    // The bar may already stand there, and then moves nothing: the draw on
+    // display and the calendar are read again from the store all the same,
+    // since every change of the archive ends here.
+    browse(m_scelta->estrazione());
+    m_calendario->CaricaCalendario();
 }
 
 void archivio::browse(int value)
