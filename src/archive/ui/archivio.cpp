@@ -466,12 +466,22 @@ void archivio::incolla()
 void archivio::collegaSito()
 {
     // The browser's own outcome is not examined; only web addresses reach it.
-    if (!archive::indirizzoWeb(m_label5->text().toStdString())) {
+    const QString address = m_label5->text();
+    if (address.trimmed().isEmpty()) {
+        Prompts::current().message(
+            this,
+            QStringLiteral("Attenzione: l'indirizzo internet del sito non è impostato. Indicarlo "
+                           "nella pagina Salvataggi con RENDE PREDEFINITO: vale dal prossimo "
+                           "avvio del programma."),
+            QStringLiteral("Vordanetto 2027"), Prompts::Icon::Warning);
+        return;
+    }
+    if (!archive::indirizzoWeb(address.toStdString())) {
         Prompts::current().message(this, indirizzoNonValido(), QStringLiteral("Vordanetto 2027"),
                                    Prompts::Icon::Warning);
         return;
     }
-    AperturaSito::apri(m_label5->text());
+    AperturaSito::apri(address);
 }
 
 QWidget *creaArchivio(core::ui::MainWindow &principale)

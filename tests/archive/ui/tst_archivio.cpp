@@ -400,9 +400,10 @@ private slots:
         FinestraDiProva f("calendar", archivioFinestra());
         archive::ui::archivio *w = f.window();
         QComboBox *years = f.child<QComboBox>("Combo1");
+        // The list runs to this year; the calendar opens on the newest draw's.
         QCOMPARE(years->itemText(0), QStringLiteral("1939"));
-        QCOMPARE(years->currentText(), QString::number(QDate::currentDate().year()));
-        years->setCurrentText(QStringLiteral("2023"));
+        QCOMPARE(years->itemText(years->count() - 1), QString::number(QDate::currentDate().year()));
+        QCOMPARE(years->currentText(), QStringLiteral("2023"));
         const core::ui::GridModel &fg1 = w->Fg1()->model();
         QCOMPARE(fg1.rows(), 2);
         QCOMPARE(fg1.cols(), 7); // days 3, 5, 7 and 10
@@ -426,6 +427,10 @@ private slots:
 
         years->setCurrentText(QStringLiteral("1950"));
         QCOMPARE(fg1.rows(), 1);
+        // An empty archive has no newest draw: this year.
+        FinestraDiProva empty("calendar-empty", {});
+        QCOMPARE(empty.child<QComboBox>("Combo1")->currentText(),
+                 QString::number(QDate::currentDate().year()));
     }
 
     // A year with a draw on every day number and in every month: the
@@ -477,8 +482,8 @@ private slots:
         auto draws = archivioFinestra();
         draws.push_back(estrazioneProva("11/01/2023", 5));
         FinestraDiProva f("calendar-m", draws);
-        f.child<QCheckBox>("Check2")->setChecked(true);
-        f.child<QComboBox>("Combo1")->setCurrentText(QStringLiteral("2023"));
+        QCOMPARE(f.child<QComboBox>("Combo1")->currentText(), QStringLiteral("2023"));
+        f.child<QCheckBox>("Check2")->click();
         QCOMPARE(f.window()->Fg1()->model().text(1, 7), QStringLiteral("m"));
     }
 
@@ -570,6 +575,36 @@ private slots:
         f.child<QPushButton>("Command5")->click();
         QCOMPARE(opened, QStringList(2, QStringLiteral("http://www.sito-estrazioni.example/")));
         archive::ui::AperturaSito::sostituisci({});
+    }
+
+    // With no site address, "COLLEGA AL SITO" says that none is set.
+    void connectingWithoutAnAddressSaysNoneIsSet()
+    {
+        struct Case
+        {
+            const char *address;
+            const char *message;
+        };
+        const Case cases[] = {
+            {"", "l'indirizzo internet del sito non è impostato"},
+            {"ftp://sito.example/", "l'indirizzo internet non è valido"},
+        };
+        for (const Case &c : cases) {
+            FinestraDiProva f("no-site", archivioFinestra());
+            core::shared().IndirizzoSito = c.address;
+            f.window()->carica();
+            QStringList opened;
+            archive::ui::AperturaSito::sostituisci([&](const QString &address) {
+                opened << address;
+                return true;
+            });
+            core::ui::ScriptedPrompts prompts;
+            f.child<QPushButton>("Command5")->click();
+            QVERIFY2(prompts.last(Kind::Message).text.contains(QString::fromUtf8(c.message)),
+                     qPrintable(prompts.last(Kind::Message).text));
+            QVERIFY(opened.isEmpty());
+            archive::ui::AperturaSito::sostituisci({});
+        }
     }
 
     void exportsThroughTheWindow()
