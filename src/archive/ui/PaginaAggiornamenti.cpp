@@ -9,7 +9,6 @@
 #include "archive/ui/ScaricamentoAggiornamento.h"
 #include "archive/ui/archivio.h"
 #include "core/Palette.h"
-#include "core/SharedState.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/HelpSystem.h"
@@ -258,19 +257,14 @@ void PaginaAggiornamenti::ControllaEstrazioniMancanti()
     if (!m_estrazioni || m_estrazioni->empty())
         return;
     m_list4->clear();
-    core::db::Database *archive = m_window.esecuzione().database();
-    try {
-        if (!archive)
-            throw std::runtime_error("nessun archivio aperto");
-        const archive::EsitoControllo check = archive::ControllaEstrazioniMancanti(
-            *archive, *m_estrazioni, m_window.esecuzione().avanzamentoPrincipale());
-        m_righe = check.righe;
-        for (const std::string &line : archive::righeControllo(check))
-            m_list4->addItem(QString::fromStdString(line));
-    } catch (const std::exception &) {
+    const std::optional<archive::EsitoControllo> check =
+        m_window.esecuzione().controllaEstrazioni(*m_estrazioni);
+    if (!check) {
         qualcosaStorto(QStringLiteral("Controllo estrazioni mancanti"));
         return;
     }
+    m_righe = check->righe;
+    dipingiRighe(*m_list4, archive::righeControllo(*check));
     dipingiControllo(*m_fgImporta, m_righe);
 }
 
@@ -284,11 +278,8 @@ void PaginaAggiornamenti::aggiornamento()
         m_window.mostraPrimaPagina();
         return;
     }
-    core::db::Database *archive = m_window.esecuzione().database();
     const archive::EsitoAggiornamento update =
-        archive ? archive::applicaAggiornamento(*archive, m_righe, m_check3->isChecked(),
-                                                ArchiveDatabase::Stamp::now())
-                : archive::EsitoAggiornamento{false, "nessun archivio aperto", 0, {}};
+        m_window.esecuzione().aggiorna(m_righe, m_check3->isChecked());
     if (!update.riuscito) {
         core::ui::Prompts::current().message(
             &m_window,
@@ -299,8 +290,7 @@ void PaginaAggiornamenti::aggiornamento()
         emit operazioneFinita();
         return;
     }
-    for (const std::string &line : archive::righeAggiornamento(update))
-        m_list4->addItem(QString::fromStdString(line));
+    dipingiRighe(*m_list4, archive::righeAggiornamento(update));
     const bool rebuilt = m_window.CaricaArchivioExNovo();
     if (rebuilt && update.aggiunte > 0) {
         core::ui::Prompts::current().message(

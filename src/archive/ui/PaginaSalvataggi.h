@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include <filesystem>
-#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -42,8 +41,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::vector<std::filesystem::path> fileProtetti() const;
-    bool esporta(int format, const std::filesystem::path &target);
     void mostraCartellaDati32();
 
     archivio &m_window;

@@ -10,7 +10,6 @@
 #include "archive/ui/PaginaSalvataggi.h"
 #include "core/DataEstrazione.h"
 #include "core/SharedState.h"
-#include "core/VbText.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/Localizzazione.h"
@@ -312,9 +311,9 @@ QWidget *archivio::buildCommands(QWidget *page)
         column->addWidget(b);
         connect(b, &QPushButton::clicked, this, slot);
     };
-    add("Command8", "SALVA ESTRAZIONE", [this] { m_esecuzione.salva(); });
-    add("Command3", "MODIFICA ESTRAZIONE", [this] { m_esecuzione.modifica(); });
-    add("Command2", "ELIMINA ESTRAZIONE", [this] { m_esecuzione.elimina(); });
+    add("Command8", "SALVA ESTRAZIONE", [this] { salva(); });
+    add("Command3", "MODIFICA ESTRAZIONE", [this] { modifica(); });
+    add("Command2", "ELIMINA ESTRAZIONE", [this] { elimina(); });
     add("Command1", "AZZERA GRID ", [this] { azzera(); });
     add("Command12", "INCOLLA ESTRAZIONE", [this] { incolla(); });
     add("Command5", "COLLEGA AL SITO", [this] { collegaSito(); });
@@ -333,19 +332,27 @@ void archivio::carica()
     ImpostaIntestazione();
     browse(m_scelta->estrazione());
     m_esecuzione.CaricaTabellaArchivio();
+    m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+    m_elenco->mostraConteggio(static_cast<int>(m_esecuzione.elenco()->size()));
     ImpostaIntestazione();
     impostaDataOdierna();
     m_calendario->caricaAnni();
     m_salvataggi->caricaPercorsoPredefinito();
 }
 
+bool archivio::CaricaArchivioExNovo()
+{
+    if (!m_esecuzione.CaricaArchivioExNovo())
+        return false;
+    m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+    return true;
+}
+
 void archivio::ImpostaIntestazione()
 {
     const core::ArchivioEstrazioni &store = m_principale.selezione().archivio();
     const int n = store.numeroEstrazioni();
-    m_lblAggiornato->setText(n > 0 ? qs(store.data(n)) : QString());
-    m_label2->setText(QString::number(n));
-    m_panDC->setText(n > 0 ? QString::number(m_estrazioneCorrente) : QString());
+    dipingiIntestazione(*m_lblAggiornato, *m_label2, store);
     m_scelta->barra()->setEnabled(n > 0);
     // The move first brings the bar's maximum to the store's newest draw.
     m_scelta->setEstrazione(n);
@@ -358,24 +365,15 @@ void archivio::ImpostaIntestazione()
 
 void archivio::browse(int value)
 {
-    const core::ArchivioEstrazioni &store = m_principale.selezione().archivio();
-    const bool some = store.numeroEstrazioni() > 0;
+    const bool some = m_principale.selezione().archivio().numeroEstrazioni() > 0;
     m_estrazioneCorrente = some ? value : 0;
-    m_panDC->setText(some ? QString::number(value) : QString());
-    m_lblEstrazione->setText(some ? qs(store.data(value)) : QString());
     CaricaEstrazione();
 }
 
 void archivio::CaricaEstrazione()
 {
-    const core::ArchivioEstrazioni &store = m_principale.selezione().archivio();
-    const int d = m_estrazioneCorrente;
-    for (int w = 0; w < 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            txtin(5 * w + p)->setText(d > 0 ? qs(core::vbtext::twoDigits(store.numero(d, w, p)))
-                                            : QString());
-    m_labelPM->setText(d > 0 ? QString::number(store.progressivoMese(d)) : QString());
-    m_labelPA->setText(d > 0 ? QString::number(store.progressivoAnno(d)) : QString());
+    dipingiEstrazione(*m_panDC, *m_lblEstrazione, m_txtin, *m_labelPM, *m_labelPA,
+                      m_principale.selezione().archivio(), m_estrazioneCorrente);
 }
 
 void archivio::mostraEstrazione(int d)
@@ -416,9 +414,9 @@ void archivio::dataCliccata()
     m_text1->setFocus();
 }
 
-QDate archivio::dataScelta() const
+QString archivio::dataScelta() const
 {
-    return m_monthView1->selectedDate();
+    return dataTesto(m_monthView1->selectedDate());
 }
 
 QString archivio::dataEstrazione() const
@@ -447,6 +445,53 @@ void archivio::mostraPrimaPagina()
     m_tab->setCurrentIndex(0);
 }
 
+// ---- Hand edits ----
+
+archive::Ruote archivio::ruoteDalleCaselle() const
+{
+    archive::TestiCaselle boxes;
+    for (int k = 1; k <= archive::Caselle; ++k)
+        boxes[static_cast<std::size_t>(k - 1)] = txtin(k)->text().toStdString();
+    archive::Ruote wheels;
+    for (int w = 0; w < archive::ArchiveTextFile::Wheels; ++w)
+        wheels[static_cast<std::size_t>(w)] = archive::testoRuota(boxes, w);
+    return wheels;
+}
+
+void archivio::salva()
+{
+    if (m_esecuzione.salva(dataScelta(), ruoteDalleCaselle()) !=
+        EsecuzioneArchivio::Esito::Riuscita)
+        return;
+    m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+    ImpostaIntestazione();
+    m_aggiornamenti->svuota();
+}
+
+void archivio::modifica()
+{
+    const int remembered = m_estrazioneCorrente;
+    const auto esito = m_esecuzione.modifica(dataEstrazione(), ruoteDalleCaselle());
+    if (esito == EsecuzioneArchivio::Esito::Annullata)
+        return;
+    if (esito == EsecuzioneArchivio::Esito::Riuscita) {
+        m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+        ImpostaIntestazione();
+    }
+    // The stored numbers of that draw, the typed ones dropped.
+    mostraEstrazione(remembered);
+    impostaData();
+    m_aggiornamenti->svuota();
+}
+
+void archivio::elimina()
+{
+    if (m_esecuzione.elimina(dataEstrazione()) != EsecuzioneArchivio::Esito::Riuscita)
+        return;
+    m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+    ImpostaIntestazione();
+}
+
 // ---- Entry boxes ----
 
 void archivio::azzera()
@@ -457,10 +502,7 @@ void archivio::azzera()
 
 void archivio::incolla()
 {
-    const archive::TestiCaselle boxes =
-        archive::caselleIncollate(core::ui::Clipboard::text().toStdString());
-    for (int k = 1; k <= archive::Caselle; ++k)
-        txtin(k)->setText(qs(boxes[static_cast<std::size_t>(k - 1)]));
+    dipingiCaselle(m_txtin, archive::caselleIncollate(core::ui::Clipboard::text().toStdString()));
 }
 
 void archivio::collegaSito()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "archive/DrawEdits.h"
 #include "archive/EntryBoxes.h"
 #include "archive/ui/EsecuzioneArchivio.h"
+#include "archive/ui/PitturaArchivio.h"
 
 #include <QWidget>
-
-#include <array>
 
 class QCalendarWidget;
 class QDate;
@@ -46,9 +46,12 @@ public:
 
     // The window's load, run by every opening.
     void carica();
+    // After every change of the archive: the header, the draw on display and
+    // the calendar read again from the store.
     void ImpostaIntestazione();
     void CaricaEstrazione();
-    bool CaricaArchivioExNovo() { return m_esecuzione.CaricaArchivioExNovo(); }
+    // The rebuild of the draw store, then the list painted again.
+    bool CaricaArchivioExNovo();
 
     int EstrazioneCorrente() const { return m_estrazioneCorrente; }
     // Browses to draw d (brought into the bar's range) and shows it.
@@ -56,8 +59,6 @@ public:
     void mostraPrimaPagina();
     // "Imposta data": the date picker takes the date of the draw on display.
     void impostaData();
-    QDate dataScelta() const;       // the date picker's date
-    QString dataEstrazione() const; // LBLESTRAZIONE, the draw on display
     EsecuzioneArchivio &esecuzione() { return m_esecuzione; }
     core::SharedState &stato();
     void help(int context);
@@ -83,6 +84,12 @@ private:
     void impostaDataOdierna();
     void dataCliccata();
     void scegliEstrazione(int d, const QString &date);
+    QString dataScelta() const;     // the date picker's date, dd/mm/yyyy
+    QString dataEstrazione() const; // LBLESTRAZIONE, the draw on display
+    archive::Ruote ruoteDalleCaselle() const;
+    void salva();
+    void modifica();
+    void elimina();
     void azzera();
     void incolla();
     void collegaSito();
@@ -100,7 +107,7 @@ private:
     QLabel *m_lblEstrazione = nullptr;
     QLabel *m_labelPM = nullptr;
     QLabel *m_labelPA = nullptr;
-    std::array<CasellaEstrazione *, archive::Caselle> m_txtin{};
+    Caselle m_txtin{};
     QLineEdit *m_text1 = nullptr;
     QCalendarWidget *m_monthView1 = nullptr;
     CalendarioArchivio *m_calendario = nullptr;
