@@ -1,5 +1,5 @@
 #include "ArchivioDbDiProva.h"
-#include "archive/DrawEdits.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "core/db/Statement.h"
 
 #include <gtest/gtest.h>

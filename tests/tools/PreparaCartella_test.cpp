@@ -1,7 +1,7 @@
 #include "ArchiveFixtures.h"
 #include "ToolRun.h"
 #include "archive/ArchiveDatabase.h"
-#include "archive/DrawEdits.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "core/BloccoCartella.h"
 #include "core/Installazione.h"
 #include "core/ParametriProgramma.h"

@@ -32,13 +32,13 @@ bool nonTrovata(const archive::RisultatoScrittura &result)
            result.esito == archive::EsitoScrittura::DataNonValida;
 }
 
-class WaitCursor
+class CursoreAttesa
 {
 public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
+    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
+    CursoreAttesa(const CursoreAttesa &) = delete;
+    CursoreAttesa &operator=(const CursoreAttesa &) = delete;
 };
 
 } // namespace
@@ -299,7 +299,7 @@ bool EsecuzioneArchivio::esporta(archive::Formato format, const fs::path &target
     const core::ArchivioEstrazioni &store = m_principale.stato().archivio;
     std::string bytes;
     {
-        WaitCursor wait;
+        CursoreAttesa wait;
         bytes =
             archive::contenutoEsportazione(store, format, avanzamento(store.numeroEstrazioni()));
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "archive/ArchiveTextFile.h"
-#include "archive/DrawEdits.h"
-#include "archive/Exports.h"
+#include "archive/ControlloAggiornamenti.h"
+#include "archive/Esportazioni.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "archive/StoreRebuild.h"
-#include "archive/UpdateCheck.h"
 #include "archive/ui/PitturaArchivio.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "archive/ui/PaginaAggiornamenti.h"
 
-#include "archive/Exports.h"
+#include "archive/Esportazioni.h"
+#include "archive/RigheAggiornamento.h"
 #include "archive/SiteAddress.h"
-#include "archive/UpdateLines.h"
 #include "archive/ui/Controlli.h"
 #include "archive/ui/PitturaArchivio.h"
 #include "archive/ui/ProgramFolder.h"

@@ -1,6 +1,6 @@
 #include "archive/ui/PaginaSalvataggi.h"
 
-#include "archive/Exports.h"
+#include "archive/Esportazioni.h"
 #include "archive/SiteAddress.h"
 #include "archive/ui/AperturaSito.h"
 #include "archive/ui/Controlli.h"
@@ -27,17 +27,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString programFolder()
+QString cartellaProgramma()
 {
     return QString::fromStdString(installazioneCorrente().cartella.string());
 }
 
 // The folder a save dialog starts in: that of a remembered file, or the
 // remembered folder itself, or the program folder.
-QString startFolder(const QString &remembered)
+QString cartellaIniziale(const QString &remembered)
 {
     if (remembered.isEmpty())
-        return programFolder();
+        return cartellaProgramma();
     const QFileInfo info(remembered);
     return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
 }
@@ -149,7 +149,7 @@ void PaginaSalvataggi::mostraCartellaDati32()
 void PaginaSalvataggi::esportaDatiIii()
 {
     const QString chosen = core::ui::Prompts::current().saveFile(
-        &m_window, {QString(), startFolder(m_label13->text()), QStringLiteral("*.iii"),
+        &m_window, {QString(), cartellaIniziale(m_label13->text()), QStringLiteral("*.iii"),
                     QStringLiteral("File di archivio (*.iii)"), QStringLiteral("iii")});
     if (chosen.isEmpty())
         return;
@@ -166,7 +166,7 @@ void PaginaSalvataggi::esportaDati32()
 void PaginaSalvataggi::esportaNazionale()
 {
     const QString chosen = core::ui::Prompts::current().saveFile(
-        &m_window, {QString(), programFolder(), QStringLiteral("*.Txt"),
+        &m_window, {QString(), cartellaProgramma(), QStringLiteral("*.Txt"),
                     QStringLiteral("File di archivio (*.Txt)"), QStringLiteral("Txt")});
     if (!chosen.isEmpty())
         m_window.esecuzione().esporta(archive::Formato::Nazionale, chosen.toStdString());

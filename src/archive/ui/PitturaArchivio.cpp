@@ -1,7 +1,7 @@
 #include "archive/ui/PitturaArchivio.h"
 
 #include "archive/Calendar.h"
-#include "archive/UpdateCheck.h"
+#include "archive/ControlloAggiornamenti.h"
 #include "archive/ui/CasellaEstrazione.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/Palette.h"

@@ -54,7 +54,7 @@ protected:
     }
 };
 
-QString qs(const std::string &text)
+QString testo(const std::string &text)
 {
     return QString::fromStdString(text);
 }
@@ -93,7 +93,7 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
     m_elenco = new PaginaElenco;
     m_salvataggi = new PaginaSalvataggi(*this);
     m_aggiornamenti = new PaginaAggiornamenti(*this);
-    m_tab->addTab(buildGestione(), QStringLiteral("Gestione estrazioni"));
+    m_tab->addTab(costruisciGestione(), QStringLiteral("Gestione estrazioni"));
     m_tab->addTab(m_elenco, QStringLiteral("Elenco estrazioni"));
     m_tab->addTab(m_salvataggi, QStringLiteral("Salvataggi"));
     m_tab->addTab(m_aggiornamenti, QStringLiteral("Aggiornamenti"));
@@ -101,12 +101,12 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
     // F1 is the main window's: it opens the number of the focused widget's
     // nearest parent that has one, this window's unless a help button moved it.
     core::ui::HelpSystem::setContext(this, 580);
-    connect(m_scelta, &core::viewers::ui::DrawChooser::estrazioneCambiata, this, &archivio::browse);
+    connect(m_scelta, &core::viewers::ui::DrawChooser::estrazioneCambiata, this, &archivio::scorri);
     connect(m_monthView1, &QCalendarWidget::clicked, this, &archivio::dataCliccata);
     connect(m_calendario, &CalendarioArchivio::estrazioneScelta, this, &archivio::scegliEstrazione);
     connect(m_elenco, &PaginaElenco::estrazioneSelezionata, this, [this](int row) {
         if (row >= 1 && row <= m_principale.selezione().archivio().numeroEstrazioni()) {
-            scegliEstrazione(row, qs(m_principale.selezione().archivio().data(row)));
+            scegliEstrazione(row, testo(m_principale.selezione().archivio().data(row)));
             mostraPrimaPagina();
         }
     });
@@ -144,19 +144,19 @@ core::ui::Grid *archivio::FgDB() const
     return m_elenco->FgDB();
 }
 
-QWidget *archivio::buildGestione()
+QWidget *archivio::costruisciGestione()
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->addWidget(buildHeader(page));
+    column->addWidget(costruisciIntestazione(page));
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    left->addWidget(buildBrowsing(page));
-    left->addWidget(buildBoxes(page));
+    left->addWidget(costruisciScorrimento(page));
+    left->addWidget(costruisciCaselle(page));
     left->addStretch();
     auto *middle = new QVBoxLayout;
-    middle->addWidget(buildDate(page));
-    middle->addWidget(buildCommands(page));
+    middle->addWidget(costruisciData(page));
+    middle->addWidget(costruisciComandi(page));
     middle->addStretch();
     m_calendario = new CalendarioArchivio(m_principale, page);
     row->addLayout(left);
@@ -166,7 +166,7 @@ QWidget *archivio::buildGestione()
     return page;
 }
 
-QWidget *archivio::buildHeader(QWidget *page)
+QWidget *archivio::costruisciIntestazione(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *row = new QHBoxLayout(box);
@@ -185,7 +185,7 @@ QWidget *archivio::buildHeader(QWidget *page)
     return box;
 }
 
-QWidget *archivio::buildBrowsing(QWidget *page)
+QWidget *archivio::costruisciScorrimento(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *grid = new QGridLayout(box);
@@ -234,7 +234,7 @@ QWidget *archivio::buildBrowsing(QWidget *page)
     return box;
 }
 
-QWidget *archivio::buildBoxes(QWidget *page)
+QWidget *archivio::costruisciCaselle(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *grid = new QGridLayout(box);
@@ -267,7 +267,7 @@ QWidget *archivio::buildBoxes(QWidget *page)
     return box;
 }
 
-QWidget *archivio::buildDate(QWidget *page)
+QWidget *archivio::costruisciData(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *column = controlli::colonna(box);
@@ -302,7 +302,7 @@ QWidget *archivio::buildDate(QWidget *page)
     return box;
 }
 
-QWidget *archivio::buildCommands(QWidget *page)
+QWidget *archivio::costruisciComandi(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *column = controlli::colonna(box);
@@ -327,10 +327,10 @@ void archivio::carica()
 {
     const core::SharedState &state = stato();
     m_tab->setCurrentIndex(0);
-    m_label5->setText(qs(state.IndirizzoSito));
-    m_salvataggi->mostraIndirizzo(qs(state.IndirizzoSito));
+    m_label5->setText(testo(state.IndirizzoSito));
+    m_salvataggi->mostraIndirizzo(testo(state.IndirizzoSito));
     ImpostaIntestazione();
-    browse(m_scelta->estrazione());
+    scorri(m_scelta->estrazione());
     m_esecuzione.CaricaTabellaArchivio();
     m_elenco->mostraEstrazioni(m_esecuzione.elenco());
     m_elenco->mostraConteggio(static_cast<int>(m_esecuzione.elenco()->size()));
@@ -359,11 +359,11 @@ void archivio::ImpostaIntestazione()
     // The bar may already stand there, and then moves nothing: the draw on
     // display and the calendar are read again from the store all the same,
     // since every change of the archive ends here.
-    browse(m_scelta->estrazione());
+    scorri(m_scelta->estrazione());
     m_calendario->CaricaCalendario();
 }
 
-void archivio::browse(int value)
+void archivio::scorri(int value)
 {
     const bool some = m_principale.selezione().archivio().numeroEstrazioni() > 0;
     m_estrazioneCorrente = some ? value : 0;
@@ -379,7 +379,7 @@ void archivio::CaricaEstrazione()
 void archivio::mostraEstrazione(int d)
 {
     m_scelta->setEstrazione(d);
-    browse(m_scelta->estrazione());
+    scorri(m_scelta->estrazione());
 }
 
 void archivio::cercaIndiceDaEtichetta()

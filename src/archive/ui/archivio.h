@@ -1,7 +1,7 @@
 #pragma once
 
-#include "archive/DrawEdits.h"
 #include "archive/EntryBoxes.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "archive/ui/EsecuzioneArchivio.h"
 #include "archive/ui/PitturaArchivio.h"
 
@@ -32,7 +32,7 @@ class DrawChooser;
 
 namespace archive::ui {
 
-// "Gestione archivio DB": browse, enter, correct and delete the draws of the
+// "Gestione archivio DB": scorri, enter, correct and delete the draws of the
 // archive, its calendar, the list of its draws, the exports and the update
 // from the archive text file. Every change of the archive is written in one
 // transaction, then the draw store is rebuilt and the header refreshed.
@@ -72,14 +72,14 @@ public:
     PaginaSalvataggi *salvataggi() const { return m_salvataggi; }
 
 private:
-    QWidget *buildGestione();
-    QWidget *buildHeader(QWidget *page);
-    QWidget *buildBrowsing(QWidget *page);
-    QWidget *buildBoxes(QWidget *page);
-    QWidget *buildDate(QWidget *page);
-    QWidget *buildCommands(QWidget *page);
+    QWidget *costruisciGestione();
+    QWidget *costruisciIntestazione(QWidget *page);
+    QWidget *costruisciScorrimento(QWidget *page);
+    QWidget *costruisciCaselle(QWidget *page);
+    QWidget *costruisciData(QWidget *page);
+    QWidget *costruisciComandi(QWidget *page);
 
-    void browse(int value);
+    void scorri(int value);
     void cercaIndiceDaEtichetta();
     void impostaDataOdierna();
     void dataCliccata();

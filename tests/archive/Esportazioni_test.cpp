@@ -1,6 +1,6 @@
 #include "ArchivioDbDiProva.h"
 #include "RealArchive.h"
-#include "archive/Exports.h"
+#include "archive/Esportazioni.h"
 #include "archive/SiteAddress.h"
 #include "archive/StoreRebuild.h"
 #include "core/ArchivioEstrazioni.h"

@@ -1,6 +1,6 @@
 #include "ArchivioDbDiProva.h"
 #include "RealArchive.h"
-#include "archive/DrawEdits.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "archive/StoreRebuild.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/Selezione.h"

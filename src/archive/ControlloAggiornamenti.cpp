@@ -1,4 +1,4 @@
-#include "archive/UpdateCheck.h"
+#include "archive/ControlloAggiornamenti.h"
 
 #include "archive/ArchiveColumns.h"
 #include "archive/FailureText.h"

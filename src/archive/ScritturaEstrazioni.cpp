@@ -1,4 +1,4 @@
-#include "archive/DrawEdits.h"
+#include "archive/ScritturaEstrazioni.h"
 
 #include "archive/ArchiveColumns.h"
 #include "archive/ArchiveDatabase.h"

@@ -1,4 +1,4 @@
-#include "archive/Exports.h"
+#include "archive/Esportazioni.h"
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/VbText.h"

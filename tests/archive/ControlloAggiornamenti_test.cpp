@@ -1,9 +1,9 @@
 #include "ArchivioDbDiProva.h"
 #include "RealArchive.h"
 #include "StoriaAggiornamenti.h"
+#include "archive/ControlloAggiornamenti.h"
 #include "archive/LocalTimeNow.h"
-#include "archive/UpdateCheck.h"
-#include "archive/UpdateLines.h"
+#include "archive/RigheAggiornamento.h"
 
 #include <gtest/gtest.h>
 
