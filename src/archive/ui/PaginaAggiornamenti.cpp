@@ -50,7 +50,7 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
     grid->addWidget(
         controlli::nota("Lo sfondo arancione nella colonna della data identifica le estrazioni da "
                         "importare",
-                        "background: #FFC080;", this),
+                        controlli::sfondo(core::palette::ArancioMedio), this),
         2, 0);
     grid->addWidget(
         controlli::nota("La data in rosso e lo sfondo di una ruota bianco identifica una "
@@ -90,7 +90,7 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
     column->addWidget(
         controlli::nota("Il controllo viene effettuato nelle ultime 100 estrazioni. Per "
                         "l'archivio completo contattare il programmatore",
-                        "background: #FFC0C0;", notes));
+                        controlli::sfondo(core::palette::RossoChiaro), notes));
     column->addStretch();
     grid->addWidget(notes, 3, 2, 5, 1);
     grid->setRowStretch(1, 3);
