@@ -129,11 +129,6 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
 
 archivio::~archivio() = default;
 
-core::SharedState &archivio::stato()
-{
-    return m_principale.stato();
-}
-
 core::ui::Grid *archivio::Fg1() const
 {
     return m_calendario->Fg1();
@@ -325,7 +320,7 @@ QWidget *archivio::costruisciComandi(QWidget *page)
 
 void archivio::carica()
 {
-    const core::SharedState &state = stato();
+    const core::SharedState &state = m_principale.stato();
     m_tab->setCurrentIndex(0);
     m_label5->setText(testo(state.IndirizzoSito));
     m_salvataggi->mostraIndirizzo(testo(state.IndirizzoSito));

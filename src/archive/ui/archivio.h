@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QCalendarWidget;
-class QDate;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -19,9 +18,6 @@ class PaginaAggiornamenti;
 class PaginaElenco;
 class PaginaSalvataggi;
 } // namespace archive::ui
-namespace core {
-struct SharedState;
-}
 namespace core::ui {
 class Grid;
 class MainWindow;
@@ -32,7 +28,7 @@ class DrawChooser;
 
 namespace archive::ui {
 
-// "Gestione archivio DB": scorri, enter, correct and delete the draws of the
+// "Gestione archivio DB": browse, enter, correct and delete the draws of the
 // archive, its calendar, the list of its draws, the exports and the update
 // from the archive text file. Every change of the archive is written in one
 // transaction, then the draw store is rebuilt and the header refreshed.
@@ -53,14 +49,12 @@ public:
     // The rebuild of the draw store, then the list painted again.
     bool CaricaArchivioExNovo();
 
-    int EstrazioneCorrente() const { return m_estrazioneCorrente; }
     // Browses to draw d (brought into the bar's range) and shows it.
     void mostraEstrazione(int d);
     void mostraPrimaPagina();
     // "Imposta data": the date picker takes the date of the draw on display.
     void impostaData();
     EsecuzioneArchivio &esecuzione() { return m_esecuzione; }
-    core::SharedState &stato();
     void help(int context);
 
     QTabWidget *SSTab1() const { return m_tab; }
