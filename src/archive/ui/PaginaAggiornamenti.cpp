@@ -111,7 +111,7 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
             &PaginaAggiornamenti::scaricamentoFallito);
     connect(m_download, &ScaricamentoAggiornamento::avanzamento, this,
             [this](qint64 received, qint64 total) {
-                if (total > 0 && total <= m_download->maxBytes()) {
+                if (total > 0 && total <= m_download->byteMassimi()) {
                     m_window.esecuzione().avanzamento(static_cast<int>(total))(
                         static_cast<int>(received));
                 }
