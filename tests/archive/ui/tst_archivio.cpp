@@ -777,6 +777,22 @@ private slots:
         }
     }
 
+    // A full archive takes no new draw, and the refusal says why.
+    void aSaveOnAFullArchiveNamesTheLimit()
+    {
+        FinestraDiProva f("full", archivioSintetico(core::ArchivioEstrazioni::MaxEstrazioni));
+        core::ui::ScriptedPrompts prompts;
+        f.child<QCalendarWidget>("MonthView1")->setSelectedDate(QDate(2026, 1, 2));
+        f.window()->txtin(1)->setText(QStringLiteral("11"));
+        prompts.queueConfirm(true);
+        f.child<QPushButton>("Command8")->click();
+        QVERIFY2(prompts.last(Kind::Message)
+                     .text.contains(QStringLiteral("il massimo che il programma carica")),
+                 qPrintable(prompts.last(Kind::Message).text));
+        QCOMPARE(f.archive().estrazioni().size(),
+                 std::size_t(core::ArchivioEstrazioni::MaxEstrazioni));
+    }
+
     void dateButtonsAndTheIndexLabel()
     {
         FinestraDiProva f("dates", archivioFinestra());
