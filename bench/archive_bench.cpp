@@ -6,10 +6,10 @@
 #include "RealArchive.h"
 
 #include "archive/ArchiveDatabase.h"
-#include "archive/DrawEdits.h"
-#include "archive/Exports.h"
+#include "archive/ControlloAggiornamenti.h"
+#include "archive/Esportazioni.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "archive/StoreRebuild.h"
-#include "archive/UpdateCheck.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/Selezione.h"
 #include "core/db/Database.h"

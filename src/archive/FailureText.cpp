@@ -1,5 +1,9 @@
 #include "archive/FailureText.h"
 
+#include "core/db/DbError.h"
+
+#include <sqlite3.h>
+
 #include <utility>
 
 namespace archive {
@@ -35,6 +39,28 @@ std::string systemCause(int errnoValue)
         if (errnoValue == static_cast<int>(code))
             return cause;
     return "errore di sistema " + std::to_string(errnoValue);
+}
+
+std::string databaseWriteCause(const core::db::DbError &error)
+{
+    // The engine finds out at the first write that the file under the
+    // archive's name is no longer the one it opened (renamed over or deleted).
+    if (error.code() == SQLITE_READONLY_DBMOVED)
+        return "l'archivio è stato sostituito o spostato da un altro programma dopo che questa "
+               "finestra lo ha caricato: chiudere il programma e riaprirlo";
+    switch (error.code() & 0xFF) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return "l'archivio è in sola lettura: il file o la sua cartella non si possono scrivere";
+    case SQLITE_FULL:
+        return "il disco è pieno";
+    default:
+        break;
+    }
+    if (error.code() == 0)
+        return error.what();
+    return core::db::causaErrore(error.code()) + " (" + error.what() + ")";
 }
 
 } // namespace archive

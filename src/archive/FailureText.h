@@ -3,6 +3,10 @@
 #include <string>
 #include <system_error>
 
+namespace core::db {
+class DbError;
+}
+
 namespace archive {
 
 // The causes of failures of the file system, told to the user in Italian like
@@ -12,5 +16,10 @@ namespace archive {
 // Why a file operation failed, from its system error ("il disco è pieno").
 std::string systemCause(std::error_code error);
 std::string systemCause(int errnoValue);
+
+// Why the database refused a write to the archive: a file or folder that
+// cannot be written, an archive another program put in place of the one
+// opened, a full disk; else the engine's cause with its own text.
+std::string databaseWriteCause(const core::db::DbError &error);
 
 } // namespace archive

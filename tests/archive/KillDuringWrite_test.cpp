@@ -1,8 +1,8 @@
 #include "ArchivioDbDiProva.h"
 #include "ArchivioSuDisco.h"
 #include "RealArchive.h"
-#include "archive/DrawEdits.h"
-#include "archive/UpdateCheck.h"
+#include "archive/ControlloAggiornamenti.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "core/db/Statement.h"
 
 #include <gtest/gtest.h>

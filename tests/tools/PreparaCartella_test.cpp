@@ -4,7 +4,7 @@
 #include "RealArchive.h"
 #include "ToolRun.h"
 #include "archive/ArchiveDatabase.h"
-#include "archive/DrawEdits.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "core/BloccoCartella.h"
 #include "core/Installazione.h"
 #include "core/ParametriProgramma.h"

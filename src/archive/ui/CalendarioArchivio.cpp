@@ -2,6 +2,7 @@
 
 #include "archive/ui/Controlli.h"
 #include "archive/ui/PitturaArchivio.h"
+#include "core/DataEstrazione.h"
 #include "core/SharedState.h"
 #include "core/ui/Grid.h"
 #include "core/ui/MainWindow.h"
@@ -12,6 +13,8 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace archive::ui {
 
@@ -49,13 +52,27 @@ CalendarioArchivio::CalendarioArchivio(core::ui::MainWindow &principale, QWidget
 
 void CalendarioArchivio::caricaAnni()
 {
+    const int current = QDate::currentDate().year();
     m_combo1->blockSignals(true);
     m_combo1->clear();
-    for (int year = 1939; year <= QDate::currentDate().year(); ++year)
+    for (int year = PrimoAnno; year <= current; ++year)
         m_combo1->addItem(QString::number(year));
     m_combo1->setCurrentIndex(-1);
     m_combo1->blockSignals(false);
-    m_combo1->setCurrentIndex(m_combo1->count() - 1);
+    // In the first days of a year there is no draw of it yet: the calendar
+    // opens on the year of the newest draw.
+    const int shown = std::clamp(annoUltimaEstrazione().value_or(current), PrimoAnno, current);
+    m_combo1->setCurrentIndex(shown - PrimoAnno);
+}
+
+std::optional<int> CalendarioArchivio::annoUltimaEstrazione() const
+{
+    const core::ArchivioEstrazioni &store = m_principale.selezione().archivio();
+    const int n = store.numeroEstrazioni();
+    if (n == 0)
+        return std::nullopt;
+    const auto date = core::leggiDataTesto(store.data(n));
+    return date ? std::optional<int>(date->anno) : std::nullopt;
 }
 
 void CalendarioArchivio::CaricaCalendario()

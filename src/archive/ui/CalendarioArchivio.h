@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 namespace core::ui {
@@ -24,7 +26,8 @@ class CalendarioArchivio : public QWidget
 public:
     explicit CalendarioArchivio(core::ui::MainWindow &principale, QWidget *parent = nullptr);
 
-    // The years 1939..this year, the last one chosen, which loads it.
+    // The years 1939..this year; the year of the newest draw is chosen, which
+    // loads it (this year when the archive is empty).
     void caricaAnni();
     void CaricaCalendario();
     void ApplicaSigleGiorni();
@@ -36,6 +39,9 @@ signals:
     void estrazioneScelta(int draw, const QString &date);
 
 private:
+    static constexpr int PrimoAnno = 1939;
+
+    std::optional<int> annoUltimaEstrazione() const;
     void doppioClic(int row, int col);
 
     core::ui::MainWindow &m_principale;

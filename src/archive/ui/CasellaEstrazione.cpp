@@ -1,5 +1,7 @@
 #include "archive/ui/CasellaEstrazione.h"
 
+#include "core/VbColour.h"
+#include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 
 #include <QKeyEvent>
@@ -52,7 +54,8 @@ void CasellaEstrazione::filtra(const QString &text)
 void CasellaEstrazione::colora(bool focused)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, focused ? QColor(255, 255, 0) : QColor(255, 255, 255));
+    colours.setColor(QPalette::Base, core::ui::Colours::toQColor(focused ? core::vbcolour::Giallo
+                                                                         : core::vbcolour::Bianco));
     setPalette(colours);
 }
 

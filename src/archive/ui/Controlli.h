@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/VbColour.h"
+#include "core/ui/Colours.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -39,12 +42,18 @@ inline QLabel *riquadro(const QString &name, QWidget *parent)
 }
 
 // A wrapped note with its own style sheet ("color: red;").
-inline QLabel *nota(const char *text, const char *style, QWidget *parent)
+inline QLabel *nota(const char *text, const QString &style, QWidget *parent)
 {
     auto *label = new QLabel(QString::fromUtf8(text), parent);
     label->setWordWrap(true);
-    label->setStyleSheet(QLatin1String(style));
+    label->setStyleSheet(style);
     return label;
+}
+
+// The style sheet of a background of the palette.
+inline QString sfondo(core::vbcolour::Colour colour)
+{
+    return QStringLiteral("background: %1;").arg(core::ui::Colours::toQColor(colour).name());
 }
 
 // A column without margins filling `box`.

@@ -1,18 +1,16 @@
 #include "archive/ui/EsecuzioneArchivio.h"
 
 #include "archive/ArchiveDatabase.h"
-#include "archive/EntryBoxes.h"
-#include "archive/ui/CasellaEstrazione.h"
-#include "archive/ui/PaginaAggiornamenti.h"
-#include "archive/ui/PaginaElenco.h"
-#include "archive/ui/archivio.h"
+#include "archive/ui/ProgramFolder.h"
 #include "core/ArchivioEstrazioni.h"
+#include "core/Installazione.h"
 #include "core/SharedState.h"
+#include "core/db/Database.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/Prompts.h"
 #include "core/ui/SharedSelection.h"
 
-#include <QDate>
+#include <QApplication>
 
 #include <algorithm>
 
@@ -20,10 +18,13 @@ namespace archive::ui {
 
 using core::ui::Prompts;
 
+namespace fs = std::filesystem;
+
 namespace {
 
 const QString TitoloSalvataggio = QStringLiteral("Salvataggio estrazione");
 const QString TitoloAnomalia = QStringLiteral("Anomalia archivio");
+const QString TitoloProgramma = QStringLiteral("Vordanetto 2027");
 
 bool nonTrovata(const archive::RisultatoScrittura &result)
 {
@@ -31,10 +32,20 @@ bool nonTrovata(const archive::RisultatoScrittura &result)
            result.esito == archive::EsitoScrittura::DataNonValida;
 }
 
+class CursoreAttesa
+{
+public:
+    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
+    CursoreAttesa(const CursoreAttesa &) = delete;
+    CursoreAttesa &operator=(const CursoreAttesa &) = delete;
+};
+
 } // namespace
 
-EsecuzioneArchivio::EsecuzioneArchivio(archivio &window, core::ui::MainWindow &principale)
-    : m_window(window), m_principale(principale)
+EsecuzioneArchivio::EsecuzioneArchivio(QWidget &genitore, core::ui::MainWindow &principale)
+    : m_genitore(genitore), m_principale(principale),
+      m_elenco(std::make_shared<const std::vector<ArchiveTextFile::Draw>>())
 {
 }
 
@@ -60,16 +71,7 @@ archive::Avanzamento EsecuzioneArchivio::avanzamentoPrincipale()
             }};
 }
 
-archive::Ruote EsecuzioneArchivio::ruoteDalleCaselle() const
-{
-    archive::TestiCaselle boxes;
-    for (int k = 1; k <= archive::Caselle; ++k)
-        boxes[static_cast<std::size_t>(k - 1)] = m_window.txtin(k)->text().toStdString();
-    archive::Ruote wheels;
-    for (int w = 0; w < ArchiveTextFile::Wheels; ++w)
-        wheels[static_cast<std::size_t>(w)] = archive::testoRuota(boxes, w);
-    return wheels;
-}
+// ---- The reads of the archive ----
 
 Estrazioni EsecuzioneArchivio::leggiElenco() const
 {
@@ -98,17 +100,15 @@ bool EsecuzioneArchivio::CaricaArchivioExNovo()
         riportaErroreRicarica();
         return false;
     }
-    m_window.elenco()->mostraEstrazioni(leggiElenco());
+    m_elenco = leggiElenco();
     m_principale.selezione().archivioCambiato();
     return true;
 }
 
 void EsecuzioneArchivio::CaricaTabellaArchivio()
 {
-    const Estrazioni list = leggiElenco();
-    const std::vector<ArchiveTextFile::Draw> &draws = *list;
-    m_window.elenco()->mostraEstrazioni(list);
-    m_window.elenco()->mostraConteggio(static_cast<int>(draws.size()));
+    m_elenco = leggiElenco();
+    const std::vector<ArchiveTextFile::Draw> &draws = *m_elenco;
     // The list's rows are the draws of the store: when the archive no longer
     // holds what the store was loaded from, the store follows it.
     const core::ArchivioEstrazioni &store = m_principale.selezione().archivio();
@@ -122,121 +122,230 @@ void EsecuzioneArchivio::CaricaTabellaArchivio()
 void EsecuzioneArchivio::riportaErroreRicarica()
 {
     Prompts::current().message(
-        &m_window,
+        &m_genitore,
         QStringLiteral("Attenzione: l'archivio non si è potuto rileggere. Le "
                        "estrazioni in memoria restano quelle di prima."),
         TitoloAnomalia, Prompts::Icon::Critical);
 }
 
-void EsecuzioneArchivio::riportaRifiuto(const QString &title)
+// ---- Hand edits ----
+
+void EsecuzioneArchivio::riportaRifiuto(const QString &title,
+                                        const archive::RisultatoScrittura &result)
 {
-    Prompts::current().message(
-        &m_window,
-        QStringLiteral("Attenzione: l'archivio non ha accettato la modifica. "
-                       "Nulla è stato cambiato."),
-        title, Prompts::Icon::Critical);
+    const QString text =
+        result.esito == archive::EsitoScrittura::EstrazioneVuota
+            ? QStringLiteral("Attenzione: l'estrazione non ha numeri, tutte le undici ruote sono "
+                             "vuote. Nulla è stato cambiato.")
+            : QStringLiteral("Attenzione: l'archivio non ha accettato la modifica. Nulla è stato "
+                             "cambiato.\n(") +
+                  QString::fromStdString(result.dettaglio) + QStringLiteral(")");
+    Prompts::current().message(&m_genitore, text, title, Prompts::Icon::Critical);
 }
 
-void EsecuzioneArchivio::salva()
+EsecuzioneArchivio::Esito EsecuzioneArchivio::salva(const QString &data,
+                                                    const archive::Ruote &ruote)
 {
-    const QString date = m_window.dataScelta().toString(QStringLiteral("dd/MM/yyyy"));
-    if (!Prompts::current().confirm(
-            &m_window, QStringLiteral("Confermi il salvataggio dell'estrazione del ") + date + " ?",
-            TitoloSalvataggio, Prompts::Icon::Question))
-        return;
+    if (!Prompts::current().confirm(&m_genitore,
+                                    QStringLiteral("Confermi il salvataggio dell'estrazione del ") +
+                                        data + " ?",
+                                    TitoloSalvataggio, Prompts::Icon::Question))
+        return Esito::Annullata;
     core::db::Database *archive = database();
-    const auto result =
-        archive ? archive::aggiungiEstrazione(*archive, {date.toStdString(), ruoteDalleCaselle()},
-                                              ArchiveDatabase::Stamp::now())
-                : archive::RisultatoScrittura{archive::EsitoScrittura::ErroreDatabase, {}};
+    const auto result = archive
+                            ? archive::aggiungiEstrazione(*archive, {data.toStdString(), ruote},
+                                                          ArchiveDatabase::Stamp::now())
+                            : archive::RisultatoScrittura{archive::EsitoScrittura::ErroreDatabase,
+                                                          "nessun archivio aperto"};
     if (result.esito == archive::EsitoScrittura::DataGiaPresente) {
         Prompts::current().message(
-            &m_window,
+            &m_genitore,
             QStringLiteral("Attenzione probabilmente hai inserito una data già memorizzata..."),
             TitoloAnomalia, Prompts::Icon::Critical);
-        return;
+        return Esito::Rifiutata;
     }
     if (result.esito == archive::EsitoScrittura::ArchivioPieno) {
         Prompts::current().message(
-            &m_window,
+            &m_genitore,
             QStringLiteral("Attenzione l'archivio contiene già %1 estrazioni, il massimo che il "
                            "programma carica: l'estrazione non è stata salvata.")
                 .arg(core::ArchivioEstrazioni::MaxEstrazioni),
             TitoloAnomalia, Prompts::Icon::Critical);
-        return;
+        return Esito::Rifiutata;
     }
     if (!result.riuscita()) {
-        riportaRifiuto(TitoloAnomalia);
-        return;
+        riportaRifiuto(TitoloAnomalia, result);
+        return Esito::Rifiutata;
     }
     if (!CaricaArchivioExNovo())
-        return;
-    Prompts::current().message(&m_window,
+        return Esito::Rifiutata;
+    Prompts::current().message(&m_genitore,
                                QStringLiteral("Dati salvati correttamente. Ricarico archivio."),
                                TitoloSalvataggio, Prompts::Icon::Information);
-    m_window.ImpostaIntestazione();
-    m_window.aggiornamenti()->svuota();
+    return Esito::Riuscita;
 }
 
-void EsecuzioneArchivio::modifica()
+EsecuzioneArchivio::Esito EsecuzioneArchivio::modifica(const QString &data,
+                                                       const archive::Ruote &ruote)
 {
-    const int remembered = m_window.EstrazioneCorrente();
-    const QString date = m_window.dataEstrazione();
     if (!Prompts::current().confirm(
-            &m_window,
-            QStringLiteral("Confermi la modifica dell'estrazione del ") + date +
+            &m_genitore,
+            QStringLiteral("Confermi la modifica dell'estrazione del ") + data +
                 QStringLiteral(" ?  La modifica è relativa agli estratti e viene mantenuta la "
                                "stessa data."),
             TitoloSalvataggio, Prompts::Icon::Question))
-        return;
+        return Esito::Annullata;
     core::db::Database *archive = database();
-    if (!archive || date.isEmpty())
-        return;
-    const auto result = archive::correggiEstrazione(
-        *archive, date.toStdString(), ruoteDalleCaselle(), ArchiveDatabase::Stamp::now());
+    if (!archive || data.isEmpty())
+        return Esito::Annullata;
+    const auto result = archive::correggiEstrazione(*archive, data.toStdString(), ruote,
+                                                    ArchiveDatabase::Stamp::now());
     if (nonTrovata(result)) {
-        Prompts::current().message(&m_window,
+        Prompts::current().message(&m_genitore,
                                    QStringLiteral("Elemento non trovato. Possibile anomalia"),
-                                   QStringLiteral("Vordanetto 2027"), Prompts::Icon::None);
-    } else if (!result.riuscita()) {
-        riportaRifiuto(TitoloAnomalia);
-    } else if (CaricaArchivioExNovo()) {
-        Prompts::current().message(&m_window,
-                                   QStringLiteral("Modifica effettuata. Ricarico archivio."),
-                                   TitoloSalvataggio, Prompts::Icon::Information);
-        m_window.ImpostaIntestazione();
+                                   TitoloProgramma, Prompts::Icon::None);
+        return Esito::Rifiutata;
     }
-    // The stored numbers of that draw, the typed ones dropped.
-    m_window.mostraEstrazione(remembered);
-    m_window.impostaData();
-    m_window.aggiornamenti()->svuota();
-}
-
-void EsecuzioneArchivio::elimina()
-{
-    const QString date = m_window.dataEstrazione();
-    const QString title = QStringLiteral("Sistemazione Archivio estrazioni");
-    if (!Prompts::current().confirm(&m_window,
-                                    QStringLiteral("Attenzione: sarà eliminata l'estrazione del ") +
-                                        date + QStringLiteral(".  Confermi ?"),
-                                    QStringLiteral("Eliminazione record"), Prompts::Icon::Question))
-        return;
-    core::db::Database *archive = database();
-    if (!archive || date.isEmpty())
-        return;
-    const auto result = archive::eliminaEstrazione(*archive, date.toStdString());
-    if (nonTrovata(result))
-        return;
     if (!result.riuscita()) {
-        riportaRifiuto(title);
-        return;
+        riportaRifiuto(TitoloAnomalia, result);
+        return Esito::Rifiutata;
     }
     if (!CaricaArchivioExNovo())
-        return;
+        return Esito::Rifiutata;
+    Prompts::current().message(&m_genitore,
+                               QStringLiteral("Modifica effettuata. Ricarico archivio."),
+                               TitoloSalvataggio, Prompts::Icon::Information);
+    return Esito::Riuscita;
+}
+
+EsecuzioneArchivio::Esito EsecuzioneArchivio::elimina(const QString &data)
+{
+    const QString title = QStringLiteral("Sistemazione Archivio estrazioni");
+    if (!Prompts::current().confirm(&m_genitore,
+                                    QStringLiteral("Attenzione: sarà eliminata l'estrazione del ") +
+                                        data + QStringLiteral(".  Confermi ?"),
+                                    QStringLiteral("Eliminazione record"), Prompts::Icon::Question))
+        return Esito::Annullata;
+    core::db::Database *archive = database();
+    if (!archive || data.isEmpty())
+        return Esito::Annullata;
+    const auto result = archive::eliminaEstrazione(*archive, data.toStdString());
+    if (nonTrovata(result))
+        return Esito::Annullata;
+    if (!result.riuscita()) {
+        riportaRifiuto(title, result);
+        return Esito::Rifiutata;
+    }
+    if (!CaricaArchivioExNovo())
+        return Esito::Rifiutata;
     Prompts::current().message(
-        &m_window, QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."), title,
+        &m_genitore, QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."), title,
         Prompts::Icon::Information);
-    m_window.ImpostaIntestazione();
+    return Esito::Riuscita;
+}
+
+// ---- The update ----
+
+std::optional<archive::EsitoControllo>
+EsecuzioneArchivio::controllaEstrazioni(const std::vector<ArchiveTextFile::Draw> &draws)
+{
+    core::db::Database *archive = database();
+    if (!archive)
+        return std::nullopt;
+    try {
+        return archive::ControllaEstrazioniMancanti(*archive, draws, avanzamentoPrincipale());
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+archive::EsitoAggiornamento
+EsecuzioneArchivio::aggiorna(const std::vector<archive::RigaControllo> &righe, bool correggi)
+{
+    core::db::Database *archive = database();
+    if (!archive)
+        return archive::EsitoAggiornamento{false, "nessun archivio aperto", 0, {}};
+    return archive::applicaAggiornamento(*archive, righe, correggi, ArchiveDatabase::Stamp::now());
+}
+
+// ---- Exports and settings ----
+
+// The archive in use and the program database, which an export must never
+// replace: a text file in their place loses every draw and every setting.
+std::vector<fs::path> EsecuzioneArchivio::fileProtetti() const
+{
+    const core::SharedState &state = m_principale.stato();
+    std::vector<fs::path> kept{installazioneCorrente().file(core::NomeDatabaseProgramma),
+                               fs::path(state.PercorsoArchivioCorrente)};
+    if (state.databaseArchivio)
+        kept.emplace_back(state.databaseArchivio->path());
+    if (state.databaseProgramma)
+        kept.emplace_back(state.databaseProgramma->path());
+    return kept;
+}
+
+bool EsecuzioneArchivio::esporta(archive::Formato format, const fs::path &target)
+{
+    if (archive::destinazioneProtetta(target, fileProtetti())) {
+        Prompts::current().message(
+            &m_genitore,
+            QStringLiteral("Attenzione: il file %1 è l'archivio in uso o il database del "
+                           "programma (o un loro file di appoggio) e non può essere sostituito "
+                           "da un salvataggio. Nulla è stato scritto: scegliere un altro file.")
+                .arg(QString::fromStdString(target.string())),
+            TitoloProgramma, Prompts::Icon::Critical);
+        return false;
+    }
+    const core::ArchivioEstrazioni &store = m_principale.stato().archivio;
+    std::string bytes;
+    {
+        CursoreAttesa wait;
+        bytes =
+            archive::contenutoEsportazione(store, format, avanzamento(store.numeroEstrazioni()));
+    }
+    const archive::EsitoFile outcome = archive::scriviSostituendo(target, bytes);
+    if (outcome == archive::EsitoFile::Scritto)
+        return true;
+    const QString cause =
+        outcome == archive::EsitoFile::CartellaMancante
+            ? QStringLiteral("La cartella %1 non esiste.")
+                  .arg(QString::fromStdString(target.parent_path().string()))
+            : QStringLiteral("Impossibile scrivere il file %1. Il file precedente è rimasto "
+                             "com'era.")
+                  .arg(QString::fromStdString(target.string()));
+    if (format == archive::Formato::Dati32)
+        // The program's own sentence, then what went wrong.
+        Prompts::current().message(&m_genitore,
+                                   QStringLiteral("Attenzione Sestrabolo non presente.\n") + cause,
+                                   TitoloProgramma, Prompts::Icon::None);
+    else
+        Prompts::current().message(&m_genitore, QStringLiteral("Attenzione: ") + cause,
+                                   TitoloProgramma, Prompts::Icon::Critical);
+    return false;
+}
+
+void EsecuzioneArchivio::scriviImpostazione(const std::string &key, const std::string &value)
+{
+    auto &settings = m_principale.stato().RsParametri;
+    try {
+        if (settings && settings->scrivi(key, value))
+            Prompts::current().message(&m_genitore, QStringLiteral("Salvataggio effettuato"),
+                                       QStringLiteral("Salvataggio"), Prompts::Icon::Information);
+    } catch (const std::exception &) {
+        // A database failure stores nothing and is not shown.
+    }
+}
+
+std::optional<std::string> EsecuzioneArchivio::leggiImpostazione(const std::string &key) const
+{
+    auto &settings = m_principale.stato().RsParametri;
+    try {
+        if (settings)
+            return settings->leggi(key);
+    } catch (const std::exception &) {
+        // A settings table that cannot be read gives nothing.
+    }
+    return std::nullopt;
 }
 
 } // namespace archive::ui

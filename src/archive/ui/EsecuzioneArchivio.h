@@ -1,15 +1,20 @@
 #pragma once
 
 #include "archive/ArchiveTextFile.h"
-#include "archive/DrawEdits.h"
+#include "archive/ControlloAggiornamenti.h"
+#include "archive/Esportazioni.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "archive/StoreRebuild.h"
 #include "archive/ui/PitturaArchivio.h"
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
+class QWidget;
 namespace core::db {
 class Database;
 }
@@ -19,28 +24,55 @@ class MainWindow;
 
 namespace archive::ui {
 
-class archivio;
-
-// What the archive window does to the archive: saving, correcting and
-// deleting a draw typed in its boxes, and the two reads of the archive into
-// the draw store. Each write is one transaction; only after it succeeded is
-// the store rebuilt and the window's header refreshed.
+// What the archive window does to the archive, given the values the window
+// read from its controls: saving, correcting and deleting a typed draw, the
+// reads of the archive into the draw store and into the list of its draws,
+// the update check and the update, the exports and the stored settings. Each
+// write is one transaction; only after it succeeded is the store rebuilt.
+// The window paints what changed; the prompts open over `genitore`.
 class EsecuzioneArchivio
 {
 public:
-    EsecuzioneArchivio(archivio &window, core::ui::MainWindow &principale);
+    EsecuzioneArchivio(QWidget &genitore, core::ui::MainWindow &principale);
 
-    // "SALVA ESTRAZIONE", "MODIFICA ESTRAZIONE", "ELIMINA ESTRAZIONE".
-    void salva();
-    void modifica();
-    void elimina();
+    // How a hand edit ended: not asked for (the question answered No, no
+    // archive or no draw), refused with its message, or written and loaded.
+    enum class Esito { Annullata, Rifiutata, Riuscita };
 
-    // The full rebuild of the draw store; false (and the user told) when the
-    // archive could not be read, the store then left as it was.
+    // "SALVA ESTRAZIONE": the draw of `data` (dd/mm/yyyy) with `ruote`.
+    Esito salva(const QString &data, const archive::Ruote &ruote);
+    // "MODIFICA ESTRAZIONE": the wheels of the draw of `data` become `ruote`.
+    Esito modifica(const QString &data, const archive::Ruote &ruote);
+    // "ELIMINA ESTRAZIONE": the draw of `data`.
+    Esito elimina(const QString &data);
+
+    // The full rebuild of the draw store and of the list; false (and the
+    // user told) when the archive could not be read, the store then left as
+    // it was.
     bool CaricaArchivioExNovo();
-    // The reload of the window's load: the list and its count from the
-    // archive, and the store rebuilt when it no longer matches the archive.
+    // The reload of the window's load: the list from the archive, and the
+    // store rebuilt when it no longer matches the archive.
     void CaricaTabellaArchivio();
+    // Every draw of the archive, as the list shows them.
+    const Estrazioni &elenco() const { return m_elenco; }
+
+    // The update check of the draws of a file against the archive; nothing
+    // (and the user told) when the archive cannot be read.
+    std::optional<archive::EsitoControllo>
+    controllaEstrazioni(const std::vector<ArchiveTextFile::Draw> &draws);
+    // The update of the checked draws, correcting the differing ones when
+    // `correggi`.
+    archive::EsitoAggiornamento aggiorna(const std::vector<archive::RigaControllo> &righe,
+                                         bool correggi);
+
+    // An export of the draw store into `target`; false (and the user told)
+    // when it was refused or failed. The archive in use and the program
+    // database are never a target.
+    bool esporta(archive::Formato format, const std::filesystem::path &target);
+    // A setting of the program database written, and told when it was.
+    void scriviImpostazione(const std::string &key, const std::string &value);
+    // A setting of the program database; nothing when absent or unreadable.
+    std::optional<std::string> leggiImpostazione(const std::string &key) const;
 
     // The archive in use; nullptr when there is none.
     core::db::Database *database() const;
@@ -51,13 +83,14 @@ public:
     archive::Avanzamento avanzamentoPrincipale();
 
 private:
-    archive::Ruote ruoteDalleCaselle() const;
     Estrazioni leggiElenco() const;
+    std::vector<std::filesystem::path> fileProtetti() const;
     void riportaErroreRicarica();
-    void riportaRifiuto(const QString &title);
+    void riportaRifiuto(const QString &title, const archive::RisultatoScrittura &result);
 
-    archivio &m_window;
+    QWidget &m_genitore;
     core::ui::MainWindow &m_principale;
+    Estrazioni m_elenco;
     int m_massimoAvanzamento = 0;
 };
 

@@ -1,15 +1,14 @@
 #include "archive/ui/PaginaAggiornamenti.h"
 
-#include "archive/Exports.h"
+#include "archive/Esportazioni.h"
+#include "archive/RigheAggiornamento.h"
 #include "archive/SiteAddress.h"
-#include "archive/UpdateLines.h"
 #include "archive/ui/Controlli.h"
 #include "archive/ui/PitturaArchivio.h"
 #include "archive/ui/ProgramFolder.h"
 #include "archive/ui/ScaricamentoAggiornamento.h"
 #include "archive/ui/archivio.h"
 #include "core/Palette.h"
-#include "core/SharedState.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/HelpSystem.h"
@@ -51,7 +50,7 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
     grid->addWidget(
         controlli::nota("Lo sfondo arancione nella colonna della data identifica le estrazioni da "
                         "importare",
-                        "background: #FFC080;", this),
+                        controlli::sfondo(core::palette::ArancioMedio), this),
         2, 0);
     grid->addWidget(
         controlli::nota("La data in rosso e lo sfondo di una ruota bianco identifica una "
@@ -91,7 +90,7 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
     column->addWidget(
         controlli::nota("Il controllo viene effettuato nelle ultime 100 estrazioni. Per "
                         "l'archivio completo contattare il programmatore",
-                        "background: #FFC0C0;", notes));
+                        controlli::sfondo(core::palette::RossoChiaro), notes));
     column->addStretch();
     grid->addWidget(notes, 3, 2, 5, 1);
     grid->setRowStretch(1, 3);
@@ -112,7 +111,7 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
             &PaginaAggiornamenti::scaricamentoFallito);
     connect(m_download, &ScaricamentoAggiornamento::avanzamento, this,
             [this](qint64 received, qint64 total) {
-                if (total > 0 && total <= m_download->maxBytes()) {
+                if (total > 0 && total <= m_download->byteMassimi()) {
                     m_window.esecuzione().avanzamento(static_cast<int>(total))(
                         static_cast<int>(received));
                 }
@@ -223,12 +222,7 @@ void PaginaAggiornamenti::aggiornaDaFile()
                                                            : in.errorString());
         return;
     }
-    const std::string text = in.readAll().toStdString();
-    if (const auto fault = ArchiveTextFile::firstLineFault(text)) {
-        formatoErrato(QString::fromStdString(fault->message()));
-        return;
-    }
-    archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
+    archive::FileAggiornamento file = archive::leggiFileScelto(in.readAll().toStdString());
     if (!file.ok()) {
         formatoErrato(QString::fromStdString(file.errore->message()));
         return;
@@ -263,19 +257,14 @@ void PaginaAggiornamenti::ControllaEstrazioniMancanti()
     if (!m_estrazioni || m_estrazioni->empty())
         return;
     m_list4->clear();
-    core::db::Database *archive = m_window.esecuzione().database();
-    try {
-        if (!archive)
-            throw std::runtime_error("nessun archivio aperto");
-        const archive::EsitoControllo check = archive::ControllaEstrazioniMancanti(
-            *archive, *m_estrazioni, m_window.esecuzione().avanzamentoPrincipale());
-        m_righe = check.righe;
-        for (const std::string &line : archive::righeControllo(check))
-            m_list4->addItem(QString::fromStdString(line));
-    } catch (const std::exception &) {
+    const std::optional<archive::EsitoControllo> check =
+        m_window.esecuzione().controllaEstrazioni(*m_estrazioni);
+    if (!check) {
         qualcosaStorto(QStringLiteral("Controllo estrazioni mancanti"));
         return;
     }
+    m_righe = check->righe;
+    dipingiRighe(*m_list4, archive::righeControllo(*check));
     dipingiControllo(*m_fgImporta, m_righe);
 }
 
@@ -289,11 +278,8 @@ void PaginaAggiornamenti::aggiornamento()
         m_window.mostraPrimaPagina();
         return;
     }
-    core::db::Database *archive = m_window.esecuzione().database();
     const archive::EsitoAggiornamento update =
-        archive ? archive::applicaAggiornamento(*archive, m_righe, m_check3->isChecked(),
-                                                ArchiveDatabase::Stamp::now())
-                : archive::EsitoAggiornamento{false, "nessun archivio aperto", 0, {}};
+        m_window.esecuzione().aggiorna(m_righe, m_check3->isChecked());
     if (!update.riuscito) {
         core::ui::Prompts::current().message(
             &m_window,
@@ -304,8 +290,7 @@ void PaginaAggiornamenti::aggiornamento()
         emit operazioneFinita();
         return;
     }
-    for (const std::string &line : archive::righeAggiornamento(update))
-        m_list4->addItem(QString::fromStdString(line));
+    dipingiRighe(*m_list4, archive::righeAggiornamento(update));
     const bool rebuilt = m_window.CaricaArchivioExNovo();
     if (rebuilt && update.aggiunte > 0) {
         core::ui::Prompts::current().message(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/UpdateCheck.h"
+#include "archive/ControlloAggiornamenti.h"
 
 #include <QWidget>
 
@@ -59,8 +59,6 @@ signals:
 private:
     void scaricato(const QByteArray &body);
     void scaricamentoFallito(const QString &reason);
-    // Checks every line, then fills the grid and compares; false when refused.
-    bool controllaTesto(const std::string &text);
     void CaricaFileAggiornamento(std::vector<ArchiveTextFile::Draw> draws);
     void ControllaEstrazioniMancanti();
     void qualcosaStorto(const QString &stage, const QString &reason = {});

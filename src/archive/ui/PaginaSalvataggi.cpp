@@ -1,17 +1,15 @@
 #include "archive/ui/PaginaSalvataggi.h"
 
-#include "archive/Exports.h"
+#include "archive/Esportazioni.h"
 #include "archive/SiteAddress.h"
 #include "archive/ui/AperturaSito.h"
 #include "archive/ui/Controlli.h"
 #include "archive/ui/ProgramFolder.h"
 #include "archive/ui/archivio.h"
-#include "core/SharedState.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/Prompts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -29,29 +27,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString programFolder()
+QString cartellaProgramma()
 {
     return QString::fromStdString(installazioneCorrente().cartella.string());
 }
 
 // The folder a save dialog starts in: that of a remembered file, or the
 // remembered folder itself, or the program folder.
-QString startFolder(const QString &remembered)
+QString cartellaIniziale(const QString &remembered)
 {
     if (remembered.isEmpty())
-        return programFolder();
+        return cartellaProgramma();
     const QFileInfo info(remembered);
     return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 } // namespace
 
@@ -139,53 +128,15 @@ void PaginaSalvataggi::mostraIndirizzo(const QString &address)
 
 void PaginaSalvataggi::caricaPercorsoPredefinito()
 {
-    auto &settings = m_window.stato().RsParametri;
-    try {
-        if (settings)
-            if (const auto value = settings->leggi("PercorsoDati.iii"))
-                m_label13->setText(QString::fromStdString(*value));
-    } catch (const std::exception &) {
-        // A settings table that cannot be read leaves the label empty.
-    }
+    // A setting that is missing or cannot be read leaves the label as it is.
+    if (const auto value = m_window.esecuzione().leggiImpostazione("PercorsoDati.iii"))
+        m_label13->setText(QString::fromStdString(*value));
 }
 
 fs::path PaginaSalvataggi::cartellaDati32()
 {
     const std::string setting = impostazioneIni("Esportazioni", "CartellaRDMS3");
     return setting.empty() ? installazioneCorrente().file("RDMS3") : fs::path(setting);
-}
-
-bool PaginaSalvataggi::esporta(int format, const fs::path &target)
-{
-    const core::ArchivioEstrazioni &store = m_window.stato().archivio;
-    std::string bytes;
-    {
-        WaitCursor wait;
-        // The progress bar of the main window, through the window's links.
-        bytes = archive::contenutoEsportazione(
-            store, static_cast<archive::Formato>(format),
-            m_window.esecuzione().avanzamento(store.numeroEstrazioni()));
-    }
-    const archive::EsitoFile outcome = archive::scriviSostituendo(target, bytes);
-    if (outcome == archive::EsitoFile::Scritto)
-        return true;
-    const QString cause =
-        outcome == archive::EsitoFile::CartellaMancante
-            ? QStringLiteral("La cartella %1 non esiste.")
-                  .arg(QString::fromStdString(target.parent_path().string()))
-            : QStringLiteral("Impossibile scrivere il file %1. Il file precedente è rimasto "
-                             "com'era.")
-                  .arg(QString::fromStdString(target.string()));
-    const QString title = QStringLiteral("Vordanetto 2027");
-    if (static_cast<archive::Formato>(format) == archive::Formato::Dati32)
-        // The program's own sentence, then what went wrong.
-        core::ui::Prompts::current().message(
-            &m_window, QStringLiteral("Attenzione Sestrabolo non presente.\n") + cause, title,
-            core::ui::Prompts::Icon::None);
-    else
-        core::ui::Prompts::current().message(&m_window, QStringLiteral("Attenzione: ") + cause,
-                                             title, core::ui::Prompts::Icon::Critical);
-    return false;
 }
 
 void PaginaSalvataggi::mostraCartellaDati32()
@@ -198,40 +149,32 @@ void PaginaSalvataggi::mostraCartellaDati32()
 void PaginaSalvataggi::esportaDatiIii()
 {
     const QString chosen = core::ui::Prompts::current().saveFile(
-        &m_window, {QString(), startFolder(m_label13->text()), QStringLiteral("*.iii"),
+        &m_window, {QString(), cartellaIniziale(m_label13->text()), QStringLiteral("*.iii"),
                     QStringLiteral("File di archivio (*.iii)"), QStringLiteral("iii")});
     if (chosen.isEmpty())
         return;
-    if (esporta(static_cast<int>(archive::Formato::DatiIii), chosen.toStdString()))
+    if (m_window.esecuzione().esporta(archive::Formato::DatiIii, chosen.toStdString()))
         m_label13->setText(QFileInfo(chosen).absoluteFilePath());
 }
 
 void PaginaSalvataggi::esportaDati32()
 {
     mostraCartellaDati32();
-    esporta(static_cast<int>(archive::Formato::Dati32), cartellaDati32() / "DATI32.III");
+    m_window.esecuzione().esporta(archive::Formato::Dati32, cartellaDati32() / "DATI32.III");
 }
 
 void PaginaSalvataggi::esportaNazionale()
 {
     const QString chosen = core::ui::Prompts::current().saveFile(
-        &m_window, {QString(), programFolder(), QStringLiteral("*.Txt"),
+        &m_window, {QString(), cartellaProgramma(), QStringLiteral("*.Txt"),
                     QStringLiteral("File di archivio (*.Txt)"), QStringLiteral("Txt")});
     if (!chosen.isEmpty())
-        esporta(static_cast<int>(archive::Formato::Nazionale), chosen.toStdString());
+        m_window.esecuzione().esporta(archive::Formato::Nazionale, chosen.toStdString());
 }
 
 void PaginaSalvataggi::rendePredefinita()
 {
-    auto &settings = m_window.stato().RsParametri;
-    try {
-        if (settings && settings->scrivi("PercorsoDati.iii", m_label13->text().toStdString()))
-            core::ui::Prompts::current().message(
-                &m_window, QStringLiteral("Salvataggio effettuato"), QStringLiteral("Salvataggio"),
-                core::ui::Prompts::Icon::Information);
-    } catch (const std::exception &) {
-        // A database failure stores nothing and is not shown.
-    }
+    m_window.esecuzione().scriviImpostazione("PercorsoDati.iii", m_label13->text().toStdString());
 }
 
 void PaginaSalvataggi::rendePredefinito()
@@ -245,15 +188,7 @@ void PaginaSalvataggi::rendePredefinito()
                                              core::ui::Prompts::Icon::Critical);
         return;
     }
-    auto &settings = m_window.stato().RsParametri;
-    try {
-        if (settings && settings->scrivi("Indirizzointernet", address.toStdString()))
-            core::ui::Prompts::current().message(
-                &m_window, QStringLiteral("Salvataggio effettuato"), QStringLiteral("Salvataggio"),
-                core::ui::Prompts::Icon::Information);
-    } catch (const std::exception &) {
-        // A database failure stores nothing and is not shown.
-    }
+    m_window.esecuzione().scriviImpostazione("Indirizzointernet", address.toStdString());
 }
 
 } // namespace archive::ui

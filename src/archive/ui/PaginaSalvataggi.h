@@ -41,7 +41,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool esporta(int format, const std::filesystem::path &target);
     void mostraCartellaDati32();
 
     archivio &m_window;

@@ -1,10 +1,16 @@
 #include "archive/ui/PitturaArchivio.h"
 
 #include "archive/Calendar.h"
-#include "archive/UpdateCheck.h"
+#include "archive/ControlloAggiornamenti.h"
+#include "archive/ui/CasellaEstrazione.h"
+#include "core/ArchivioEstrazioni.h"
 #include "core/Palette.h"
+#include "core/VbText.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridSource.h"
+
+#include <QLabel>
+#include <QListWidget>
 
 namespace archive::ui {
 
@@ -32,6 +38,40 @@ private:
 };
 
 } // namespace
+
+void dipingiIntestazione(QLabel &aggiornato, QLabel &numero, const core::ArchivioEstrazioni &store)
+{
+    const int n = store.numeroEstrazioni();
+    aggiornato.setText(n > 0 ? QString::fromStdString(store.data(n)) : QString());
+    numero.setText(QString::number(n));
+}
+
+void dipingiEstrazione(QLabel &indice, QLabel &data, const Caselle &caselle, QLabel &mensile,
+                       QLabel &annuale, const core::ArchivioEstrazioni &store, int d)
+{
+    const bool shown = d > 0;
+    indice.setText(shown ? QString::number(d) : QString());
+    data.setText(shown ? QString::fromStdString(store.data(d)) : QString());
+    for (int w = 0; w < 11; ++w)
+        for (int p = 1; p <= 5; ++p)
+            caselle[static_cast<std::size_t>(5 * w + p - 1)]->setText(
+                shown ? QString::fromStdString(core::vbtext::twoDigits(store.numero(d, w, p)))
+                      : QString());
+    mensile.setText(shown ? QString::number(store.progressivoMese(d)) : QString());
+    annuale.setText(shown ? QString::number(store.progressivoAnno(d)) : QString());
+}
+
+void dipingiCaselle(const Caselle &caselle, const archive::TestiCaselle &texts)
+{
+    for (std::size_t k = 0; k < caselle.size(); ++k)
+        caselle[k]->setText(QString::fromStdString(texts[k]));
+}
+
+void dipingiRighe(QListWidget &list, const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        list.addItem(QString::fromStdString(line));
+}
 
 void dipingiEstrazioni(core::ui::Grid &grid, Estrazioni draws)
 {

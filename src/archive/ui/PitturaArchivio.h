@@ -1,22 +1,49 @@
 #pragma once
 
 #include "archive/ArchiveTextFile.h"
+#include "archive/EntryBoxes.h"
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
+
+class QLabel;
+class QListWidget;
 
 namespace archive {
 struct CalendarioAnno;
 struct RigaControllo;
 } // namespace archive
+namespace core {
+class ArchivioEstrazioni;
+}
 namespace core::ui {
 class Grid;
 }
 
 namespace archive::ui {
 
+class CasellaEstrazione;
+using Caselle = std::array<CasellaEstrazione *, archive::Caselle>;
+
 // Paints the archive window's typed data into its grids; nothing here reads a
 // cell back.
+
+// The header of the page: the date of the newest draw and the number of draws.
+void dipingiIntestazione(QLabel &aggiornato, QLabel &numero, const core::ArchivioEstrazioni &store);
+
+// Draw d of the store on display: its index and date, its numbers in the 55
+// boxes with two digits ("00" for a number not drawn), its month and year
+// ordinals; all empty for d = 0, as for an empty store.
+void dipingiEstrazione(QLabel &indice, QLabel &data, const Caselle &caselle, QLabel &mensile,
+                       QLabel &annuale, const core::ArchivioEstrazioni &store, int d);
+
+// Texts put in the 55 boxes as they stand, box k from texts[k - 1].
+void dipingiCaselle(const Caselle &caselle, const archive::TestiCaselle &texts);
+
+// The lines of a check or an update added to the list box.
+void dipingiRighe(QListWidget &list, const std::vector<std::string> &lines);
 
 // Row d of the grid is draw d: the date in column 1, the eleven wheel fields
 // in columns 2..12 as the archive keeps them. The header row stays. The grid

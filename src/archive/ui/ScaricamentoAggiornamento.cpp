@@ -13,7 +13,7 @@ ScaricamentoAggiornamento::ScaricamentoAggiornamento(QObject *parent)
 {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this,
-            [this] { fail(QStringLiteral("il sito non ha risposto in tempo")); });
+            [this] { fallisci(QStringLiteral("il sito non ha risposto in tempo")); });
 }
 
 ScaricamentoAggiornamento::~ScaricamentoAggiornamento()
@@ -25,10 +25,10 @@ ScaricamentoAggiornamento::~ScaricamentoAggiornamento()
     }
 }
 
-void ScaricamentoAggiornamento::setLimiti(int timeoutMs, qint64 maxBytes)
+void ScaricamentoAggiornamento::impostaLimiti(int attesaMs, qint64 byteMassimi)
 {
-    m_timeoutMs = timeoutMs;
-    m_maxBytes = maxBytes;
+    m_attesaMs = attesaMs;
+    m_byteMassimi = byteMassimi;
 }
 
 bool ScaricamentoAggiornamento::avvia(const QString &address)
@@ -40,51 +40,52 @@ bool ScaricamentoAggiornamento::avvia(const QString &address)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     m_reply = m_manager->get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, &ScaricamentoAggiornamento::readMore);
+    connect(m_reply, &QNetworkReply::readyRead, this, &ScaricamentoAggiornamento::leggiAltro);
     connect(m_reply, &QNetworkReply::downloadProgress, this,
             &ScaricamentoAggiornamento::avanzamento);
-    connect(m_reply, &QNetworkReply::finished, this, &ScaricamentoAggiornamento::done);
-    m_timer->start(m_timeoutMs);
+    connect(m_reply, &QNetworkReply::finished, this, &ScaricamentoAggiornamento::concluso);
+    m_timer->start(m_attesaMs);
     return true;
 }
 
-void ScaricamentoAggiornamento::readMore()
+void ScaricamentoAggiornamento::leggiAltro()
 {
     if (!m_reply)
         return;
     const qint64 declared = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     m_body += m_reply->readAll();
-    if (m_body.size() > m_maxBytes || declared > m_maxBytes)
-        fail(QStringLiteral("il file supera la dimensione ammessa di %1 byte").arg(m_maxBytes));
+    if (m_body.size() > m_byteMassimi || declared > m_byteMassimi)
+        fallisci(
+            QStringLiteral("il file supera la dimensione ammessa di %1 byte").arg(m_byteMassimi));
 }
 
-void ScaricamentoAggiornamento::done()
+void ScaricamentoAggiornamento::concluso()
 {
     if (!m_reply)
         return;
-    readMore();
+    leggiAltro();
     if (!m_reply)
         return;
     if (m_reply->error() != QNetworkReply::NoError) {
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        fail(status > 0 ? QStringLiteral("il sito ha risposto con l'errore HTTP %1").arg(status)
-                        : m_reply->errorString());
+        fallisci(status > 0 ? QStringLiteral("il sito ha risposto con l'errore HTTP %1").arg(status)
+                            : m_reply->errorString());
         return;
     }
     const QByteArray body = m_body;
-    finish();
+    chiudi();
     emit riuscito(body);
 }
 
-void ScaricamentoAggiornamento::fail(const QString &reason)
+void ScaricamentoAggiornamento::fallisci(const QString &reason)
 {
     if (!m_reply)
         return;
-    finish();
+    chiudi();
     emit fallito(reason);
 }
 
-void ScaricamentoAggiornamento::finish()
+void ScaricamentoAggiornamento::chiudi()
 {
     m_timer->stop();
     QNetworkReply *reply = m_reply;

@@ -23,9 +23,9 @@ public:
     explicit ScaricamentoAggiornamento(QObject *parent = nullptr);
     ~ScaricamentoAggiornamento() override;
 
-    void setLimiti(int timeoutMs, qint64 maxBytes);
-    int timeoutMs() const { return m_timeoutMs; }
-    qint64 maxBytes() const { return m_maxBytes; }
+    void impostaLimiti(int attesaMs, qint64 byteMassimi);
+    int attesaMs() const { return m_attesaMs; }
+    qint64 byteMassimi() const { return m_byteMassimi; }
 
     // Starts the download; false when one is already running.
     bool avvia(const QString &address);
@@ -37,17 +37,17 @@ signals:
     void fallito(const QString &reason);
 
 private:
-    void readMore();
-    void done();
-    void fail(const QString &reason);
-    void finish();
+    void leggiAltro();
+    void concluso();
+    void fallisci(const QString &reason);
+    void chiudi();
 
     QNetworkAccessManager *m_manager;
     QTimer *m_timer;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
-    int m_timeoutMs = 30000;
-    qint64 m_maxBytes = 4 * 1024 * 1024;
+    int m_attesaMs = 30000;
+    qint64 m_byteMassimi = 4 * 1024 * 1024;
 };
 
 } // namespace archive::ui

@@ -10,7 +10,6 @@
 #include "archive/ui/PaginaSalvataggi.h"
 #include "core/DataEstrazione.h"
 #include "core/SharedState.h"
-#include "core/VbText.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/HelpSystem.h"
 #include "core/ui/Localizzazione.h"
@@ -55,7 +54,7 @@ protected:
     }
 };
 
-QString qs(const std::string &text)
+QString testo(const std::string &text)
 {
     return QString::fromStdString(text);
 }
@@ -94,7 +93,7 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
     m_elenco = new PaginaElenco;
     m_salvataggi = new PaginaSalvataggi(*this);
     m_aggiornamenti = new PaginaAggiornamenti(*this);
-    m_tab->addTab(buildGestione(), QStringLiteral("Gestione estrazioni"));
+    m_tab->addTab(costruisciGestione(), QStringLiteral("Gestione estrazioni"));
     m_tab->addTab(m_elenco, QStringLiteral("Elenco estrazioni"));
     m_tab->addTab(m_salvataggi, QStringLiteral("Salvataggi"));
     m_tab->addTab(m_aggiornamenti, QStringLiteral("Aggiornamenti"));
@@ -102,12 +101,12 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
     // F1 is the main window's: it opens the number of the focused widget's
     // nearest parent that has one, this window's unless a help button moved it.
     core::ui::HelpSystem::setContext(this, 580);
-    connect(m_scelta, &core::viewers::ui::DrawChooser::estrazioneCambiata, this, &archivio::browse);
+    connect(m_scelta, &core::viewers::ui::DrawChooser::estrazioneCambiata, this, &archivio::scorri);
     connect(m_monthView1, &QCalendarWidget::clicked, this, &archivio::dataCliccata);
     connect(m_calendario, &CalendarioArchivio::estrazioneScelta, this, &archivio::scegliEstrazione);
     connect(m_elenco, &PaginaElenco::estrazioneSelezionata, this, [this](int row) {
         if (row >= 1 && row <= m_principale.selezione().archivio().numeroEstrazioni()) {
-            scegliEstrazione(row, qs(m_principale.selezione().archivio().data(row)));
+            scegliEstrazione(row, testo(m_principale.selezione().archivio().data(row)));
             mostraPrimaPagina();
         }
     });
@@ -130,11 +129,6 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
 
 archivio::~archivio() = default;
 
-core::SharedState &archivio::stato()
-{
-    return m_principale.stato();
-}
-
 core::ui::Grid *archivio::Fg1() const
 {
     return m_calendario->Fg1();
@@ -145,19 +139,19 @@ core::ui::Grid *archivio::FgDB() const
     return m_elenco->FgDB();
 }
 
-QWidget *archivio::buildGestione()
+QWidget *archivio::costruisciGestione()
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->addWidget(buildHeader(page));
+    column->addWidget(costruisciIntestazione(page));
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    left->addWidget(buildBrowsing(page));
-    left->addWidget(buildBoxes(page));
+    left->addWidget(costruisciScorrimento(page));
+    left->addWidget(costruisciCaselle(page));
     left->addStretch();
     auto *middle = new QVBoxLayout;
-    middle->addWidget(buildDate(page));
-    middle->addWidget(buildCommands(page));
+    middle->addWidget(costruisciData(page));
+    middle->addWidget(costruisciComandi(page));
     middle->addStretch();
     m_calendario = new CalendarioArchivio(m_principale, page);
     row->addLayout(left);
@@ -167,7 +161,7 @@ QWidget *archivio::buildGestione()
     return page;
 }
 
-QWidget *archivio::buildHeader(QWidget *page)
+QWidget *archivio::costruisciIntestazione(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *row = new QHBoxLayout(box);
@@ -186,7 +180,7 @@ QWidget *archivio::buildHeader(QWidget *page)
     return box;
 }
 
-QWidget *archivio::buildBrowsing(QWidget *page)
+QWidget *archivio::costruisciScorrimento(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *grid = new QGridLayout(box);
@@ -235,7 +229,7 @@ QWidget *archivio::buildBrowsing(QWidget *page)
     return box;
 }
 
-QWidget *archivio::buildBoxes(QWidget *page)
+QWidget *archivio::costruisciCaselle(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *grid = new QGridLayout(box);
@@ -268,7 +262,7 @@ QWidget *archivio::buildBoxes(QWidget *page)
     return box;
 }
 
-QWidget *archivio::buildDate(QWidget *page)
+QWidget *archivio::costruisciData(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *column = controlli::colonna(box);
@@ -303,7 +297,7 @@ QWidget *archivio::buildDate(QWidget *page)
     return box;
 }
 
-QWidget *archivio::buildCommands(QWidget *page)
+QWidget *archivio::costruisciComandi(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *column = controlli::colonna(box);
@@ -312,9 +306,9 @@ QWidget *archivio::buildCommands(QWidget *page)
         column->addWidget(b);
         connect(b, &QPushButton::clicked, this, slot);
     };
-    add("Command8", "SALVA ESTRAZIONE", [this] { m_esecuzione.salva(); });
-    add("Command3", "MODIFICA ESTRAZIONE", [this] { m_esecuzione.modifica(); });
-    add("Command2", "ELIMINA ESTRAZIONE", [this] { m_esecuzione.elimina(); });
+    add("Command8", "SALVA ESTRAZIONE", [this] { salva(); });
+    add("Command3", "MODIFICA ESTRAZIONE", [this] { modifica(); });
+    add("Command2", "ELIMINA ESTRAZIONE", [this] { elimina(); });
     add("Command1", "AZZERA GRID ", [this] { azzera(); });
     add("Command12", "INCOLLA ESTRAZIONE", [this] { incolla(); });
     add("Command5", "COLLEGA AL SITO", [this] { collegaSito(); });
@@ -326,59 +320,61 @@ QWidget *archivio::buildCommands(QWidget *page)
 
 void archivio::carica()
 {
-    const core::SharedState &state = stato();
+    const core::SharedState &state = m_principale.stato();
     m_tab->setCurrentIndex(0);
-    m_label5->setText(qs(state.IndirizzoSito));
-    m_salvataggi->mostraIndirizzo(qs(state.IndirizzoSito));
+    m_label5->setText(testo(state.IndirizzoSito));
+    m_salvataggi->mostraIndirizzo(testo(state.IndirizzoSito));
     ImpostaIntestazione();
-    browse(m_scelta->estrazione());
+    scorri(m_scelta->estrazione());
     m_esecuzione.CaricaTabellaArchivio();
+    m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+    m_elenco->mostraConteggio(static_cast<int>(m_esecuzione.elenco()->size()));
     ImpostaIntestazione();
     impostaDataOdierna();
     m_calendario->caricaAnni();
     m_salvataggi->caricaPercorsoPredefinito();
 }
 
+bool archivio::CaricaArchivioExNovo()
+{
+    if (!m_esecuzione.CaricaArchivioExNovo())
+        return false;
+    m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+    return true;
+}
+
 void archivio::ImpostaIntestazione()
 {
     const core::ArchivioEstrazioni &store = m_principale.selezione().archivio();
     const int n = store.numeroEstrazioni();
-    m_lblAggiornato->setText(n > 0 ? qs(store.data(n)) : QString());
-    m_label2->setText(QString::number(n));
-    m_panDC->setText(n > 0 ? QString::number(m_estrazioneCorrente) : QString());
+    dipingiIntestazione(*m_lblAggiornato, *m_label2, store);
     m_scelta->barra()->setEnabled(n > 0);
     // The move first brings the bar's maximum to the store's newest draw.
     m_scelta->setEstrazione(n);
-    if (n == 0)
-        browse(1);
+    // The bar may already stand there, and then moves nothing: the draw on
+    // display and the calendar are read again from the store all the same,
+    // since every change of the archive ends here.
+    scorri(m_scelta->estrazione());
+    m_calendario->CaricaCalendario();
 }
 
-void archivio::browse(int value)
+void archivio::scorri(int value)
 {
-    const core::ArchivioEstrazioni &store = m_principale.selezione().archivio();
-    const bool some = store.numeroEstrazioni() > 0;
+    const bool some = m_principale.selezione().archivio().numeroEstrazioni() > 0;
     m_estrazioneCorrente = some ? value : 0;
-    m_panDC->setText(some ? QString::number(value) : QString());
-    m_lblEstrazione->setText(some ? qs(store.data(value)) : QString());
     CaricaEstrazione();
 }
 
 void archivio::CaricaEstrazione()
 {
-    const core::ArchivioEstrazioni &store = m_principale.selezione().archivio();
-    const int d = m_estrazioneCorrente;
-    for (int w = 0; w < 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            txtin(5 * w + p)->setText(d > 0 ? qs(core::vbtext::twoDigits(store.numero(d, w, p)))
-                                            : QString());
-    m_labelPM->setText(d > 0 ? QString::number(store.progressivoMese(d)) : QString());
-    m_labelPA->setText(d > 0 ? QString::number(store.progressivoAnno(d)) : QString());
+    dipingiEstrazione(*m_panDC, *m_lblEstrazione, m_txtin, *m_labelPM, *m_labelPA,
+                      m_principale.selezione().archivio(), m_estrazioneCorrente);
 }
 
 void archivio::mostraEstrazione(int d)
 {
     m_scelta->setEstrazione(d);
-    browse(m_scelta->estrazione());
+    scorri(m_scelta->estrazione());
 }
 
 void archivio::cercaIndiceDaEtichetta()
@@ -413,9 +409,9 @@ void archivio::dataCliccata()
     m_text1->setFocus();
 }
 
-QDate archivio::dataScelta() const
+QString archivio::dataScelta() const
 {
-    return m_monthView1->selectedDate();
+    return dataTesto(m_monthView1->selectedDate());
 }
 
 QString archivio::dataEstrazione() const
@@ -444,6 +440,53 @@ void archivio::mostraPrimaPagina()
     m_tab->setCurrentIndex(0);
 }
 
+// ---- Hand edits ----
+
+archive::Ruote archivio::ruoteDalleCaselle() const
+{
+    archive::TestiCaselle boxes;
+    for (int k = 1; k <= archive::Caselle; ++k)
+        boxes[static_cast<std::size_t>(k - 1)] = txtin(k)->text().toStdString();
+    archive::Ruote wheels;
+    for (int w = 0; w < archive::ArchiveTextFile::Wheels; ++w)
+        wheels[static_cast<std::size_t>(w)] = archive::testoRuota(boxes, w);
+    return wheels;
+}
+
+void archivio::salva()
+{
+    if (m_esecuzione.salva(dataScelta(), ruoteDalleCaselle()) !=
+        EsecuzioneArchivio::Esito::Riuscita)
+        return;
+    m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+    ImpostaIntestazione();
+    m_aggiornamenti->svuota();
+}
+
+void archivio::modifica()
+{
+    const int remembered = m_estrazioneCorrente;
+    const auto esito = m_esecuzione.modifica(dataEstrazione(), ruoteDalleCaselle());
+    if (esito == EsecuzioneArchivio::Esito::Annullata)
+        return;
+    if (esito == EsecuzioneArchivio::Esito::Riuscita) {
+        m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+        ImpostaIntestazione();
+    }
+    // The stored numbers of that draw, the typed ones dropped.
+    mostraEstrazione(remembered);
+    impostaData();
+    m_aggiornamenti->svuota();
+}
+
+void archivio::elimina()
+{
+    if (m_esecuzione.elimina(dataEstrazione()) != EsecuzioneArchivio::Esito::Riuscita)
+        return;
+    m_elenco->mostraEstrazioni(m_esecuzione.elenco());
+    ImpostaIntestazione();
+}
+
 // ---- Entry boxes ----
 
 void archivio::azzera()
@@ -454,21 +497,28 @@ void archivio::azzera()
 
 void archivio::incolla()
 {
-    const archive::TestiCaselle boxes =
-        archive::caselleIncollate(core::ui::Clipboard::text().toStdString());
-    for (int k = 1; k <= archive::Caselle; ++k)
-        txtin(k)->setText(qs(boxes[static_cast<std::size_t>(k - 1)]));
+    dipingiCaselle(m_txtin, archive::caselleIncollate(core::ui::Clipboard::text().toStdString()));
 }
 
 void archivio::collegaSito()
 {
     // The browser's own outcome is not examined; only web addresses reach it.
-    if (!archive::indirizzoWeb(m_label5->text().toStdString())) {
+    const QString address = m_label5->text();
+    if (address.trimmed().isEmpty()) {
+        Prompts::current().message(
+            this,
+            QStringLiteral("Attenzione: l'indirizzo internet del sito non è impostato. Indicarlo "
+                           "nella pagina Salvataggi con RENDE PREDEFINITO: vale dal prossimo "
+                           "avvio del programma."),
+            QStringLiteral("Vordanetto 2027"), Prompts::Icon::Warning);
+        return;
+    }
+    if (!archive::indirizzoWeb(address.toStdString())) {
         Prompts::current().message(this, indirizzoNonValido(), QStringLiteral("Vordanetto 2027"),
                                    Prompts::Icon::Warning);
         return;
     }
-    AperturaSito::apri(m_label5->text());
+    AperturaSito::apri(address);
 }
 
 QWidget *creaArchivio(core::ui::MainWindow &principale)

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "archive/EntryBoxes.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "archive/ui/EsecuzioneArchivio.h"
+#include "archive/ui/PitturaArchivio.h"
 
 #include <QWidget>
 
-#include <array>
-
 class QCalendarWidget;
-class QDate;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -19,9 +18,6 @@ class PaginaAggiornamenti;
 class PaginaElenco;
 class PaginaSalvataggi;
 } // namespace archive::ui
-namespace core {
-struct SharedState;
-}
 namespace core::ui {
 class Grid;
 class MainWindow;
@@ -46,20 +42,19 @@ public:
 
     // The window's load, run by every opening.
     void carica();
+    // After every change of the archive: the header, the draw on display and
+    // the calendar read again from the store.
     void ImpostaIntestazione();
     void CaricaEstrazione();
-    bool CaricaArchivioExNovo() { return m_esecuzione.CaricaArchivioExNovo(); }
+    // The rebuild of the draw store, then the list painted again.
+    bool CaricaArchivioExNovo();
 
-    int EstrazioneCorrente() const { return m_estrazioneCorrente; }
     // Browses to draw d (brought into the bar's range) and shows it.
     void mostraEstrazione(int d);
     void mostraPrimaPagina();
     // "Imposta data": the date picker takes the date of the draw on display.
     void impostaData();
-    QDate dataScelta() const;       // the date picker's date
-    QString dataEstrazione() const; // LBLESTRAZIONE, the draw on display
     EsecuzioneArchivio &esecuzione() { return m_esecuzione; }
-    core::SharedState &stato();
     void help(int context);
 
     QTabWidget *SSTab1() const { return m_tab; }
@@ -71,18 +66,24 @@ public:
     PaginaSalvataggi *salvataggi() const { return m_salvataggi; }
 
 private:
-    QWidget *buildGestione();
-    QWidget *buildHeader(QWidget *page);
-    QWidget *buildBrowsing(QWidget *page);
-    QWidget *buildBoxes(QWidget *page);
-    QWidget *buildDate(QWidget *page);
-    QWidget *buildCommands(QWidget *page);
+    QWidget *costruisciGestione();
+    QWidget *costruisciIntestazione(QWidget *page);
+    QWidget *costruisciScorrimento(QWidget *page);
+    QWidget *costruisciCaselle(QWidget *page);
+    QWidget *costruisciData(QWidget *page);
+    QWidget *costruisciComandi(QWidget *page);
 
-    void browse(int value);
+    void scorri(int value);
     void cercaIndiceDaEtichetta();
     void impostaDataOdierna();
     void dataCliccata();
     void scegliEstrazione(int d, const QString &date);
+    QString dataScelta() const;     // the date picker's date, dd/mm/yyyy
+    QString dataEstrazione() const; // LBLESTRAZIONE, the draw on display
+    archive::Ruote ruoteDalleCaselle() const;
+    void salva();
+    void modifica();
+    void elimina();
     void azzera();
     void incolla();
     void collegaSito();
@@ -100,7 +101,7 @@ private:
     QLabel *m_lblEstrazione = nullptr;
     QLabel *m_labelPM = nullptr;
     QLabel *m_labelPA = nullptr;
-    std::array<CasellaEstrazione *, archive::Caselle> m_txtin{};
+    Caselle m_txtin{};
     QLineEdit *m_text1 = nullptr;
     QCalendarWidget *m_monthView1 = nullptr;
     CalendarioArchivio *m_calendario = nullptr;

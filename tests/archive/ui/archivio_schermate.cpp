@@ -5,7 +5,6 @@
 #include "core/ui/ScriptedPrompts.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
@@ -30,7 +29,6 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         f.main()->grab().save(folder + "/" + name + ".png");
     };
-    f.window()->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText("2023");
     grab(QStringLiteral("archivio-1-gestione"));
     f.window()->SSTab1()->setCurrentIndex(1);
     grab(QStringLiteral("archivio-2-elenco"));

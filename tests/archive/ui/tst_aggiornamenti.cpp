@@ -1,9 +1,8 @@
 #include "ArchivioDbDiProva.h"
 #include "FinestraDiProva.h"
 #include "StoriaAggiornamenti.h"
+#include "archive/ui/CasellaEstrazione.h"
 #include "archive/ui/PaginaAggiornamenti.h"
-#include "core/Palette.h"
-#include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriptedPrompts.h"
 
@@ -75,19 +74,17 @@ private slots:
         QCOMPARE(grid.text(2, 1), QStringLiteral("05/01/2023"));
         QCOMPARE(grid.text(2, 6), QStringLiteral("01-02-03-04-05"));
         // Ten equal wheels: a red bold date, ten green cells and one white.
-        QCOMPARE(grid.foreground(2, 1), core::ui::Colours::toQColor(core::vbcolour::Rosso));
+        QCOMPARE(grid.foreground(2, 1), QColor(255, 0, 0));
         QVERIFY(grid.bold(2, 1));
         int green = 0;
         for (int c = 2; c <= 12; ++c)
-            green += grid.background(2, c) == core::ui::Colours::toQColor(core::palette::VerdeMedio)
-                         ? 1
-                         : 0;
+            green += grid.background(2, c) == QColor(0x80, 0xFF, 0x80) ? 1 : 0;
         QCOMPARE(green, 10);
         QCOMPARE(grid.background(2, 6), QColor(Qt::white));
         // Equal draws, the blank Nazionale included, stay unmarked.
         QVERIFY(!grid.bold(1, 1));
-        QCOMPARE(grid.background(1, 12), core::ui::Colours::toQColor(core::palette::VerdeMedio));
-        QCOMPARE(grid.background(5, 1), core::ui::Colours::toQColor(core::palette::ArancioMedio));
+        QCOMPARE(grid.background(1, 12), QColor(0x80, 0xFF, 0x80));
+        QCOMPARE(grid.background(5, 1), QColor(0xFF, 0xC0, 0x80));
         QCOMPARE(
             righe(page->List4()),
             (QStringList{"Manca estrazione del: 17/01/2023", "Manca estrazione del: 14/01/2023",
@@ -97,7 +94,7 @@ private slots:
         // A second check starts from an empty grid: no mark survives.
         check(f, prompts, testo({estrazioneProva("12/01/2023", 5)}));
         QCOMPARE(grid.rows(), 2);
-        QCOMPARE(grid.background(1, 1), core::ui::Colours::toQColor(core::palette::ArancioMedio));
+        QCOMPARE(grid.background(1, 1), QColor(0xFF, 0xC0, 0x80));
         QVERIFY(!grid.bold(1, 1));
         QCOMPARE(righe(page->List4()),
                  (QStringList{"Manca estrazione del: 12/01/2023", "Nessuna anomalia rilevata"}));
@@ -213,6 +210,44 @@ private slots:
         f.child<QPushButton>("Command28")->click();
         QCOMPARE(prompts.last(Kind::Message).text,
                  QStringLiteral("Non ci sono estrazioni da aggiornare."));
+    }
+
+    // A correction of the draw on display reaches its boxes at once, so that
+    // "MODIFICA ESTRAZIONE" from them keeps the correction.
+    void aCorrectionOfTheDrawOnDisplayReloadsItsBoxes()
+    {
+        FinestraDiProva f("correction-shown", archivioBase());
+        archive::ui::archivio *w = f.window();
+        QCOMPARE(f.child<QLabel>("LBLESTRAZIONE")->text(), QStringLiteral("10/01/2023"));
+        core::ui::ScriptedPrompts prompts;
+        const auto corrected = conRuota(archivioBase()[3], 0, "81-82-83-84-85");
+        check(f, prompts, testo({corrected}));
+        f.child<QCheckBox>("Check3")->setChecked(true);
+        f.child<QPushButton>("Command28")->click();
+        QCOMPARE(righe(w->aggiornamenti()->List4()),
+                 QStringList{"Modificata estrazione del10/01/2023"});
+        QCOMPARE(w->txtin(1)->text(), QStringLiteral("81"));
+        QCOMPARE(w->txtin(5)->text(), QStringLiteral("85"));
+        prompts.queueConfirm(true);
+        f.child<QPushButton>("Command3")->click();
+        QCOMPARE(prompts.last(Kind::Message).text,
+                 QStringLiteral("Modifica effettuata. Ricarico archivio."));
+        QCOMPARE(f.archive().estrazioni().back().wheels[0], std::string("81-82-83-84-85"));
+        QCOMPARE(core::shared().archivio.numero(4, 0, 1), std::int16_t(81));
+    }
+
+    // A file with nothing in it holds no draw, and says so.
+    void anEmptyFileSaysItHoldsNoDraw()
+    {
+        for (const std::string text : {"", "\r\n\r\n", "\xEF\xBB\xBF"}) {
+            FinestraDiProva f("empty-file", archivioBase());
+            core::ui::ScriptedPrompts prompts;
+            check(f, prompts, text);
+            QCOMPARE(prompts.last(Kind::Message).text,
+                     QStringLiteral("Attenzione, sembra che il file non sia del formato "
+                                    "corretto\n(il file non contiene estrazioni)"));
+            QVERIFY(stesseEstrazioni(f.archive().estrazioni(), archivioBase()));
+        }
     }
 
     void aRefusedUpdateChangesNothingAndSaysSo()

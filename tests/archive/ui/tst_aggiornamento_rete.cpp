@@ -148,7 +148,7 @@ private slots:
             FinestraDiProva f("rete-fail", {estrazioneProva("05/01/2023", 2)});
             SitoDiProva site(QByteArray("irrilevante"));
             archive::ui::PaginaAggiornamenti *page = f.window()->aggiornamenti();
-            page->scaricamento()->setLimiti(500, 64 * 1024);
+            page->scaricamento()->impostaLimiti(500, 64 * 1024);
             core::ui::ScriptedPrompts prompts;
             QString address = site.base() + QLatin1String(c.path);
             if (QByteArray(c.path) == "closed") {

@@ -403,9 +403,10 @@ private slots:
         FinestraDiProva f("calendar", archivioFinestra());
         archive::ui::archivio *w = f.window();
         QComboBox *years = f.child<QComboBox>("Combo1");
+        // The list runs to this year; the calendar opens on the newest draw's.
         QCOMPARE(years->itemText(0), QStringLiteral("1939"));
-        QCOMPARE(years->currentText(), QString::number(QDate::currentDate().year()));
-        years->setCurrentText(QStringLiteral("2023"));
+        QCOMPARE(years->itemText(years->count() - 1), QString::number(QDate::currentDate().year()));
+        QCOMPARE(years->currentText(), QStringLiteral("2023"));
         const core::ui::GridModel &fg1 = w->Fg1()->model();
         QCOMPARE(fg1.rows(), 2);
         QCOMPARE(fg1.cols(), 7); // days 3, 5, 7 and 10
@@ -429,6 +430,10 @@ private slots:
 
         years->setCurrentText(QStringLiteral("1950"));
         QCOMPARE(fg1.rows(), 1);
+        // An empty archive has no newest draw: this year.
+        FinestraDiProva empty("calendar-empty", {});
+        QCOMPARE(empty.child<QComboBox>("Combo1")->currentText(),
+                 QString::number(QDate::currentDate().year()));
     }
 
     // A year with a draw on every day number and in every month: the
@@ -480,8 +485,8 @@ private slots:
         auto draws = archivioFinestra();
         draws.push_back(estrazioneProva("11/01/2023", 5));
         FinestraDiProva f("calendar-m", draws);
-        f.child<QCheckBox>("Check2")->setChecked(true);
-        f.child<QComboBox>("Combo1")->setCurrentText(QStringLiteral("2023"));
+        QCOMPARE(f.child<QComboBox>("Combo1")->currentText(), QStringLiteral("2023"));
+        f.child<QCheckBox>("Check2")->click();
         QCOMPARE(f.window()->Fg1()->model().text(1, 7), QStringLiteral("m"));
     }
 
@@ -578,6 +583,36 @@ private slots:
         archive::ui::AperturaSito::sostituisci({});
     }
 
+    // With no site address, "COLLEGA AL SITO" says that none is set.
+    void connectingWithoutAnAddressSaysNoneIsSet()
+    {
+        struct Case
+        {
+            const char *address;
+            const char *message;
+        };
+        const Case cases[] = {
+            {"", "l'indirizzo internet del sito non è impostato"},
+            {"ftp://sito.example/", "l'indirizzo internet non è valido"},
+        };
+        for (const Case &c : cases) {
+            FinestraDiProva f("no-site", archivioFinestra());
+            core::shared().IndirizzoSito = c.address;
+            f.window()->carica();
+            QStringList opened;
+            archive::ui::AperturaSito::sostituisci([&](const QString &address) {
+                opened << address;
+                return true;
+            });
+            core::ui::ScriptedPrompts prompts;
+            f.child<QPushButton>("Command5")->click();
+            QVERIFY2(prompts.last(Kind::Message).text.contains(QString::fromUtf8(c.message)),
+                     qPrintable(prompts.last(Kind::Message).text));
+            QVERIFY(opened.isEmpty());
+            archive::ui::AperturaSito::sostituisci({});
+        }
+    }
+
     void exportsThroughTheWindow()
     {
         FinestraDiProva f("exports", archivioFinestra());
@@ -618,6 +653,150 @@ private slots:
         QVERIFY(std::filesystem::exists(f.archive().folder() / "RDMS3" / "DATI32.III"));
         QCOMPARE(f.main()->pannello()->progressBar()->maximum(), 29);
         QCOMPARE(f.main()->pannello()->progressBar()->value(), 20);
+    }
+
+    // The file dialog's answer points at the archive in use, the program
+    // database or a journal of theirs, by any path: every export refuses it
+    // and the file stays whole.
+    void anExportNeverReplacesTheArchiveOrTheProgramDatabase()
+    {
+        FinestraDiProva f("export-archive", archivioFinestra());
+        const auto &folder = f.archive().folder();
+        const std::filesystem::path program = folder / "DbVordanetto2027.mdb";
+        std::filesystem::create_symlink(f.archive().path(), folder / "Nazionale.txt");
+        const auto bytes = [](const std::filesystem::path &path) {
+            QFile file(QString::fromStdString(path.string()));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        };
+        const QByteArray archiveBefore = bytes(f.archive().path());
+        const QByteArray programBefore = bytes(program);
+        const std::filesystem::path targets[] = {
+            f.archive().path(), program, folder / "Nazionale.txt",
+            folder / "." / (f.archive().path().filename().string() + "-journal")};
+        core::ui::ScriptedPrompts prompts;
+        for (const char *button : {"Command34", "Command10"})
+            for (const std::filesystem::path &target : targets) {
+                prompts.queueFile(QString::fromStdString(target.string()));
+                prompts.clearShown();
+                f.child<QPushButton>(button)->click();
+                QVERIFY2(prompts.last(Kind::Message)
+                             .text.contains(
+                                 QStringLiteral("è l'archivio in uso o il database del programma")),
+                         qPrintable(QString::fromStdString(target.string())));
+                QCOMPARE(prompts.last(Kind::Message).icon, core::ui::Prompts::Icon::Critical);
+            }
+        QVERIFY(!std::filesystem::exists(folder /
+                                         (f.archive().path().filename().string() + "-journal")));
+        QCOMPARE(bytes(f.archive().path()), archiveBefore);
+        QCOMPARE(bytes(program), programBefore);
+        QVERIFY(stesseEstrazioni(f.archive().estrazioni(), archivioFinestra()));
+        QCOMPARE(f.child<QLabel>("Label13")->text(), QString());
+        // DATI32.III may not lead to the archive either.
+        std::filesystem::create_directory(folder / "RDMS3");
+        std::filesystem::create_symlink(f.archive().path(), folder / "RDMS3" / "DATI32.III");
+        f.child<QPushButton>("Command7")->click();
+        QVERIFY(prompts.last(Kind::Message).text.contains(QStringLiteral("archivio in uso")));
+        QCOMPARE(bytes(f.archive().path()), archiveBefore);
+    }
+
+    // A draw with no number in any wheel, typed or left by "AZZERA GRID", is
+    // refused with its cause; one with only some wheels empty is a draw.
+    void aDrawWithElevenEmptyWheelsIsRefused()
+    {
+        struct Case
+        {
+            const char *name;
+            const char *button;
+        };
+        for (const Case &c : {Case{"correction", "Command3"}, Case{"save", "Command8"}}) {
+            FinestraDiProva f("empty-draw", archivioFinestra());
+            core::ui::ScriptedPrompts prompts;
+            f.child<QCalendarWidget>("MonthView1")->setSelectedDate(QDate(2023, 1, 12));
+            f.child<QPushButton>("Command1")->click(); // "AZZERA GRID"
+            prompts.queueConfirm(true);
+            f.child<QPushButton>(c.button)->click();
+            QCOMPARE(prompts.last(Kind::Message).text,
+                     QStringLiteral("Attenzione: l'estrazione non ha numeri, tutte le undici "
+                                    "ruote sono vuote. Nulla è stato cambiato."));
+            QCOMPARE(prompts.last(Kind::Message).icon, core::ui::Prompts::Icon::Critical);
+            QVERIFY2(stesseEstrazioni(f.archive().estrazioni(), archivioFinestra()), c.name);
+            QCOMPARE(core::shared().archivio.numeroEstrazioni(), 29);
+        }
+        FinestraDiProva f("one-wheel", archivioFinestra());
+        core::ui::ScriptedPrompts prompts;
+        f.child<QPushButton>("Command1")->click();
+        f.window()->txtin(1)->setText(QStringLiteral("11"));
+        prompts.queueConfirm(true);
+        f.child<QPushButton>("Command3")->click();
+        QCOMPARE(prompts.last(Kind::Message).text,
+                 QStringLiteral("Modifica effettuata. Ricarico archivio."));
+        QCOMPARE(f.archive().estrazioni().back().wheels[0], std::string("11----"));
+    }
+
+    // A refused hand edit says why, not only that nothing changed.
+    void aRefusedEditNamesItsCause()
+    {
+        struct Case
+        {
+            const char *name;
+            std::function<void(FinestraDiProva &)> spoil;
+            const char *cause;
+        };
+        const Case cases[] = {
+            {"archive opened read-only",
+             [](FinestraDiProva &f) {
+                 core::shared().databaseArchivio.reset();
+                 core::shared().databaseArchivio.emplace(
+                     f.archive().apri(core::db::Database::Mode::ReadOnly));
+             },
+             "in sola lettura"},
+            {"archive replaced by another program",
+             [](FinestraDiProva &f) {
+                 const auto other = f.archive().folder() / "altro.mdb";
+                 std::filesystem::copy_file(f.archive().path(), other);
+                 std::filesystem::rename(other, f.archive().path());
+             },
+             "sostituito o spostato da un altro programma"},
+            {"the database's own refusal",
+             [](FinestraDiProva &) {
+                 core::shared().databaseArchivio->execute(
+                     "CREATE TRIGGER refuse BEFORE UPDATE ON EstrazioniLotto "
+                     "BEGIN SELECT RAISE(ABORT, 'correzione vietata'); END");
+             },
+             "correzione vietata"},
+        };
+        for (const Case &c : cases) {
+            FinestraDiProva f("edit-cause", archivioFinestra());
+            c.spoil(f);
+            core::ui::ScriptedPrompts prompts;
+            f.window()->txtin(1)->setText(QStringLiteral("77"));
+            prompts.queueConfirm(true);
+            f.child<QPushButton>("Command3")->click();
+            const QString text = prompts.last(Kind::Message).text;
+            QVERIFY2(text.startsWith(QStringLiteral("Attenzione: l'archivio non ha accettato la "
+                                                    "modifica. Nulla è stato cambiato.\n(")),
+                     c.name);
+            QVERIFY2(text.contains(QString::fromUtf8(c.cause)), qPrintable(text));
+            QCOMPARE(core::shared().archivio.numero(29, 0, 1),
+                     std::int16_t(std::stoi(sampleWheels(4)[0].substr(0, 2))));
+        }
+    }
+
+    // A full archive takes no new draw, and the refusal says why.
+    void aSaveOnAFullArchiveNamesTheLimit()
+    {
+        FinestraDiProva f("full", archivioSintetico(core::ArchivioEstrazioni::MaxEstrazioni));
+        core::ui::ScriptedPrompts prompts;
+        f.child<QCalendarWidget>("MonthView1")->setSelectedDate(QDate(2026, 1, 2));
+        f.window()->txtin(1)->setText(QStringLiteral("11"));
+        prompts.queueConfirm(true);
+        f.child<QPushButton>("Command8")->click();
+        QVERIFY2(prompts.last(Kind::Message)
+                     .text.contains(QStringLiteral("il massimo che il programma carica")),
+                 qPrintable(prompts.last(Kind::Message).text));
+        QCOMPARE(f.archive().estrazioni().size(),
+                 std::size_t(core::ArchivioEstrazioni::MaxEstrazioni));
     }
 
     void dateButtonsAndTheIndexLabel()

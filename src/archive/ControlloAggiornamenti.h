@@ -31,6 +31,11 @@ struct FileAggiornamento
 
 FileAggiornamento leggiFileAggiornamento(std::string_view text);
 
+// A file the user chose: first the quick test of its first line, then every
+// line as above. A file without any line but blanks holds no draw, and says
+// so as an empty download does.
+FileAggiornamento leggiFileScelto(std::string_view text);
+
 // Where a draw of the file stands against the archive.
 enum class StatoRiga {
     Mancante, // the archive has no draw of that date

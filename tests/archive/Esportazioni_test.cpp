@@ -1,6 +1,6 @@
 #include "ArchivioDbDiProva.h"
 #include "RealArchive.h"
-#include "archive/Exports.h"
+#include "archive/Esportazioni.h"
 #include "archive/SiteAddress.h"
 #include "archive/StoreRebuild.h"
 #include "core/ArchivioEstrazioni.h"
@@ -289,6 +289,41 @@ TEST(Esportazioni, ReplacingAFileLeavesExactlyTheNewBytesOrTheOldFileWhole)
     EXPECT_EQ(archive::scriviSostituendo(folder / "RDMS3" / "DATI32.III", shorter),
               archive::EsitoFile::CartellaMancante);
     EXPECT_FALSE(std::filesystem::exists(folder / "RDMS3"));
+}
+
+// The archive in use and the program database, and their journals, are
+// never an export's target, whatever path leads to them.
+TEST(Esportazioni, TheArchiveAndTheProgramDatabaseAreNeverATarget)
+{
+    TempFolder folder("export-targets");
+    std::filesystem::create_directory(folder / "sub");
+    const std::filesystem::path archive = folder.write("ArchivioLotto.mdb", "archive");
+    const std::filesystem::path program = folder.write("DbVordanetto2027.mdb", "program");
+    std::filesystem::create_symlink(archive, folder / "link.txt");
+    std::filesystem::create_directory_symlink(folder.path(), folder / "sub" / "up");
+    std::filesystem::create_hard_link(program, folder / "hard.txt");
+    const std::vector<std::filesystem::path> kept = {archive, program};
+    struct Case
+    {
+        std::filesystem::path target;
+        bool refused;
+    };
+    const Case cases[] = {
+        {archive, true},
+        {program, true},
+        {folder / "sub" / ".." / "ArchivioLotto.mdb", true},
+        {folder / "link.txt", true},
+        {folder / "sub" / "up" / "DbVordanetto2027.mdb", true},
+        {folder / "hard.txt", true},
+        {folder / "ArchivioLotto.mdb-journal", true},
+        {folder / "sub" / "up" / "ArchivioLotto.mdb-wal", true},
+        {folder / "DbVordanetto2027.mdb-shm", true},
+        {folder / "Nazionale.txt", false},
+        {folder / "ArchivioLotto.mdb.txt", false},
+        {folder / "sub" / "ArchivioLotto.mdb", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(archive::destinazioneProtetta(c.target, kept), c.refused) << c.target;
 }
 
 TEST(Esportazioni, TheRealArchiveExportedAndReadBack)

@@ -1,6 +1,6 @@
 #include "ArchivioDbDiProva.h"
 #include "RealArchive.h"
-#include "archive/DrawEdits.h"
+#include "archive/ScritturaEstrazioni.h"
 #include "archive/StoreRebuild.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/Selezione.h"
@@ -65,6 +65,32 @@ TEST(ScritturaEstrazioni, EachWriteChangesOnlyItsDraw)
              return archive::correggiEstrazione(a, "5/1/2023", corrette, StampProva);
          },
          archive::EsitoScrittura::DataNonValida, three},
+        {"save eleven empty wheels, as the boxes give them",
+         [&](core::db::Database &a) {
+             archive::ArchiveTextFile::Draw vuota{"04/01/2023", {}};
+             vuota.wheels.fill("----");
+             return archive::aggiungiEstrazione(a, vuota, StampProva);
+         },
+         archive::EsitoScrittura::EstrazioneVuota, three},
+        {"correct into eleven wheels of nothing or zeros",
+         [&](core::db::Database &a) {
+             archive::Ruote vuote;
+             vuote[3] = "00-00-00-00-00";
+             vuote[5] = "----";
+             return archive::correggiEstrazione(a, "05/01/2023", vuote, StampProva);
+         },
+         archive::EsitoScrittura::EstrazioneVuota, three},
+        {"correct into one wheel drawn, as the oldest draws are",
+         [&](core::db::Database &a) {
+             archive::Ruote soloBari;
+             soloBari[0] = "01-02-03-04-05";
+             soloBari[10] = "----";
+             return archive::correggiEstrazione(a, "05/01/2023", soloBari, StampProva);
+         },
+         archive::EsitoScrittura::Riuscita,
+         {three[0],
+          {"05/01/2023", {"01-02-03-04-05", "", "", "", "", "", "", "", "", "", "----"}},
+          three[2]}},
         {"delete the newest draw",
          [&](core::db::Database &a) { return archive::eliminaEstrazione(a, "07/01/2023"); },
          archive::EsitoScrittura::Riuscita,
@@ -101,22 +127,40 @@ TEST(ScritturaEstrazioni, StampsTheRowWritten)
                                                 "2023-01-07 2027-01-02 10:20:30"}));
 }
 
+// Each refusal of the database names its cause in the user's words.
+void expectRefusedWithCause(core::db::Database &database, const std::string &cause)
+{
+    const archive::RisultatoScrittura results[] = {
+        archive::aggiungiEstrazione(database, estrazioneProva("04/01/2023", 9), StampProva),
+        archive::correggiEstrazione(database, "05/01/2023", sampleWheels(9), StampProva),
+        archive::eliminaEstrazione(database, "05/01/2023"),
+    };
+    for (const archive::RisultatoScrittura &result : results) {
+        EXPECT_EQ(result.esito, archive::EsitoScrittura::ErroreDatabase);
+        EXPECT_NE(result.dettaglio.find(cause), std::string::npos) << result.dettaglio;
+    }
+}
+
 TEST(ScritturaEstrazioni, ARefusedWriteIsReportedAndStoresNothing)
 {
     ArchivioDbDiProva archive("read-only", treEstrazioni());
     {
         core::db::Database database = archive.apri(core::db::Database::Mode::ReadOnly);
-        EXPECT_EQ(
-            archive::aggiungiEstrazione(database, estrazioneProva("04/01/2023", 9), StampProva)
-                .esito,
-            archive::EsitoScrittura::ErroreDatabase);
-        EXPECT_EQ(
-            archive::correggiEstrazione(database, "05/01/2023", sampleWheels(9), StampProva).esito,
-            archive::EsitoScrittura::ErroreDatabase);
-        EXPECT_EQ(archive::eliminaEstrazione(database, "05/01/2023").esito,
-                  archive::EsitoScrittura::ErroreDatabase);
+        expectRefusedWithCause(database, "in sola lettura");
     }
     EXPECT_TRUE(stesseEstrazioni(archive.estrazioni(), treEstrazioni()));
+}
+
+// Another program put a new archive under the name of the one opened: a
+// write would go to the old file, which nobody reads any more.
+TEST(ScritturaEstrazioni, AnArchiveReplacedSinceItWasOpenedTakesNoWrite)
+{
+    ArchivioDbDiProva archive("replaced", treEstrazioni());
+    ArchivioDbDiProva other("replacement", {estrazioneProva("10/01/2023", 4)});
+    core::db::Database database = archive.apri();
+    std::filesystem::rename(other.path(), archive.path());
+    expectRefusedWithCause(database, "sostituito o spostato da un altro programma");
+    EXPECT_TRUE(stesseEstrazioni(archive.estrazioni(), {estrazioneProva("10/01/2023", 4)}));
 }
 
 // An archive holding as many draws as the program loads takes no more by

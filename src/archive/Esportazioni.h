@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 class ArchivioEstrazioni;
@@ -45,5 +46,12 @@ enum class EsitoFile {
 // target, so that a failure leaves the former file whole and a success leaves
 // exactly `bytes`, never records of an older, longer file.
 EsitoFile scriviSostituendo(const std::filesystem::path &target, const std::string &bytes);
+
+// Whether `target` is one of the files `kept` (the archive in use, the
+// program database) or a journal of one ("-journal", "-wal", "-shm"),
+// compared as the files the paths lead to, after symlinks, "." and "..", and
+// as the same file under another name: an export never writes there.
+bool destinazioneProtetta(const std::filesystem::path &target,
+                          const std::vector<std::filesystem::path> &kept);
 
 } // namespace archive

@@ -1,7 +1,8 @@
-#include "archive/DrawEdits.h"
+#include "archive/ScritturaEstrazioni.h"
 
 #include "archive/ArchiveColumns.h"
 #include "archive/ArchiveDatabase.h"
+#include "archive/FailureText.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/DataEstrazione.h"
 #include "core/db/Database.h"
@@ -51,16 +52,31 @@ RisultatoScrittura inTransaction(core::db::Database &archive, std::string_view d
             transaction.commit();
         return result;
     } catch (const core::db::DbError &error) {
-        return esito(EsitoScrittura::ErroreDatabase, error.what());
+        return esito(EsitoScrittura::ErroreDatabase, databaseWriteCause(error));
     }
 }
 
+bool senzaNumeri(const Ruote &wheels)
+{
+    for (const std::string &wheel : wheels)
+        if (!ruotaVuota(wheel))
+            return false;
+    return true;
+}
+
 } // namespace
+
+bool ruotaVuota(std::string_view wheel)
+{
+    return wheel.find_first_not_of("-0 ") == std::string_view::npos;
+}
 
 RisultatoScrittura aggiungiEstrazione(core::db::Database &archive,
                                       const ArchiveTextFile::Draw &draw,
                                       const ArchiveDatabase::Stamp &stamp)
 {
+    if (senzaNumeri(draw.wheels))
+        return esito(EsitoScrittura::EstrazioneVuota, draw.date);
     return inTransaction(archive, draw.date, [&](const std::string &iso) {
         if (holdsIso(archive, iso))
             return esito(EsitoScrittura::DataGiaPresente, draw.date);
@@ -78,6 +94,8 @@ RisultatoScrittura aggiungiEstrazione(core::db::Database &archive,
 RisultatoScrittura correggiEstrazione(core::db::Database &archive, std::string_view date,
                                       const Ruote &wheels, const ArchiveDatabase::Stamp &stamp)
 {
+    if (senzaNumeri(wheels))
+        return esito(EsitoScrittura::EstrazioneVuota, std::string(date));
     return inTransaction(archive, date, [&](const std::string &iso) {
         if (!holdsIso(archive, iso))
             return esito(EsitoScrittura::DataNonTrovata, std::string(date));
@@ -99,12 +117,6 @@ RisultatoScrittura eliminaEstrazione(core::db::Database &archive, std::string_vi
         remove.step();
         return esito(EsitoScrittura::Riuscita);
     });
-}
-
-bool contieneData(core::db::Database &archive, std::string_view date)
-{
-    const auto iso = isoOf(date);
-    return iso && holdsIso(archive, *iso);
 }
 
 } // namespace archive

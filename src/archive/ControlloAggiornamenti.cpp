@@ -1,6 +1,7 @@
-#include "archive/UpdateCheck.h"
+#include "archive/ControlloAggiornamenti.h"
 
 #include "archive/ArchiveColumns.h"
+#include "archive/FailureText.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/DataEstrazione.h"
 #include "core/TabellaEstrazioni.h"
@@ -76,6 +77,19 @@ FileAggiornamento leggiFileAggiornamento(std::string_view text)
     if (file.estrazioni.empty())
         return refused(0, "il file non contiene estrazioni");
     return file;
+}
+
+FileAggiornamento leggiFileScelto(std::string_view text)
+{
+    if (ArchiveTextFile::withoutByteOrderMark(text).find_first_not_of(" \t\r\n") ==
+        std::string_view::npos)
+        return refused(0, "il file non contiene estrazioni");
+    if (auto fault = ArchiveTextFile::firstLineFault(text)) {
+        FileAggiornamento file;
+        file.errore = std::move(fault);
+        return file;
+    }
+    return leggiFileAggiornamento(text);
 }
 
 EsitoControllo ControllaEstrazioniMancanti(core::db::Database &archive,
@@ -196,7 +210,7 @@ EsitoAggiornamento applicaAggiornamento(core::db::Database &archive,
         }
         transaction.commit();
     } catch (const core::db::DbError &error) {
-        return EsitoAggiornamento{false, error.what(), 0, {}};
+        return EsitoAggiornamento{false, databaseWriteCause(error), 0, {}};
     }
     return result;
 }

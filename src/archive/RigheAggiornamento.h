@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/UpdateCheck.h"
+#include "archive/ControlloAggiornamenti.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "archive/Exports.h"
+#include "archive/Esportazioni.h"
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/VbText.h"
@@ -51,6 +51,21 @@ void appendClassicDigits(std::string &out, const core::ArchivioEstrazioni &store
         for (int p = 0; p < core::ArchivioEstrazioni::Posizioni; ++p)
             appendTwoDigits(out, numbers[p]);
     }
+}
+
+std::filesystem::path realPath(const std::filesystem::path &path)
+{
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::absolute(path, error).lexically_normal() : real;
+}
+
+bool sameFile(const std::filesystem::path &a, const std::filesystem::path &b)
+{
+    if (realPath(a) == realPath(b))
+        return true;
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
 }
 
 } // namespace
@@ -145,6 +160,19 @@ EsitoFile scriviSostituendo(const std::filesystem::path &target, const std::stri
         return EsitoFile::ErroreScrittura;
     }
     return EsitoFile::Scritto;
+}
+
+bool destinazioneProtetta(const std::filesystem::path &target,
+                          const std::vector<std::filesystem::path> &kept)
+{
+    for (const std::filesystem::path &file : kept) {
+        if (file.empty())
+            continue;
+        for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+            if (sameFile(target, std::filesystem::path(file.string() + suffix)))
+                return true;
+    }
+    return false;
 }
 
 } // namespace archive

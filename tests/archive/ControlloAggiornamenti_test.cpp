@@ -1,8 +1,9 @@
 #include "ArchivioDbDiProva.h"
 #include "RealArchive.h"
 #include "StoriaAggiornamenti.h"
-#include "archive/UpdateCheck.h"
-#include "archive/UpdateLines.h"
+#include "archive/ControlloAggiornamenti.h"
+#include "archive/LocalTimeNow.h"
+#include "archive/RigheAggiornamento.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,51 @@ TEST(FileAggiornamento, ATextWithoutDrawsIsRefused)
         const archive::FileAggiornamento file = archive::leggiFileAggiornamento(text);
         ASSERT_FALSE(file.ok());
         EXPECT_EQ(file.errore->message(), "il file non contiene estrazioni");
+    }
+}
+
+// The machine's clock stands at `day` for the life of this object.
+class OrologioFermo
+{
+public:
+    OrologioFermo(int day, int month, int year, int hour)
+    {
+        std::tm at{};
+        at.tm_mday = day;
+        at.tm_mon = month - 1;
+        at.tm_year = year - 1900;
+        at.tm_hour = hour;
+        archive::setLocalClock([at] { return at; });
+    }
+    ~OrologioFermo() { archive::setLocalClock({}); }
+    OrologioFermo(const OrologioFermo &) = delete;
+    OrologioFermo &operator=(const OrologioFermo &) = delete;
+};
+
+// No draw is later than today: a line of today passes, one of tomorrow does
+// not, at any hour of the day and across the end of a month and of a year.
+TEST(FileAggiornamento, TodayPassesTomorrowIsRefused)
+{
+    struct Case
+    {
+        int day, month, year, hour;
+        const char *today;
+        const char *tomorrow;
+    };
+    const Case cases[] = {
+        {4, 1, 2027, 0, "04/01/2027", "05/01/2027"},
+        {31, 1, 2026, 23, "31/01/2026", "01/02/2026"},
+        {31, 12, 2026, 12, "31/12/2026", "01/01/2027"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.today);
+        const OrologioFermo clock(c.day, c.month, c.year, c.hour);
+        EXPECT_TRUE(archive::leggiFileAggiornamento(lineOf(estrazioneProva(c.today, 1))).ok());
+        const archive::FileAggiornamento later =
+            archive::leggiFileAggiornamento(lineOf(estrazioneProva(c.tomorrow, 1)));
+        ASSERT_FALSE(later.ok());
+        EXPECT_EQ(later.errore->line, 1);
+        EXPECT_FALSE(archive::ArchiveTextFile::parse(lineOf(estrazioneProva(c.tomorrow, 1))).ok());
     }
 }
 

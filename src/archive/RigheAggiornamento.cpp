@@ -1,4 +1,4 @@
-#include "archive/UpdateLines.h"
+#include "archive/RigheAggiornamento.h"
 
 namespace archive {
 
