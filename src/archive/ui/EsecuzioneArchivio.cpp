@@ -143,6 +143,23 @@ void EsecuzioneArchivio::riportaRifiuto(const QString &title,
     Prompts::current().message(&m_genitore, text, title, Prompts::Icon::Critical);
 }
 
+// A write the archive accepted is followed by a reload of the store, and only
+// then announced: a reload that fails has already said why.
+EsecuzioneArchivio::Esito
+EsecuzioneArchivio::concludiScrittura(const archive::RisultatoScrittura &result,
+                                      const QString &titoloRifiuto, const QString &riuscita,
+                                      const QString &titoloRiuscita)
+{
+    if (!result.riuscita()) {
+        riportaRifiuto(titoloRifiuto, result);
+        return Esito::Rifiutata;
+    }
+    if (!CaricaArchivioExNovo())
+        return Esito::Rifiutata;
+    Prompts::current().message(&m_genitore, riuscita, titoloRiuscita, Prompts::Icon::Information);
+    return Esito::Riuscita;
+}
+
 EsecuzioneArchivio::Esito EsecuzioneArchivio::salva(const QString &data,
                                                     const archive::Ruote &ruote)
 {
@@ -173,16 +190,9 @@ EsecuzioneArchivio::Esito EsecuzioneArchivio::salva(const QString &data,
             TitoloAnomalia, Prompts::Icon::Critical);
         return Esito::Rifiutata;
     }
-    if (!result.riuscita()) {
-        riportaRifiuto(TitoloAnomalia, result);
-        return Esito::Rifiutata;
-    }
-    if (!CaricaArchivioExNovo())
-        return Esito::Rifiutata;
-    Prompts::current().message(&m_genitore,
-                               QStringLiteral("Dati salvati correttamente. Ricarico archivio."),
-                               TitoloSalvataggio, Prompts::Icon::Information);
-    return Esito::Riuscita;
+    return concludiScrittura(result, TitoloAnomalia,
+                             QStringLiteral("Dati salvati correttamente. Ricarico archivio."),
+                             TitoloSalvataggio);
 }
 
 EsecuzioneArchivio::Esito EsecuzioneArchivio::modifica(const QString &data,
@@ -206,16 +216,9 @@ EsecuzioneArchivio::Esito EsecuzioneArchivio::modifica(const QString &data,
                                    TitoloProgramma, Prompts::Icon::None);
         return Esito::Rifiutata;
     }
-    if (!result.riuscita()) {
-        riportaRifiuto(TitoloAnomalia, result);
-        return Esito::Rifiutata;
-    }
-    if (!CaricaArchivioExNovo())
-        return Esito::Rifiutata;
-    Prompts::current().message(&m_genitore,
-                               QStringLiteral("Modifica effettuata. Ricarico archivio."),
-                               TitoloSalvataggio, Prompts::Icon::Information);
-    return Esito::Riuscita;
+    return concludiScrittura(result, TitoloAnomalia,
+                             QStringLiteral("Modifica effettuata. Ricarico archivio."),
+                             TitoloSalvataggio);
 }
 
 EsecuzioneArchivio::Esito EsecuzioneArchivio::elimina(const QString &data)
@@ -232,16 +235,9 @@ EsecuzioneArchivio::Esito EsecuzioneArchivio::elimina(const QString &data)
     const auto result = archive::eliminaEstrazione(*archive, data.toStdString());
     if (nonTrovata(result))
         return Esito::Annullata;
-    if (!result.riuscita()) {
-        riportaRifiuto(title, result);
-        return Esito::Rifiutata;
-    }
-    if (!CaricaArchivioExNovo())
-        return Esito::Rifiutata;
-    Prompts::current().message(
-        &m_genitore, QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."), title,
-        Prompts::Icon::Information);
-    return Esito::Riuscita;
+    return concludiScrittura(result, title,
+                             QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."),
+                             title);
 }
 
 // ---- The update ----

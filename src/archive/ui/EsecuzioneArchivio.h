@@ -87,6 +87,8 @@ private:
     std::vector<std::filesystem::path> fileProtetti() const;
     void riportaErroreRicarica();
     void riportaRifiuto(const QString &title, const archive::RisultatoScrittura &result);
+    Esito concludiScrittura(const archive::RisultatoScrittura &result, const QString &titoloRifiuto,
+                            const QString &riuscita, const QString &titoloRiuscita);
 
     QWidget &m_genitore;
     core::ui::MainWindow &m_principale;
