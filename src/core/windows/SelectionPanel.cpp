@@ -643,11 +643,6 @@ void SelectionPanel::setModoSomma(bool somma)
     m_selezione.setModoSomma(somma);
 }
 
-void SelectionPanel::setRuotaColorata(int wheel, bool on)
-{
-    m_selezione.setRuota(wheel, on);
-}
-
 Selezione SelectionPanel::selezioneDaiControlli() const
 {
     return m_selezione.selezione();

@@ -60,8 +60,6 @@ public:
     // The target value shown on the target button.
     void setValoreSommaDistanza(int value);
     void setModoSomma(bool somma);
-    // Colours the wheel board (as the distance and sum picker does).
-    void setRuotaColorata(int wheel, bool on);
 
     // The boards, for windows that read or colour them.
     core::ui::Grid *numeri() const { return m_fg3; }
