@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/Colours.h"
 #include "core/ui/GridModel.h"
 #include "core/ui/GridSource.h"
 
@@ -71,9 +72,9 @@ public:
         if (col > 3)
             return look;
         if (tag == 1) {
-            look.background = colour(QColor(0xFF, 0xFF, 0x80));
+            look.background = colour(core::vbcolour::rgb(0xFF, 0xFF, 0x80));
             if (col == 2)
-                look.foreground = colour(QColor(Qt::red));
+                look.foreground = colour(core::vbcolour::Rosso);
         }
         look.bold = tag == 2 && col == 1;
         if (col == 3)
@@ -124,9 +125,11 @@ inline void scriviRigheServite(core::ui::GridModel &m, const std::vector<RigaSer
         for (int c = 0; c < 4; ++c) {
             const core::ui::GridSource::Look look = source.look(i, c);
             if (look.background)
-                m.setBackground(r, c, QColor::fromRgb(look.background));
+                m.setBackground(r, c,
+                                core::ui::Colours::fromQColor(QColor::fromRgb(look.background)));
             if (look.foreground)
-                m.setForeground(r, c, QColor::fromRgb(look.foreground));
+                m.setForeground(r, c,
+                                core::ui::Colours::fromQColor(QColor::fromRgb(look.foreground)));
             m.setBold(r, c, look.bold);
             m.setFloodPercent(r, c, look.floodPercent);
         }

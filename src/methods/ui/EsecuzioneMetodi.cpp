@@ -123,9 +123,9 @@ void EsecuzioneMetodi::vediPrevisioni()
                       m_principale.selezione().archivio().numeroEstrazioni(), parametri().colpi);
     for (const RigaReportMetodi &riga : righe)
         report->aggiungiRiga(QString::fromStdString(riga.testo), riga.titolo,
-                             !riga.titolo    ? QColor()
-                             : riga.positivo ? QColor(150, 200, 255)
-                                             : QColor(200, 255, 200));
+                             !riga.titolo    ? std::nullopt
+                             : riga.positivo ? std::optional(core::vbcolour::rgb(150, 200, 255))
+                                             : core::vbcolour::rgb(200, 255, 200));
     report->FGA()->autoSize(0, report->FGA()->cols() - 1);
     report->show();
     report->raise();

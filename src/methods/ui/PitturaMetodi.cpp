@@ -139,7 +139,7 @@ void scriviCasiScelti(core::ui::Grid &popup, const std::vector<CasoMetodo> &casi
 void segna(core::ui::Grid &grid, const CellRange &celle)
 {
     grid.clearBorders(CellRange{grid.fixedRows(), 0, grid.rows() - 1, grid.cols() - 1});
-    grid.setBorder(celle, QColor(255, 0, 0), 2);
+    grid.setBorder(celle, core::vbcolour::Rosso, 2);
 }
 
 void svuotaStatistiche(core::ui::Grid &fgstat, core::ui::Grid &fg5, core::ui::Grid &fg12)
@@ -226,7 +226,7 @@ void numeriSenzaConteggi(core::ui::Grid &fgc1)
         fgc1.model().setRowTexts(n, QStringList(13, QString()));
         fgc1.model().setNumber(n, 0, n);
         for (int c = 0; c < fgc1.cols(); ++c) {
-            fgc1.model().setBackground(n, c, QColor());
+            fgc1.model().setBackground(n, c, std::nullopt);
             fgc1.model().setBold(n, c, false);
         }
     }

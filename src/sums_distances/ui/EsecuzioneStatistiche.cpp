@@ -196,9 +196,9 @@ void EsecuzioneStatistiche::vediPrevisioni() const
     report->svuota();
     for (const RigaReport &riga : reportPrevisioni(
              m_previsioni.previsioni, m_previsioni.numeroEstrazioni, m_previsioni.colpi))
-        report->aggiungiRiga(
-            QString::fromStdString(riga.testo), riga.intestazione,
-            riga.intestazione ? core::ui::Colours::toQColor(SfondoIntestazioneReport) : QColor());
+        report->aggiungiRiga(QString::fromStdString(riga.testo), riga.intestazione,
+                             riga.intestazione ? std::optional(SfondoIntestazioneReport)
+                                               : std::nullopt);
     report->FGA()->autoSize(0, report->FGA()->cols() - 1);
     report->show();
     report->raise();

@@ -316,7 +316,7 @@ void TestGrid::painting()
         m.setFloodPercent(2, 1, 250);
         break;
     case 3:
-        m.setBorder(core::ui::CellRange{2, 1, 2, 2}, QColor(Qt::red), 2);
+        m.setBorder(core::ui::CellRange{2, 1, 2, 2}, core::vbcolour::Rosso, 2);
         break;
     default:
         grid.setHighlightSelection(kind == 5);
@@ -446,7 +446,7 @@ void TestGrid::doubleClickedCellShowsItsOwnColour()
         grid.setColWidth(c, 600);
     grid.setHighlightSelection(false);
     const QColor mark(0xFF, 0x00, 0x00);
-    grid.model().setBackground(2, 1, mark);
+    grid.model().setBackground(2, 1, core::vbcolour::Rosso);
     grid.model().setText(2, 1, QStringLiteral("7"));
     grid.resize(300, 150);
     grid.show();
