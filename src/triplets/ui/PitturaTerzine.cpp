@@ -154,7 +154,7 @@ void scriviCompatto(core::ui::Grid &fg2, core::ui::Grid &fg1,
             d.setBackground(r, triplets::colonna::Testa, triplets::testaCaso(lab, vista, i));
             // A case in play: a red outline round its row.
             if (vista.inGioco[static_cast<std::size_t>(i)])
-                d.setBorder(CellRange{r, 0, r, fg1.cols() - 1}, triplets::CorniceInGioco, 1);
+                d.setBorder(CellRange{r, 0, r, fg1.cols() - 1}, core::palette::CorniceInGioco, 1);
         }
     }
     fg2.autoSize(0, fg2.cols() - 1);
