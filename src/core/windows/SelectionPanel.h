@@ -27,6 +27,7 @@ namespace core::windows {
 // The panel across the top of the main window ("Picture1"): the toolbar
 // buttons and the controls of the shared selection. It paints itself from the
 // shared selection model and turns every click into a change of the model.
+// A window of the domain, it speaks Italian, its controls named as designed.
 
 class SelectionPanel : public QWidget
 {
@@ -40,25 +41,25 @@ public:
 
     // Range bars. Writing a value runs the bar's handler at once, as a move by
     // the user does; a value outside the bar's range is clamped.
-    void setInizio(int draw);
-    void setFine(int draw);
+    void setInizio(int estrazione);
+    void setFine(int estrazione);
     int inizio() const;
     int fine() const;
     // After the archive grows or shrinks: the range end moves to the newest
     // draw, and the bars, their labels and the count of draws follow.
-    void aggiornaMassimo(int newest);
+    void aggiornaMassimo(int ultima);
 
     // The count box beside "N° casi" and the progress bar.
-    void setConteggioCasi(const QString &text);
+    void setConteggioCasi(const QString &testo);
     QString conteggioCasi() const;
-    QProgressBar *progressBar() const { return m_pb1; }
+    QProgressBar *barraAvanzamento() const { return m_pb1; }
 
     // The shared selection as it stands; windows read it through
     // core::ui::MainWindow::selezione().
     Selezione selezioneDaiControlli() const;
 
     // The target value shown on the target button.
-    void setValoreSommaDistanza(int value);
+    void setValoreSommaDistanza(int valore);
     void setModoSomma(bool somma);
 
     // The boards, for windows that read or colour them.
@@ -70,30 +71,39 @@ public:
 signals:
     // A toolbar button asked for a window by its object name.
     void finestraRichiesta(const QString &objectName);
-    void targetRequested();
-    void helpRequested(int context);
-    void fineRequested();
+    // The target button (Cmddistanza) asked for the distance and sum picker.
+    void distanzaRichiesta();
+    void aiutoRichiesto(int contesto);
+    void fineRichiesta();
 
 private:
-    void buildToolbar();
-    void buildSelection();
-    void layoutPanel();
+    void creaBarraStrumenti();
+    void creaSelezione();
+    // One builder per bar of the selection.
+    void creaIntervallo();
+    void creaTavole();
+    void creaPulsantiTavole();
+    void creaCombo();
+    void creaConteggio();
+    void creaFrame1();
+    void creaTipoSomma();
+    void disponiPannello();
 
     void collegaModello();
     void mostraIntervallo();
     void mostraSelezione();
     void mostraColpi();
-    void quickRange(int size);
+    void intervalloRapido(int estrazioni);
 
-    void numeroClicked(int row, int col);
-    void ruotaClicked(int row, int col);
-    void posizioneClicked(int gruppo, int col);
-    void combo1Changed();
-    void combo2Changed();
-    void combo4Changed();
+    void numeroCliccato(int riga, int colonna);
+    void ruotaCliccata(int riga, int colonna);
+    void posizioneCliccata(int gruppo, int colonna);
+    void combo1Cambiata();
+    void combo2Cambiata();
+    void combo4Cambiata();
 
     core::ui::SharedSelection &m_selezione;
-    QList<QToolButton *> m_toolbar;
+    QList<QToolButton *> m_barraStrumenti;
     QToolButton *m_command21 = nullptr;
     QToolButton *m_cmdHelp = nullptr;
     QPushButton *m_command45 = nullptr;
