@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -28,7 +27,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace core::windows {
 
@@ -404,78 +402,6 @@ void SelectionPanel::creaTipoSomma()
             [this](bool scelto) { m_selezione.setTriploSommativo(scelto); });
 }
 
-// Two rows in 1545 twips: the toolbar, wheels, options, colpi, positions and
-// range above; the number board, Frame1 and the right-hand buttons below.
-void SelectionPanel::disponiPannello()
-{
-    auto colonna = [](std::initializer_list<QLayoutItem *> parti) {
-        auto *box = new QVBoxLayout;
-        box->setSpacing(1);
-        for (QLayoutItem *parte : parti)
-            box->addItem(parte);
-        return box;
-    };
-    auto fila = [](std::initializer_list<QLayoutItem *> parti) {
-        auto *box = new QHBoxLayout;
-        box->setSpacing(2);
-        for (QLayoutItem *parte : parti)
-            box->addItem(parte);
-        return box;
-    };
-    auto w = [](QWidget *widget) { return new QWidgetItem(widget); };
-
-    auto *filaBarra = new QHBoxLayout;
-    filaBarra->setSpacing(2);
-    for (QToolButton *pulsante : m_barraStrumenti)
-        filaBarra->addWidget(pulsante);
-    QVBoxLayout *colonnaBarra = colonna({filaBarra, w(m_pb1)});
-
-    auto *casi = new QLabel(QStringLiteral("N° casi"), this);
-    QVBoxLayout *colonnaRuote =
-        colonna({fila({w(m_fgi), colonna({w(m_command13), w(m_command14)})}),
-                 fila({w(m_combo2), w(casi), w(m_label1)})});
-    QVBoxLayout *colonnaOpzioni = colonna({w(m_optts), w(m_optsc)});
-    QVBoxLayout *colonnaColpi =
-        colonna({w(new QLabel(QStringLiteral("Colpi"), this)), w(m_combo4)});
-
-    auto *posizioni = new QGridLayout;
-    posizioni->setSpacing(1);
-    posizioni->addWidget(m_label2, 0, 0);
-    posizioni->addWidget(m_fgp1, 0, 1);
-    posizioni->addWidget(m_label7, 1, 0);
-    posizioni->addWidget(m_fgp2, 1, 1);
-    posizioni->addLayout(fila({w(new QLabel(QStringLiteral("Posizioni"), this)), w(m_combo1)}), 2,
-                         0, 1, 2);
-
-    auto *rapidi = fila({w(m_label6)});
-    for (QLabel *etichetta : m_labelX)
-        rapidi->addWidget(etichetta);
-    rapidi->addStretch();
-    QVBoxLayout *intervallo = colonna({w(m_sceltaInizio), rapidi, w(m_sceltaFine)});
-
-    auto *sopra = new QHBoxLayout;
-    sopra->setSpacing(7);
-    for (QLayout *parte : std::initializer_list<QLayout *>{
-             colonnaBarra, colonnaRuote, colonnaOpzioni, colonnaColpi, posizioni, intervallo})
-        sopra->addLayout(parte);
-    sopra->addStretch(1);
-
-    auto *sotto = new QHBoxLayout;
-    sotto->setSpacing(8);
-    sotto->addWidget(m_fg3);
-    sotto->addLayout(colonna({w(m_command12), w(m_command11)}));
-    sotto->addStretch(1);
-    sotto->addWidget(m_frame1);
-    sotto->addLayout(fila({w(m_command21), w(m_cmdHelp), w(m_command45)}));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(3, 2, 3, 2);
-    layout->setSpacing(2);
-    layout->addLayout(sopra);
-    layout->addLayout(sotto);
-    setAutoFillBackground(true);
-}
-
 void SelectionPanel::carica()
 {
     core::ui::GridModel *modelloRuote = &m_fgi->model();
@@ -539,37 +465,6 @@ void SelectionPanel::collegaModello()
             &SelectionPanel::mostraColpi);
     connect(&m_selezione, &core::ui::SharedSelection::avanzamentoCambiato, this,
             &SelectionPanel::mostraColpi);
-}
-
-void SelectionPanel::setInizio(int estrazione)
-{
-    m_selezione.setInizio(estrazione);
-}
-void SelectionPanel::setFine(int estrazione)
-{
-    m_selezione.setFine(estrazione);
-}
-int SelectionPanel::inizio() const
-{
-    return m_selezione.inizio();
-}
-int SelectionPanel::fine() const
-{
-    return m_selezione.fine();
-}
-
-void SelectionPanel::aggiornaMassimo(int)
-{
-    m_selezione.archivioCambiato();
-}
-
-void SelectionPanel::setConteggioCasi(const QString &testo)
-{
-    m_selezione.setConteggioCasi(testo);
-}
-QString SelectionPanel::conteggioCasi() const
-{
-    return m_selezione.conteggioCasi();
 }
 
 // The bars, their labels and the count of draws show the model's range.
@@ -679,21 +574,6 @@ void SelectionPanel::combo4Cambiata()
 {
     if (const auto colpi = leggiColpi(m_combo4->currentText().toStdString()))
         m_selezione.setColpi(*colpi);
-}
-
-void SelectionPanel::setValoreSommaDistanza(int valore)
-{
-    m_selezione.setValoreSommaDistanza(valore);
-}
-
-void SelectionPanel::setModoSomma(bool somma)
-{
-    m_selezione.setModoSomma(somma);
-}
-
-Selezione SelectionPanel::selezioneDaiControlli() const
-{
-    return m_selezione.selezione();
 }
 
 } // namespace core::windows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Selezione.h"
+#include "core/ui/SharedSelection.h"
 
 #include <QWidget>
 
@@ -19,8 +20,7 @@ class DrawChooser;
 }
 namespace core::ui {
 class Grid;
-class SharedSelection;
-} // namespace core::ui
+}
 
 namespace core::windows {
 
@@ -41,26 +41,26 @@ public:
 
     // Range bars. Writing a value runs the bar's handler at once, as a move by
     // the user does; a value outside the bar's range is clamped.
-    void setInizio(int estrazione);
-    void setFine(int estrazione);
-    int inizio() const;
-    int fine() const;
+    void setInizio(int estrazione) { m_selezione.setInizio(estrazione); }
+    void setFine(int estrazione) { m_selezione.setFine(estrazione); }
+    int inizio() const { return m_selezione.inizio(); }
+    int fine() const { return m_selezione.fine(); }
     // After the archive grows or shrinks: the range end moves to the newest
     // draw, and the bars, their labels and the count of draws follow.
-    void aggiornaMassimo(int ultima);
+    void aggiornaMassimo(int /*ultima*/) { m_selezione.archivioCambiato(); }
 
     // The count box beside "N° casi" and the progress bar.
-    void setConteggioCasi(const QString &testo);
-    QString conteggioCasi() const;
+    void setConteggioCasi(const QString &testo) { m_selezione.setConteggioCasi(testo); }
+    QString conteggioCasi() const { return m_selezione.conteggioCasi(); }
     QProgressBar *barraAvanzamento() const { return m_pb1; }
 
     // The shared selection as it stands; windows read it through
     // core::ui::MainWindow::selezione().
-    Selezione selezioneDaiControlli() const;
+    Selezione selezioneDaiControlli() const { return m_selezione.selezione(); }
 
     // The target value shown on the target button.
-    void setValoreSommaDistanza(int valore);
-    void setModoSomma(bool somma);
+    void setValoreSommaDistanza(int valore) { m_selezione.setValoreSommaDistanza(valore); }
+    void setModoSomma(bool somma) { m_selezione.setModoSomma(somma); }
 
     // The boards, for windows that read or colour them.
     core::ui::Grid *numeri() const { return m_fg3; }
