@@ -3,6 +3,7 @@
 #include "core/VbColour.h"
 
 #include <array>
+#include <optional>
 
 namespace core {
 
@@ -59,6 +60,24 @@ inline constexpr Colour TestaPositivo = Blu;
 inline constexpr Colour TestaInGioco = Rosso;
 inline constexpr Colour PrevisioneInGioco = vbcolour::rgb(255, 150, 150);
 inline constexpr Colour CorniceInGioco = Rosso;
+
+// The background of a forecast cell for where it came out, for the outcome
+// enums of the analyses (Nessuna, PrimaRuota, SecondaRuota, Entrambe); none
+// when it did not come out, so the cell keeps the grid's own colour.
+template <typename Uscita> constexpr std::optional<Colour> coloreUscita(Uscita uscita)
+{
+    switch (uscita) {
+    case Uscita::PrimaRuota:
+        return EsitoPrimaRuota;
+    case Uscita::SecondaRuota:
+        return EsitoSecondaRuota;
+    case Uscita::Entrambe:
+        return EsitoEntrambe;
+    case Uscita::Nessuna:
+        break;
+    }
+    return std::nullopt;
+}
 
 } // namespace palette
 

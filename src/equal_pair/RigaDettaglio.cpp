@@ -17,21 +17,6 @@ std::string sigla(int ruota)
                                                    : std::string();
 }
 
-std::optional<core::vbcolour::Colour> coloreAmbata(Uscita u)
-{
-    switch (u) {
-    case Uscita::PrimaRuota:
-        return core::palette::EsitoPrimaRuota;
-    case Uscita::SecondaRuota:
-        return core::palette::EsitoSecondaRuota;
-    case Uscita::Entrambe:
-        return core::palette::EsitoEntrambe;
-    case Uscita::Nessuna:
-        break;
-    }
-    return std::nullopt;
-}
-
 void testi(RigaDettaglio &r, const CasoAmboUguale &c)
 {
     const Previsione &p = c.previsione;
@@ -98,7 +83,7 @@ RigaDettaglio rigaDettaglio(const CasoAmboUguale &caso, Esito esito)
     RigaDettaglio r;
     testi(r, caso);
     // What the check coloured.
-    r[colonna::Ambata].sfondo = coloreAmbata(caso.uscitaAmbata);
+    r[colonna::Ambata].sfondo = core::palette::coloreUscita(caso.uscitaAmbata);
     if (caso.uscitoAbbinamento1)
         r[26].sfondo = core::palette::Ciano;
     if (caso.uscitoAbbinamento2)
