@@ -23,18 +23,18 @@ namespace core::windows {
 void SelectionPanel::disponiPannello()
 {
     auto colonna = [](std::initializer_list<QLayoutItem *> parti) {
-        auto *box = new QVBoxLayout;
-        box->setSpacing(1);
+        auto *pila = new QVBoxLayout;
+        pila->setSpacing(1);
         for (QLayoutItem *parte : parti)
-            box->addItem(parte);
-        return box;
+            pila->addItem(parte);
+        return pila;
     };
     auto fila = [](std::initializer_list<QLayoutItem *> parti) {
-        auto *box = new QHBoxLayout;
-        box->setSpacing(2);
+        auto *pila = new QHBoxLayout;
+        pila->setSpacing(2);
         for (QLayoutItem *parte : parti)
-            box->addItem(parte);
-        return box;
+            pila->addItem(parte);
+        return pila;
     };
     auto w = [](QWidget *widget) { return new QWidgetItem(widget); };
 

@@ -70,7 +70,7 @@ public:
 
 signals:
     // A toolbar button asked for a window by its object name.
-    void finestraRichiesta(const QString &objectName);
+    void finestraRichiesta(const QString &nomeOggetto);
     // The target button (Cmddistanza) asked for the distance and sum picker.
     void distanzaRichiesta();
     void aiutoRichiesto(int contesto);
