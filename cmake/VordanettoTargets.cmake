@@ -49,7 +49,10 @@ function(vordanetto_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   _vordanetto_check(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine TIMEOUT 300)
+  # NO_PRETTY_VALUES: a parameterised case is named by its index, not by a
+  # dump of its parameter's bytes, so that its name is the same on every run.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                       PROPERTIES LABELS engine TIMEOUT 300)
 endfunction()
 
 # Qt Test program for a window, run on the offscreen platform. SCREENS lists

@@ -3,40 +3,80 @@
 #include "core/VbColour.h"
 
 #include <array>
+#include <optional>
 
 namespace core {
 
-// The named cell colours that the main window builds at loading for every
-// window, and the five highlight colours chosen by a count of hits.
+// Every named cell colour of the windows, each written once: the old
+// platform's named colours, the shades that the main window builds at loading
+// for every window, the five highlight colours chosen by a count of hits, and
+// the outcome colours that the detail grids of the analyses share.
 namespace palette {
 
 using vbcolour::Colour;
 
+using vbcolour::Bianco;
+using vbcolour::Blu;
+using vbcolour::Ciano;
+using vbcolour::Giallo;
+using vbcolour::Nero;
+using vbcolour::Rosso;
+using vbcolour::Verde;
+
 inline constexpr Colour GialloChiaro{0x00C0FFFF};
 inline constexpr Colour GialloMedio{0x0080FFFF};
-inline constexpr Colour Giallo{0x0000FFFF};
 inline constexpr Colour VerdeChiaro{0x00C0FFC0};
 inline constexpr Colour VerdeMedio{0x0080FF80};
-inline constexpr Colour Verde{0x0000FF00};
 inline constexpr Colour VerdeScuro{0x0000C000};
 inline constexpr Colour Rosa{0x00FF80FF};
 inline constexpr Colour ArancioChiaro{0x00C0E0FF};
 inline constexpr Colour ArancioMedio{0x0080C0FF};
 inline constexpr Colour Arancio{0x000080FF};
 inline constexpr Colour RossoChiaro{0x00C0C0FF};
+inline constexpr Colour Salmone{0x008080FF};
 inline constexpr Colour BluChiaro{0x00FFC0C0};
 inline constexpr Colour CianoChiaro{0x00FFFFC0};
+inline constexpr Colour CianoMedio{0x00FFFF80};
 
 // Indexed by a count 1..5; element 0 holds 0, as the windows index it directly.
-inline constexpr std::array<Colour, 6> ColoriEvidenza{Colour{0},          Colour{0x0080FF80},
-                                                      Colour{0x0000FFFF}, Colour{0x0080C0FF},
-                                                      Colour{0x00FFC0C0}, Colour{0x00FF80FF}};
+inline constexpr std::array<Colour, 6> ColoriEvidenza{Nero,         VerdeMedio, Giallo,
+                                                      ArancioMedio, BluChiaro,  Rosa};
 
 // The highlight of a count; a count outside 1..5 gives 0 (black), as element
 // 0 does, instead of reading past the table.
 constexpr Colour coloreEvidenza(int count)
 {
-    return count >= 1 && count <= 5 ? ColoriEvidenza[static_cast<std::size_t>(count)] : Colour{0};
+    return count >= 1 && count <= 5 ? ColoriEvidenza[static_cast<std::size_t>(count)] : Nero;
+}
+
+// Where a case's forecast came out, in the detail grids: on the first wheel,
+// on the second, on both.
+inline constexpr Colour EsitoPrimaRuota = Verde;
+inline constexpr Colour EsitoSecondaRuota = Giallo;
+inline constexpr Colour EsitoEntrambe = vbcolour::rgb(255, 120, 120);
+// The head cell of a positive case and of a case still in play; the forecast
+// cells of a case in play, and the red frame round its row.
+inline constexpr Colour TestaPositivo = Blu;
+inline constexpr Colour TestaInGioco = Rosso;
+inline constexpr Colour PrevisioneInGioco = vbcolour::rgb(255, 150, 150);
+inline constexpr Colour CorniceInGioco = Rosso;
+
+// The background of a forecast cell for where it came out, for the outcome
+// enums of the analyses (Nessuna, PrimaRuota, SecondaRuota, Entrambe); none
+// when it did not come out, so the cell keeps the grid's own colour.
+template <typename Uscita> constexpr std::optional<Colour> coloreUscita(Uscita uscita)
+{
+    switch (uscita) {
+    case Uscita::PrimaRuota:
+        return EsitoPrimaRuota;
+    case Uscita::SecondaRuota:
+        return EsitoSecondaRuota;
+    case Uscita::Entrambe:
+        return EsitoEntrambe;
+    case Uscita::Nessuna:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace palette

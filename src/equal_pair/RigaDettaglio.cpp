@@ -1,6 +1,7 @@
 #include "equal_pair/RigaDettaglio.h"
 
 #include "core/Indice.h"
+#include "core/Palette.h"
 #include "core/SigleRuote.h"
 #include "core/VbText.h"
 
@@ -14,21 +15,6 @@ std::string sigla(int ruota)
 {
     return ruota >= 0 && ruota < core::NumeroRuote ? std::string(core::SigleRuote[at(ruota)])
                                                    : std::string();
-}
-
-std::optional<core::vbcolour::Colour> coloreAmbata(Uscita u)
-{
-    switch (u) {
-    case Uscita::PrimaRuota:
-        return colori::AmbataPrima;
-    case Uscita::SecondaRuota:
-        return colori::AmbataSeconda;
-    case Uscita::Entrambe:
-        return colori::AmbataEntrambe;
-    case Uscita::Nessuna:
-        break;
-    }
-    return std::nullopt;
 }
 
 void testi(RigaDettaglio &r, const CasoAmboUguale &c)
@@ -97,11 +83,11 @@ RigaDettaglio rigaDettaglio(const CasoAmboUguale &caso, Esito esito)
     RigaDettaglio r;
     testi(r, caso);
     // What the check coloured.
-    r[colonna::Ambata].sfondo = coloreAmbata(caso.uscitaAmbata);
+    r[colonna::Ambata].sfondo = core::palette::coloreUscita(caso.uscitaAmbata);
     if (caso.uscitoAbbinamento1)
-        r[26].sfondo = colori::Abbinamento;
+        r[26].sfondo = core::palette::Ciano;
     if (caso.uscitoAbbinamento2)
-        r[27].sfondo = colori::Abbinamento;
+        r[27].sfondo = core::palette::Ciano;
     // The bands of the finished search.
     fascia(r, 4, 8, core::vbcolour::Colour{0x96FF96});
     fascia(r, 10, 14, core::vbcolour::Colour{0x96FFFF});
@@ -116,10 +102,10 @@ RigaDettaglio rigaDettaglio(const CasoAmboUguale &caso, Esito esito)
     r[colonna::Ambata].grassetto = true;
     // The summary's marks.
     if (esito == Esito::Positivo)
-        r[colonna::Testa].sfondo = colori::TestaPositivo;
+        r[colonna::Testa].sfondo = core::palette::TestaPositivo;
     if (esito == Esito::InGioco) {
-        r[colonna::Testa].sfondo = colori::TestaInGioco;
-        fascia(r, 25, 29, colori::PrevisioneInGioco);
+        r[colonna::Testa].sfondo = core::palette::TestaInGioco;
+        fascia(r, 25, 29, core::palette::PrevisioneInGioco);
     }
     return r;
 }

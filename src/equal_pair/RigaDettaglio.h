@@ -25,18 +25,6 @@ inline constexpr int Ambata = 25;
 inline constexpr int Ultima = ColonneDettaglio - 1;
 } // namespace colonna
 
-// The outcome colours of the detail grid, in the old platform's &H00BBGGRR form.
-namespace colori {
-inline constexpr core::vbcolour::Colour AmbataPrima{0x0000FF00};   // green
-inline constexpr core::vbcolour::Colour AmbataSeconda{0x0000FFFF}; // yellow
-inline constexpr core::vbcolour::Colour AmbataEntrambe{0x007878FF};
-inline constexpr core::vbcolour::Colour Abbinamento{0x00FFFF00}; // cyan
-inline constexpr core::vbcolour::Colour TestaPositivo{0x00FF0000};
-inline constexpr core::vbcolour::Colour TestaInGioco{0x000000FF};
-inline constexpr core::vbcolour::Colour PrevisioneInGioco{0x009696FF};
-inline constexpr core::vbcolour::Colour Cornice{0x000000FF};
-} // namespace colori
-
 // The distinct sums of one wheel as the grid writes them: two digits each,
 // joined by "-" ("40-20"); empty when that wheel gave no such event.
 std::string testoSomme(const SommeUscite &somme);

@@ -47,7 +47,7 @@ std::vector<EventoCronologia> cronologiaEsiti(const core::ArchivioEstrazioni &ar
                 continue;
             EventoCronologia e = evento(EventoCronologia::Tipo::Ambata, k - d, w, n);
             e.quanti = 1;
-            e.sfondi[static_cast<std::size_t>(dove - n)] = colori::PrimaRuota;
+            e.sfondi[static_cast<std::size_t>(dove - n)] = core::palette::EsitoPrimaRuota;
             eventi.push_back(e);
         }
         for (const int w : ruote) {

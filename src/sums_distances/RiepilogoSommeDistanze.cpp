@@ -1,6 +1,7 @@
 #include "sums_distances/RiepilogoSommeDistanze.h"
 
 #include "core/Indice.h"
+#include "core/Palette.h"
 #include "sums_distances/ColoriEsito.h"
 
 namespace sums_distances {
@@ -51,9 +52,9 @@ SegniRiga segniRiga(Esito esito)
 {
     switch (esito) {
     case Esito::Positivo:
-        return {colori::TestaPositivo, std::nullopt, false};
+        return {core::palette::TestaPositivo, std::nullopt, false};
     case Esito::InGioco:
-        return {colori::TestaInGioco, colori::PrevisioneInGioco, true};
+        return {core::palette::TestaInGioco, core::palette::PrevisioneInGioco, true};
     case Esito::Negativo:
         break;
     }

@@ -146,7 +146,7 @@ CellaDettaglio aspettoDettaglio(const CasoSommeDistanze &caso, bool unaRuota, in
         const Abbinamento &ab = caso.abbinamenti[static_cast<std::size_t>(c - 26)];
         cella.sfondo = coloreUscita(ab.uscita);
         if (ab.aggiunto) {
-            cella.colore = colori::TestoAggiunto;
+            cella.colore = core::palette::Rosso;
             cella.grassetto = true;
         }
     }
@@ -181,7 +181,7 @@ CellaDettaglio aspettoDettaglio(const CasoSommeDistanze &caso, bool unaRuota, in
     if (c == 0)
         cella.sfondo = coloreTesta(caso);
     if (c >= 25 && c <= 29 && !caso.positivo() && caso.inGioco)
-        cella.sfondo = colori::PrevisioneInGioco;
+        cella.sfondo = core::palette::PrevisioneInGioco;
     return cella;
 }
 

@@ -42,9 +42,6 @@ RigaDettaglio rigaCaso(const CasoBase &caso, const std::string &data, bool inGio
 std::optional<core::vbcolour::Colour> testaCaso(const LaboratorioTerzine &lab,
                                                 const VistaCompatta &vista, int i);
 
-// The red frame round the row of a case in play.
-inline constexpr core::vbcolour::Colour CorniceInGioco = core::vbcolour::rgb(255, 0, 0);
-
 // The case's row of the compact grid: the copies of the detail grid, then the
 // outcome of the chosen terzine. A counter that never grew stays empty, and so
 // does every outcome cell of a case without an outcome. Column 0 is blue for a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/Colours.h"
 #include "core/ui/GridModel.h"
 #include "core/ui/GridSource.h"
 
@@ -13,8 +14,10 @@
 // A small typed result served to a grid, and the same rows written as stored
 // cells, so that a test can hold the two side by side. Columns: 0 a label
 // ("a", "b", ...), 1 a number served as a number, 2 a date, 3 a wheel code
-// in mixed case; a row's tag gives its looks: 1 yellow with a red date, 2 a
-// bold number; column 3 has a flood bar of ten percent a row.
+// in mixed case, or a wheel's name; a row's tag gives its looks: 1 yellow with
+// a red date, 2 a bold number and a bold wheel, so that both a number and a
+// text column hold bold texts, the widest of the wheels among them; column 3
+// has a flood bar of ten percent a row.
 struct RigaServita
 {
     int numero = 0;
@@ -25,8 +28,12 @@ struct RigaServita
 
 inline std::vector<RigaServita> righeServite()
 {
-    return {{12, "05/03/2024", "BA", 0}, {3, "01/02/2019", "ca", 1},  {45, "31/12/2019", "Fi", 2},
-            {3, "02/01/2020", "ge", 0},  {-7, "07/03/2024", "BA", 1}, {100, "", "Mi", 2},
+    return {{12, "05/03/2024", "BA", 0},
+            {3, "01/02/2019", "ca", 1},
+            {45, "31/12/2019", "Nazionale", 2},
+            {3, "02/01/2020", "ge", 0},
+            {-7, "07/03/2024", "BA", 1},
+            {100, "", "Mi", 2},
             {0, "15/08/2021", "", 0}};
 }
 
@@ -71,11 +78,11 @@ public:
         if (col > 3)
             return look;
         if (tag == 1) {
-            look.background = colour(QColor(0xFF, 0xFF, 0x80));
+            look.background = colour(core::vbcolour::rgb(0xFF, 0xFF, 0x80));
             if (col == 2)
-                look.foreground = colour(QColor(Qt::red));
+                look.foreground = colour(core::vbcolour::Rosso);
         }
-        look.bold = tag == 2 && col == 1;
+        look.bold = tag == 2 && (col == 1 || col == 3);
         if (col == 3)
             look.floodPercent = static_cast<float>(10 * row);
         return look;
@@ -124,9 +131,11 @@ inline void scriviRigheServite(core::ui::GridModel &m, const std::vector<RigaSer
         for (int c = 0; c < 4; ++c) {
             const core::ui::GridSource::Look look = source.look(i, c);
             if (look.background)
-                m.setBackground(r, c, QColor::fromRgb(look.background));
+                m.setBackground(r, c,
+                                core::ui::Colours::fromQColor(QColor::fromRgb(look.background)));
             if (look.foreground)
-                m.setForeground(r, c, QColor::fromRgb(look.foreground));
+                m.setForeground(r, c,
+                                core::ui::Colours::fromQColor(QColor::fromRgb(look.foreground)));
             m.setBold(r, c, look.bold);
             m.setFloodPercent(r, c, look.floodPercent);
         }

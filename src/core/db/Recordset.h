@@ -44,8 +44,6 @@ public:
 
     bool hasCurrent() const { return m_rowid.has_value(); }
 
-    const std::vector<std::string> &fieldNames() const { return m_fields; }
-
 private:
     enum class Pending { None, AddNew, Edit };
 

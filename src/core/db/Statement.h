@@ -31,7 +31,6 @@ public:
     void reset(); // also clears the bindings
 
     int columnCount() const;
-    std::string columnName(int column) const;
     bool isNull(int column) const;
     std::string columnText(int column) const; // empty for null
     std::int64_t columnInt(int column) const;

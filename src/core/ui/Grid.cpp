@@ -438,12 +438,6 @@ void Grid::clearSelection()
     m_view->selectionModel()->clearSelection();
 }
 
-void Grid::setSelectionByRow(bool byRow)
-{
-    m_view->setSelectionBehavior(byRow ? QAbstractItemView::SelectRows
-                                       : QAbstractItemView::SelectItems);
-}
-
 void Grid::setHighlightSelection(bool highlight)
 {
     m_delegate->setHighlightSelection(highlight);

@@ -90,24 +90,19 @@ public:
     bool hasSelection() const;
     CellRange selection() const; // bounding range of the selected cells
     void clearSelection();
-    void setSelectionByRow(bool byRow);
     // Off: selected cells show their own colours, never the highlight.
     void setHighlightSelection(bool highlight);
     bool highlightSelection() const;
 
     // Sorting of the data rows, stable; a click on a fixed row's cell sorts by
     // its column when enabled, ascending first and then each way in turn.
-    void sort(int col, Qt::SortOrder order, GridModel::SortMode mode = GridModel::SortMode::Auto)
+    void sort(int col, Qt::SortOrder order, SortMode mode = SortMode::Auto)
     {
         m_model->sort(col, order, mode);
     }
     void setSortOnHeaderClick(bool enabled) { m_sortOnHeaderClick = enabled; }
 
     // Borders around a range: outline only, no inner lines.
-    void setBorder(const CellRange &range, const QColor &colour, int width)
-    {
-        m_model->setBorder(range, colour, width);
-    }
     void setBorder(const CellRange &range, vbcolour::Colour colour, int width)
     {
         m_model->setBorder(range, colour, width);

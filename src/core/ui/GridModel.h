@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/VbColour.h"
+#include "core/ui/GridCells.h"
+#include "core/ui/GridSort.h"
 #include "core/ui/GridSource.h"
 
 #include <QAbstractTableModel>
@@ -11,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace core::ui {
@@ -37,12 +38,12 @@ struct CellRange
 // ordinary cells of the model (the Grid shows them frozen above and left of
 // the data), so a header text is just text(0, col).
 //
-// Cells live in one array of plain structs, a row's cells side by side: no
-// object per cell, so that tens of thousands of styled rows fill in a few
-// milliseconds. A big result need not be stored at all: its rows can be
-// served by a GridSource (setSource), which the model asks for a cell's text
-// and look only when something reads it. Between beginBulk() and endBulk()
-// no signal is sent; the views are reset once.
+// The cells are kept by a GridCells: stored ones side by side in plain
+// structs, and the rows a GridSource serves (setSource), which the model asks
+// for a cell's text and look only when something reads it. Colours go in as
+// the windows state them (vbcolour::Colour) and come out as what shows, the
+// grid's own where a cell has none, ready to paint. Between beginBulk() and
+// endBulk() no signal is sent; the views are reset once.
 class GridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -58,10 +59,10 @@ public:
         FixedRole                     // bool: a fixed (header) cell
     };
     enum BorderEdge { LeftEdge = 1, TopEdge = 2, RightEdge = 4, BottomEdge = 8, AllEdges = 15 };
-    // Auto: numbers as numbers when every non-empty cell of the column holds
-    // one, dd/mm/yyyy dates by date when all are dates, else text without case.
-    // Numeric: by value(), an empty cell counting as 0. Text: by text, no case.
-    enum class SortMode { Auto, Numeric, Text };
+    using SortMode = core::ui::SortMode;
+    using Colour = vbcolour::Colour;
+    // A cell's own colour; none gives the cell back the grid's own.
+    using CellColour = std::optional<Colour>;
 
     static constexpr int DefaultColWidth = 960; // twips
     static constexpr int TwipsPerPixel = 15;    // on screen, at the usual 96 dpi
@@ -79,8 +80,8 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // Shape. New cells are empty; rows and columns that go lose their cells.
-    int rows() const { return m_rows; }
-    int cols() const { return m_cols; }
+    int rows() const { return m_cells.rows(); }
+    int cols() const { return m_cells.cols(); }
     void setRows(int rows);
     void setCols(int cols);
     int fixedRows() const { return m_fixedRows; }
@@ -90,7 +91,7 @@ public:
     bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
     bool contains(int row, int col) const
     {
-        return row >= 0 && row < m_rows && col >= 0 && col < m_cols;
+        return row >= 0 && row < rows() && col >= 0 && col < cols();
     }
     // Appends one row, texts from column 0 on; returns its index.
     int addRow(const QStringList &texts = {});
@@ -102,10 +103,10 @@ public:
     // the source's (a drill-down's colour). Rows added later are stored.
     // nullptr drops the served rows.
     void setSource(std::shared_ptr<const GridSource> source, int firstRow = -1);
-    const GridSource *source() const { return m_source.get(); }
+    const GridSource *source() const { return m_cells.source(); }
     // The source's row that row shows, after any sort or removal; -1 for a
     // stored row.
-    int sourceRow(int row) const;
+    int sourceRow(int row) const { return m_cells.sourceRow(row); }
     // What the served rows show in column col, as the source lists it, when
     // that is still all they show: none when the source lists nothing, a row
     // was removed, or a served cell of the column was written.
@@ -128,17 +129,13 @@ public:
     double value(int row, int col) const;
     bool hasValue(int row, int col) const;
 
-    // Looks. An invalid colour returns the cell to the grid's own colour.
-    QColor background(int row, int col) const; // what shows, own or grid's
-    void setBackground(int row, int col, const QColor &colour);
-    void setBackground(int row, int col, vbcolour::Colour colour);
-    void setBackground(const CellRange &range, const QColor &colour);
-    void setBackground(const CellRange &range, vbcolour::Colour colour);
+    // Looks: what shows, the cell's own colour or the grid's.
+    QColor background(int row, int col) const;
+    void setBackground(int row, int col, CellColour colour);
+    void setBackground(const CellRange &range, CellColour colour);
     QColor foreground(int row, int col) const;
-    void setForeground(int row, int col, const QColor &colour);
-    void setForeground(int row, int col, vbcolour::Colour colour);
-    void setForeground(const CellRange &range, const QColor &colour);
-    void setForeground(const CellRange &range, vbcolour::Colour colour);
+    void setForeground(int row, int col, CellColour colour);
+    void setForeground(const CellRange &range, CellColour colour);
     bool bold(int row, int col) const;
     void setBold(int row, int col, bool bold);
     void setBold(const CellRange &range, bool bold);
@@ -154,13 +151,11 @@ public:
     double floodPercent(int row, int col) const;
     void setFloodPercent(int row, int col, double percent);
     QColor floodColour(int row, int col) const; // own, else the grid's
-    void setFloodColour(int row, int col, const QColor &colour);
-    void setFloodColour(int row, int col, vbcolour::Colour colour);
+    void setFloodColour(int row, int col, CellColour colour);
 
     // Borders: an outline of the given width (pixels) around the range, drawn
     // inside its outer cells, with no lines between its cells.
-    void setBorder(const CellRange &range, const QColor &colour, int width);
-    void setBorder(const CellRange &range, vbcolour::Colour colour, int width);
+    void setBorder(const CellRange &range, Colour colour, int width);
     void clearBorders(const CellRange &range);
     int borderEdges(int row, int col) const;
     QColor borderColour(int row, int col) const;
@@ -175,8 +170,6 @@ public:
     // grid's minimum and maximum when those are set (0: no limit).
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
-    int colWidthMin() const { return m_colWidthMin; }
-    int colWidthMax() const { return m_colWidthMax; }
     void setColWidthMin(int twips);
     void setColWidthMax(int twips);
     bool colHidden(int col) const;
@@ -186,17 +179,17 @@ public:
 
     // The grid's own colours, shown where a cell has none.
     QColor gridBackColour() const { return m_gridBack; }
-    void setGridBackColour(const QColor &colour);
-    QColor gridForeColour() const { return m_gridFore; }
-    void setGridForeColour(const QColor &colour);
+    void setGridBackColour(Colour colour);
+    QColor gridForeColour() const { return Qt::black; }
     QColor fixedBackColour() const { return m_fixedBack; }
-    void setFixedBackColour(const QColor &colour);
+    void setFixedBackColour(Colour colour);
     QColor gridFloodColour() const { return m_gridFlood; }
-    void setGridFloodColour(const QColor &colour);
-    void setGridFloodColour(vbcolour::Colour colour);
+    void setGridFloodColour(Colour colour);
 
     // Sorting moves whole rows, keeps the order of equal keys and never moves
-    // the fixed rows. sortRows() sorts rows first..last only.
+    // the fixed rows; the order is sortOrder()'s. sortRows() sorts rows
+    // first..last only. The views' current cell and selection stay on their
+    // rows, wherever those go, as Qt's own models keep them.
     void sort(int column, Qt::SortOrder order, SortMode mode);
     void sortRows(int firstRow, int lastRow, int column, Qt::SortOrder order,
                   SortMode mode = SortMode::Auto);
@@ -232,21 +225,6 @@ signals:
     void columnFormatChanged(int first, int last);
 
 private:
-    struct Cell
-    {
-        QString text;
-        double value = 0;
-        float floodPercent = 0;
-        QRgb background = 0; // alpha 0: none of its own
-        QRgb foreground = 0;
-        QRgb floodColour = 0;
-        QRgb borderColour = 0;
-        std::uint16_t alignment = 0;
-        std::uint8_t borderWidth = 0;
-        std::uint8_t borderEdges = 0;
-        bool hasValue = false;
-        bool bold = false;
-    };
     struct Column
     {
         int width = DefaultColWidth;
@@ -254,51 +232,25 @@ private:
         std::uint16_t alignment = 0;
     };
 
-    // The cell to write: a stored row's, or a served cell made a cell of its
-    // own (from what the source gives) on its first write.
-    Cell *cellAt(int row, int col);
-    // The cell kept for (row, col); nullptr for a served cell never written.
-    const Cell *storedCell(int row, int col) const;
-    Cell servedCell(int sourceRow, int col) const;
-    // The number a cell holds of its own (setNumber's, or the source's).
-    std::optional<double> ownNumber(int row, int col) const;
-    GridSource::Look servedLook(int row, int col) const;
-    static std::uint64_t overrideKey(int sourceRow, int col)
-    {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(sourceRow)) << 32) |
-               static_cast<std::uint32_t>(col);
-    }
-    int newSlot();
-    void freeRows(int first, int last);
-    // Lets go of a source no row shows and of the slots no row uses.
-    void dropSourceWhenUnused();
     bool clampRange(const CellRange &range, CellRange &out) const;
     template <typename Change> void changeRange(const CellRange &range, Change change);
-    void setColour(const CellRange &range, QRgb Cell::*field, const QColor &colour);
+    void setColour(const CellRange &range, QRgb GridCell::*field, CellColour colour);
+    void setGridColour(QColor &field, Colour colour);
     void rowsRemoved(bool signal);
     void cellChanged(int row, int col);
     void rangeChanged(int top, int left, int bottom, int right);
+    void allChanged();
     int clampWidth(int twips) const;
     void columnsChanged(int first, int last);
+    void remapPersistent(int firstRow, const std::vector<int> &order);
 
-    int m_rows = 0;
-    int m_cols = 0;
+    GridCells m_cells;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
-    // Per row: its slot in m_cells when stored (>= 0), else -1 - the source's
-    // row it shows. Sorting and removing rows move these only.
-    std::vector<int> m_rowRefs;
-    std::vector<Cell> m_cells; // m_cols cells per slot
-    int m_slots = 0;           // m_cells.size() == m_slots * m_cols
-    std::vector<int> m_freeSlots;
-    std::shared_ptr<const GridSource> m_source;
-    int m_servedRows = 0;
-    std::unordered_map<std::uint64_t, Cell> m_overrides; // written served cells
     std::vector<Column> m_columns;
     int m_colWidthMin = 0;
     int m_colWidthMax = 0;
     QColor m_gridBack;
-    QColor m_gridFore;
     QColor m_fixedBack;
     QColor m_gridFlood;
     int m_bulk = 0;

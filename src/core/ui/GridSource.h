@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/VbColour.h"
-#include "core/ui/Colours.h"
 
 #include <QColor>
 #include <QString>
@@ -52,9 +51,11 @@ public:
     };
     virtual std::optional<std::vector<Text>> columnTexts(int /*col*/) const { return std::nullopt; }
 
-    // An opaque colour for Look, from any QColor (invalid: none).
-    static QRgb colour(const QColor &c) { return c.isValid() ? (c.rgb() | 0xFF000000u) : 0u; }
-    static QRgb colour(vbcolour::Colour c) { return colour(Colours::toQColor(c)); }
+    // An opaque colour for Look (none: the grid's own).
+    static QRgb colour(std::optional<vbcolour::Colour> c)
+    {
+        return c ? qRgb(c->red(), c->green(), c->blue()) : 0u;
+    }
 };
 
 } // namespace core::ui

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/CellaDettaglio.h"
-#include "core/ui/Colours.h"
 #include "core/ui/GridModel.h"
 #include "core/ui/GridSource.h"
 
-#include <QColor>
 #include <QString>
 
 #include <algorithm>
@@ -38,19 +36,12 @@ void scriviCelle(GridModel &model, int row, const Celle &celle, int prima = 0,
     }
 }
 
-// A colour of the presentation as the grid takes it; none: an invalid colour,
-// which leaves the grid's own.
-inline QColor coloreCella(const std::optional<vbcolour::Colour> &c)
-{
-    return c ? Colours::toQColor(*c) : QColor();
-}
-
 // How a served cell looks, as scriviCelle would write it into a grid.
 inline GridSource::Look aspetto(const CellaDettaglio &cella)
 {
     GridSource::Look l;
-    l.background = GridSource::colour(coloreCella(cella.sfondo));
-    l.foreground = GridSource::colour(coloreCella(cella.colore));
+    l.background = GridSource::colour(cella.sfondo);
+    l.foreground = GridSource::colour(cella.colore);
     l.bold = cella.grassetto;
     return l;
 }

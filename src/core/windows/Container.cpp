@@ -52,9 +52,9 @@ Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
 
     connect(m_panel, &SelectionPanel::finestraRichiesta, this,
             [this](const QString &name) { apriFinestra(name); });
-    connect(m_panel, &SelectionPanel::targetRequested, this, &Container::apriDistanze);
-    connect(m_panel, &SelectionPanel::helpRequested, this, &Container::helpRequested);
-    connect(m_panel, &SelectionPanel::fineRequested, this, &Container::fine);
+    connect(m_panel, &SelectionPanel::distanzaRichiesta, this, &Container::apriDistanze);
+    connect(m_panel, &SelectionPanel::aiutoRichiesto, this, &Container::helpRequested);
+    connect(m_panel, &SelectionPanel::fineRichiesta, this, &Container::fine);
 }
 
 bool Container::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Selezione.h"
+#include "core/ui/SharedSelection.h"
 
 #include <QWidget>
 
@@ -19,14 +20,14 @@ class DrawChooser;
 }
 namespace core::ui {
 class Grid;
-class SharedSelection;
-} // namespace core::ui
+}
 
 namespace core::windows {
 
 // The panel across the top of the main window ("Picture1"): the toolbar
 // buttons and the controls of the shared selection. It paints itself from the
 // shared selection model and turns every click into a change of the model.
+// A window of the domain, it speaks Italian, its controls named as designed.
 
 class SelectionPanel : public QWidget
 {
@@ -40,28 +41,26 @@ public:
 
     // Range bars. Writing a value runs the bar's handler at once, as a move by
     // the user does; a value outside the bar's range is clamped.
-    void setInizio(int draw);
-    void setFine(int draw);
-    int inizio() const;
-    int fine() const;
+    void setInizio(int estrazione) { m_selezione.setInizio(estrazione); }
+    void setFine(int estrazione) { m_selezione.setFine(estrazione); }
+    int inizio() const { return m_selezione.inizio(); }
+    int fine() const { return m_selezione.fine(); }
     // After the archive grows or shrinks: the range end moves to the newest
     // draw, and the bars, their labels and the count of draws follow.
-    void aggiornaMassimo(int newest);
+    void aggiornaMassimo(int /*ultima*/) { m_selezione.archivioCambiato(); }
 
     // The count box beside "N° casi" and the progress bar.
-    void setConteggioCasi(const QString &text);
-    QString conteggioCasi() const;
-    QProgressBar *progressBar() const { return m_pb1; }
+    void setConteggioCasi(const QString &testo) { m_selezione.setConteggioCasi(testo); }
+    QString conteggioCasi() const { return m_selezione.conteggioCasi(); }
+    QProgressBar *barraAvanzamento() const { return m_pb1; }
 
     // The shared selection as it stands; windows read it through
     // core::ui::MainWindow::selezione().
-    Selezione selezioneDaiControlli() const;
+    Selezione selezioneDaiControlli() const { return m_selezione.selezione(); }
 
     // The target value shown on the target button.
-    void setValoreSommaDistanza(int value);
-    void setModoSomma(bool somma);
-    // Colours the wheel board (as the distance and sum picker does).
-    void setRuotaColorata(int wheel, bool on);
+    void setValoreSommaDistanza(int valore) { m_selezione.setValoreSommaDistanza(valore); }
+    void setModoSomma(bool somma) { m_selezione.setModoSomma(somma); }
 
     // The boards, for windows that read or colour them.
     core::ui::Grid *numeri() const { return m_fg3; }
@@ -71,31 +70,40 @@ public:
 
 signals:
     // A toolbar button asked for a window by its object name.
-    void finestraRichiesta(const QString &objectName);
-    void targetRequested();
-    void helpRequested(int context);
-    void fineRequested();
+    void finestraRichiesta(const QString &nomeOggetto);
+    // The target button (Cmddistanza) asked for the distance and sum picker.
+    void distanzaRichiesta();
+    void aiutoRichiesto(int contesto);
+    void fineRichiesta();
 
 private:
-    void buildToolbar();
-    void buildSelection();
-    void layoutPanel();
+    void creaBarraStrumenti();
+    void creaSelezione();
+    // One builder per bar of the selection.
+    void creaIntervallo();
+    void creaTavole();
+    void creaPulsantiTavole();
+    void creaCombo();
+    void creaConteggio();
+    void creaFrame1();
+    void creaTipoSomma();
+    void disponiPannello();
 
     void collegaModello();
     void mostraIntervallo();
     void mostraSelezione();
     void mostraColpi();
-    void quickRange(int size);
+    void intervalloRapido(int estrazioni);
 
-    void numeroClicked(int row, int col);
-    void ruotaClicked(int row, int col);
-    void posizioneClicked(int gruppo, int col);
-    void combo1Changed();
-    void combo2Changed();
-    void combo4Changed();
+    void numeroCliccato(int riga, int colonna);
+    void ruotaCliccata(int riga, int colonna);
+    void posizioneCliccata(int gruppo, int colonna);
+    void combo1Cambiata();
+    void combo2Cambiata();
+    void combo4Cambiata();
 
     core::ui::SharedSelection &m_selezione;
-    QList<QToolButton *> m_toolbar;
+    QList<QToolButton *> m_barraStrumenti;
     QToolButton *m_command21 = nullptr;
     QToolButton *m_cmdHelp = nullptr;
     QPushButton *m_command45 = nullptr;

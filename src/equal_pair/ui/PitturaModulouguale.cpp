@@ -1,5 +1,6 @@
 #include "equal_pair/ui/PitturaModulouguale.h"
 
+#include "core/Palette.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriviCelle.h"
 #include "core/ui/SiglaRuota.h"
@@ -44,7 +45,8 @@ void riempiDettaglio(core::ui::Grid &fg1, std::shared_ptr<const RisultatoAmboUgu
         for (std::size_t i = 0; i < esiti.size(); ++i)
             if (esiti[i] == Esito::InGioco) {
                 const int row = 1 + static_cast<int>(i);
-                fg1.setBorder(core::ui::CellRange{row, 0, row, fg1.cols() - 1}, colori::Cornice, 1);
+                fg1.setBorder(core::ui::CellRange{row, 0, row, fg1.cols() - 1},
+                              core::palette::CorniceInGioco, 1);
             }
     }
     // The frames are drawn by selecting each row in play, from the newest up:

@@ -36,7 +36,7 @@ namespace {
 
 const QString IntestazioneDettaglio = QString::fromUtf8(methods::presentazione::IntestazioneCasi);
 const QString IntestazioneStatistiche = QStringLiteral("Ruota| 1 | 2 | 3 | 4 | 5 | TOT");
-const QColor GialloTotali(255, 255, 150);
+const core::vbcolour::Colour GialloTotali = core::vbcolour::rgb(255, 255, 150);
 
 // Heights of the convergence grids, with and without their pop-up below.
 constexpr int AltezzaRidotta = 4125; // twips
@@ -479,7 +479,7 @@ void MetodiAutore::carica()
     fgstat->setColWidth(2, 4500);
     fgstat->setExtendLastCol(true);
     fgstat->setScrollBars(false, false);
-    fgstat->model().setGridFloodColour(core::ui::Colours::toQColor(core::vbcolour::Colour{0x80FF}));
+    fgstat->model().setGridFloodColour(core::vbcolour::Colour{0x80FF});
 
     resize(14100 / 15, 8865 / 15);
     for (const std::string &voce : methods::vociElencoMetodi())

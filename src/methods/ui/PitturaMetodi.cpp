@@ -142,7 +142,7 @@ void scriviCasiScelti(core::ui::Grid &popup, const std::vector<CasoMetodo> &casi
 void segna(core::ui::Grid &grid, const CellRange &celle)
 {
     grid.clearBorders(CellRange{grid.fixedRows(), 0, grid.rows() - 1, grid.cols() - 1});
-    grid.setBorder(celle, QColor(255, 0, 0), 2);
+    grid.setBorder(celle, core::vbcolour::Rosso, 2);
 }
 
 void svuotaStatistiche(core::ui::Grid &fgstat, core::ui::Grid &fg5, core::ui::Grid &fg12)
@@ -229,7 +229,7 @@ void numeriSenzaConteggi(core::ui::Grid &fgc1)
         fgc1.model().setRowTexts(n, QStringList(13, QString()));
         fgc1.model().setNumber(n, 0, n);
         for (int c = 0; c < fgc1.cols(); ++c) {
-            fgc1.model().setBackground(n, c, QColor());
+            fgc1.model().setBackground(n, c, std::nullopt);
             fgc1.model().setBold(n, c, false);
         }
     }
@@ -347,9 +347,9 @@ void scriviReport(core::viewers::ui::INATTOx &report,
     report.svuota();
     for (const methods::RigaReportMetodi &riga : righe)
         report.aggiungiRiga(q(riga.testo), riga.titolo,
-                            !riga.titolo    ? QColor()
-                            : riga.positivo ? QColor(150, 200, 255)
-                                            : QColor(200, 255, 200));
+                            !riga.titolo    ? std::nullopt
+                            : riga.positivo ? std::optional(core::vbcolour::rgb(150, 200, 255))
+                                            : core::vbcolour::rgb(200, 255, 200));
     report.FGA()->autoSize(0, report.FGA()->cols() - 1);
 }
 

@@ -29,7 +29,7 @@ core::ui::Grid *creaGriglia(const DisegnoGriglia &disegno, QWidget *parent)
     if (disegno.coloreBarra)
         grid->model().setGridFloodColour(*disegno.coloreBarra);
     if (disegno.sfondoFisso)
-        grid->model().setFixedBackColour(core::ui::Colours::toQColor(*disegno.sfondoFisso));
+        grid->model().setFixedBackColour(*disegno.sfondoFisso);
     if (!disegno.visibile)
         grid->hide();
     return grid;

@@ -1,5 +1,6 @@
 #include "sums_distances/ui/PitturaCasi.h"
 
+#include "core/Palette.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriviCelle.h"
 #include "sums_distances/ColoriEsito.h"
@@ -11,8 +12,8 @@ namespace sums_distances::ui {
 
 void incorniciaInGioco(core::ui::Grid &grid, int row)
 {
-    grid.setBorder(core::ui::CellRange{row, 0, row, grid.cols() - 1},
-                   sums_distances::colori::Cornice, 1);
+    grid.setBorder(core::ui::CellRange{row, 0, row, grid.cols() - 1}, core::palette::CorniceInGioco,
+                   1);
 }
 
 void riempiDettaglio(core::ui::Grid &fg1,

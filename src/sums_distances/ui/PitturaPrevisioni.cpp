@@ -56,9 +56,9 @@ void riempiReport(core::viewers::ui::INATTOx &report,
     report.svuota();
     for (const sums_distances::RigaReport &riga : righe)
         report.aggiungiRiga(QString::fromStdString(riga.testo), riga.intestazione,
-                            riga.intestazione ? core::ui::Colours::toQColor(
-                                                    sums_distances::SfondoIntestazioneReport)
-                                              : QColor());
+                            riga.intestazione
+                                ? std::optional(sums_distances::SfondoIntestazioneReport)
+                                : std::nullopt);
     report.FGA()->autoSize(0, report.FGA()->cols() - 1);
 }
 

@@ -112,8 +112,7 @@ void scriviScelta(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab, 
             m.setText(r, triplets::colonna::Colpi, testo(triplets::testoColpi(lab.colpi(i))));
             // Won within the range: blue; otherwise the fixed column's own colour.
             m.setBackground(r, triplets::colonna::Testa,
-                            lab.vinto(i) ? core::ui::Colours::toQColor(core::vbcolour::Blu)
-                                         : QColor());
+                            lab.vinto(i) ? std::optional(core::vbcolour::Blu) : std::nullopt);
         }
     }
     // Only the new terzina's column and the colpi changed their contents.
@@ -157,11 +156,10 @@ void scriviCompatto(core::ui::Grid &fg2, core::ui::Grid &fg1,
                                                          vista.esiti[static_cast<std::size_t>(i)],
                                                          lab.vinto(i)),
                                   0, core::ui::TestoVuoto::Lascia);
-            d.setBackground(r, triplets::colonna::Testa,
-                            core::ui::coloreCella(triplets::testaCaso(lab, vista, i)));
+            d.setBackground(r, triplets::colonna::Testa, triplets::testaCaso(lab, vista, i));
             // A case in play: a red outline round its row.
             if (vista.inGioco[static_cast<std::size_t>(i)])
-                d.setBorder(CellRange{r, 0, r, fg1.cols() - 1}, triplets::CorniceInGioco, 1);
+                d.setBorder(CellRange{r, 0, r, fg1.cols() - 1}, core::palette::CorniceInGioco, 1);
         }
     }
     fg2.autoSize(0, fg2.cols() - 1);

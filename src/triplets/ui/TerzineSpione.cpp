@@ -183,7 +183,7 @@ void TerzineSpione::creaGriglie()
 
     m_fgRuota = selettore(this, "FgRuota", QStringList(6, QString()), {766, 10, 6 * 32 + 4, 24});
     m_fgRuota->setFont(core::ui::Fonts::font(SansSerif, 9.75, true));
-    m_fgRuota->model().setGridBackColour(core::ui::Colours::toQColor(core::palette::CianoChiaro));
+    m_fgRuota->model().setGridBackColour(core::palette::CianoChiaro);
 
     m_fg1 = griglia(this, "Fg1", 1, 15, 1, {4, 132, 600, 448});
     m_fg1->setFormatString(QStringLiteral("N°   |Estr     |Data Estraz    |Inizio   |Fine    |RU "

@@ -651,8 +651,8 @@ private slots:
         f.child<QPushButton>("Command7")->click();
         QCOMPARE(prompts.count(Kind::Message), 0);
         QVERIFY(std::filesystem::exists(f.archive().folder() / "RDMS3" / "DATI32.III"));
-        QCOMPARE(f.main()->pannello()->progressBar()->maximum(), 29);
-        QCOMPARE(f.main()->pannello()->progressBar()->value(), 20);
+        QCOMPARE(f.main()->pannello()->barraAvanzamento()->maximum(), 29);
+        QCOMPARE(f.main()->pannello()->barraAvanzamento()->value(), 20);
     }
 
     // The file dialog's answer points at the archive in use, the program

@@ -6,6 +6,7 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
+#include "core/ui/GridCellPainter.h"
 
 #include <QApplication>
 #include <QDate>
@@ -83,6 +84,7 @@ class TestGrid : public QObject
 private slots:
     void fixedCellsAreFrozenAndNeverSelected();
     void headerClickSortsAscendingThenDescending();
+    void currentCellAndSelectionStayOnTheirRowsThroughASort();
     void clicksReportTheCell();
     void topRow_data();
     void topRow();
@@ -157,6 +159,45 @@ void TestGrid::headerClickSortsAscendingThenDescending()
     QCOMPARE(labels(grid), QStringLiteral("cabd"));
     clickHeader(grid, 1);
     QCOMPARE(labels(grid), QStringLiteral("bdac"));
+}
+
+// As in Qt's own views, a sort moves the current cell and the selection with
+// the rows they are on: they keep pointing at the same data.
+void TestGrid::currentCellAndSelectionStayOnTheirRowsThroughASort()
+{
+    core::ui::Grid grid;
+    fillLabelled(grid, {"10", "9", "100", "9", "50"});
+    grid.setSortOnHeaderClick(true);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.select(CellRange{2, 1, 3, 2}); // rows "b" and "c", current cell on "b"
+    auto selectedLabels = [&grid] {
+        QString out;
+        for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+            // A row of which one cell only is selected shows as "?".
+            const bool value = grid.view()->selectionModel()->isSelected(grid.model().index(r, 1));
+            const bool other = grid.view()->selectionModel()->isSelected(grid.model().index(r, 2));
+            if (value != other)
+                out += QLatin1Char('?');
+            else if (value)
+                out += grid.model().text(r, 0);
+        }
+        return out;
+    };
+
+    clickHeader(grid, 1); // ascending: b d a e c
+    QCOMPARE(labels(grid), QStringLiteral("bdaec"));
+    QCOMPARE(grid.model().text(grid.row(), 0), QStringLiteral("b"));
+    QCOMPARE(grid.col(), 1);
+    QCOMPARE(selectedLabels(), QStringLiteral("bc"));
+
+    clickHeader(grid, 1); // descending: c e a b d
+    QCOMPARE(labels(grid), QStringLiteral("ceabd"));
+    QCOMPARE(grid.row(), 4);
+    QCOMPARE(selectedLabels(), QStringLiteral("cb"));
+    QCOMPARE(grid.selection().top(), 1);
+    QCOMPARE(grid.selection().bottom(), 4);
 }
 
 void TestGrid::clicksReportTheCell()
@@ -325,7 +366,7 @@ void TestGrid::painting()
         m.setFloodPercent(2, 1, 250);
         break;
     case 3:
-        m.setBorder(core::ui::CellRange{2, 1, 2, 2}, QColor(Qt::red), 2);
+        m.setBorder(core::ui::CellRange{2, 1, 2, 2}, core::vbcolour::Rosso, 2);
         break;
     default:
         grid.setHighlightSelection(kind == 5);
@@ -455,7 +496,7 @@ void TestGrid::doubleClickedCellShowsItsOwnColour()
         grid.setColWidth(c, 600);
     grid.setHighlightSelection(false);
     const QColor mark(0xFF, 0x00, 0x00);
-    grid.model().setBackground(2, 1, mark);
+    grid.model().setBackground(2, 1, core::vbcolour::Rosso);
     grid.model().setText(2, 1, QStringLiteral("7"));
     grid.resize(300, 150);
     grid.show();
@@ -638,6 +679,12 @@ void TestGrid::autoSizeOfServedRows()
     }
     for (int c = 0; c < 4; ++c)
         QCOMPARE(served.colWidth(c), stored.colWidth(c));
+    // The widest wheel is bold, and is measured so.
+    QFont bold = served.font();
+    bold.setBold(true);
+    const int nazionale = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Nazionale"));
+    QCOMPARE(served.colWidth(3),
+             (nazionale + 2 * core::ui::GridCellPainter::Padding + 2) * GridModel::TwipsPerPixel);
 }
 
 // The list is what sizes a served column while it still tells what the rows

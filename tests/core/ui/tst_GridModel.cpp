@@ -196,7 +196,7 @@ void TestGridModel::sortKeepsFixedRowsAndSortsOnlyTheRangeAsked()
 {
     core::ui::GridModel model;
     fillLabelled(model, {"4", "3", "2", "1"});
-    model.setBackground(1, 0, QColor(Qt::red));
+    model.setBackground(1, 0, core::vbcolour::Rosso);
     model.sortRows(0, 3, 1, Qt::AscendingOrder); // row 0 is fixed, row 4 outside
     QCOMPARE(labels(model), QStringLiteral("cbad"));
     // Whole rows move, looks included.
@@ -239,7 +239,7 @@ void TestGridModel::looksThroughStandardRoles()
     model.setFixedRows(1);
     model.setFixedCols(1);
     model.setBackground(core::ui::CellRange{1, 1, 2, 2}, core::palette::GialloMedio);
-    model.setForeground(1, 2, QColor(Qt::red));
+    model.setForeground(1, 2, core::vbcolour::Rosso);
     model.setBold(2, 1, true);
 
     const auto brush = [&](int r, int c, int role) {
@@ -260,7 +260,7 @@ void TestGridModel::looksThroughStandardRoles()
     QVERIFY(model.index(0, 2).data(core::ui::GridModel::FixedRole).toBool());
 
     // An invalid colour gives the cell back to the grid's own.
-    model.setBackground(1, 1, QColor());
+    model.setBackground(1, 1, std::nullopt);
     QCOMPARE(brush(1, 1, Qt::BackgroundRole), model.gridBackColour());
 }
 
@@ -304,7 +304,7 @@ void TestGridModel::floodBars()
     model.setGridFloodColour(core::vbcolour::Colour{0x80FF});
     model.setFloodPercent(0, 1, 150);
     model.setFloodPercent(1, 1, -20);
-    model.setFloodColour(2, 1, QColor(Qt::green));
+    model.setFloodColour(2, 1, core::vbcolour::Verde);
 
     const auto at = [&](int r, int role) { return model.index(r, 1).data(role); };
     QCOMPARE(at(0, core::ui::GridModel::FloodPercentRole).toDouble(), 150.0);
@@ -312,7 +312,7 @@ void TestGridModel::floodBars()
     QCOMPARE(at(0, core::ui::GridModel::FloodColourRole).value<QColor>(), QColor(0xFF, 0x80, 0x00));
     QCOMPARE(at(2, core::ui::GridModel::FloodColourRole).value<QColor>(), QColor(Qt::green));
     // The cell keeps its own colour when the grid's changes.
-    model.setGridFloodColour(QColor(Qt::blue));
+    model.setGridFloodColour(core::vbcolour::Blu);
     QCOMPARE(at(2, core::ui::GridModel::FloodColourRole).value<QColor>(), QColor(Qt::green));
     QCOMPARE(at(0, core::ui::GridModel::FloodColourRole).value<QColor>(), QColor(Qt::blue));
 }
@@ -342,7 +342,7 @@ void TestGridModel::bordersAroundARange()
     QCOMPARE(model.index(1, 0).data(core::ui::GridModel::BorderWidthRole).toInt(), 2);
 
     // A single cell gets all four sides; clearing a range removes every side.
-    model.setBorder(core::ui::CellRange::cell(3, 3), QColor(Qt::blue), 1);
+    model.setBorder(core::ui::CellRange::cell(3, 3), core::vbcolour::Blu, 1);
     QCOMPARE(edges(3, 3), int(E::AllEdges));
     model.clearBorders(core::ui::CellRange{1, 0, 3, 3});
     for (int r = 0; r < 4; ++r)
@@ -410,8 +410,8 @@ void TestGridModel::passesModelTester()
     model.setFixedCols(1);
     for (int r = 1; r < 6; ++r)
         model.setRowTexts(r, {QString(), QString::number(10 - r), QStringLiteral("x")});
-    model.setBackground(core::ui::CellRange{1, 1, 5, 3}, QColor(Qt::yellow));
-    model.setBorder(core::ui::CellRange{2, 0, 2, 3}, QColor(Qt::red), 1);
+    model.setBackground(core::ui::CellRange{1, 1, 5, 3}, core::vbcolour::Giallo);
+    model.setBorder(core::ui::CellRange{2, 0, 2, 3}, core::vbcolour::Rosso, 1);
     model.sort(1, Qt::AscendingOrder);
     model.removeRows(2, 2);
     model.setCols(5);
@@ -524,9 +524,9 @@ void TestGridModel::writesOverServedCellsFollowTheirRows()
 {
     core::ui::GridModel model;
     serviRighe(model, righeServite());
-    model.setBackground(3, 1, QColor(Qt::green)); // typed row 2, number 45
+    model.setBackground(3, 1, core::vbcolour::Verde); // typed row 2, number 45
     model.setText(3, 3, QStringLiteral("XX"));
-    model.setBorder(CellRange{3, 0, 3, 3}, QColor(Qt::blue), 1);
+    model.setBorder(CellRange{3, 0, 3, 3}, core::vbcolour::Blu, 1);
     QCOMPARE(model.background(3, 1), QColor(Qt::green));
     QVERIFY(model.bold(3, 1)); // the source's look under the written colour
     QCOMPARE(model.text(3, 1), QStringLiteral("45"));
@@ -560,7 +560,7 @@ void TestGridModel::servedRowsGoWithTheirRows()
     QCOMPARE(first.use_count(), 2);
 
     // A new run: new rows, the written cells of the old run gone.
-    model.setBackground(1, 1, QColor(Qt::green));
+    model.setBackground(1, 1, core::vbcolour::Verde);
     auto second = std::make_shared<SorgenteServita>(std::vector<RigaServita>{{9, "", "To", 0}});
     model.setSource(second);
     QCOMPARE(first.use_count(), 1);
@@ -601,8 +601,8 @@ void TestGridModel::passesModelTesterWhileServedRowsChange()
     intestazioneServita(model);
     model.setFixedCols(1);
     model.setSource(std::make_shared<SorgenteServita>(righeServite()));
-    model.setBackground(CellRange{2, 1, 4, 3}, QColor(Qt::green));
-    model.setBorder(CellRange{3, 0, 3, 3}, QColor(Qt::red), 1);
+    model.setBackground(CellRange{2, 1, 4, 3}, core::vbcolour::Verde);
+    model.setBorder(CellRange{3, 0, 3, 3}, core::vbcolour::Rosso, 1);
     model.sort(1, Qt::DescendingOrder);
     model.sort(2, Qt::AscendingOrder);
     model.removeRows(2, 2);
@@ -629,8 +629,8 @@ void TestGridModel::rowsAddedAfterRemovalsStartEmpty()
 {
     core::ui::GridModel model;
     fillLabelled(model, {"1", "2", "3", "4", "5", "6"});
-    model.setBackground(CellRange{1, 0, 6, 1}, QColor(Qt::green));
-    model.setBorder(CellRange{2, 0, 2, 1}, QColor(Qt::red), 1);
+    model.setBackground(CellRange{1, 0, 6, 1}, core::vbcolour::Verde);
+    model.setBorder(CellRange{2, 0, 2, 1}, core::vbcolour::Rosso, 1);
     model.removeRows(2, 1); // "b" goes
     const int added = model.addRow({QStringLiteral("n")});
     QCOMPARE(labels(model), QStringLiteral("acdefn"));

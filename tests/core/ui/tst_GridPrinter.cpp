@@ -157,7 +157,7 @@ void TestGridPrinter::extendedLastColumnFillsThePageWidth()
     grid.setExtendLastCol(extend);
     grid.setColWidth(0, 3000);
     const int row = grid.addRow({QStringLiteral("SOMMA 15   BA-CA")});
-    grid.model().setBackground(row, 0, QColor(Qt::yellow));
+    grid.model().setBackground(row, 0, core::vbcolour::Giallo);
     core::ui::GridPrinter::Options options;
     options.orientation = QPageLayout::Portrait;
     const QString path = m_dir.filePath(QStringLiteral("report-%1.pdf").arg(extend));

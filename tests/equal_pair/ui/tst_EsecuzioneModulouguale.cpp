@@ -105,8 +105,8 @@ private slots:
         QCOMPARE(pannello().conteggioCasi(), QStringLiteral("1"));
         QCOMPARE(m_window->FG2()->model().text(1, 1), QStringLiteral("1"));
         QCOMPARE(m_window->FG2()->model().text(4, 1), QStringLiteral("1"));
-        QCOMPARE(pannello().progressBar()->maximum(), 40);
-        QCOMPARE(pannello().progressBar()->value(), 25);
+        QCOMPARE(pannello().barraAvanzamento()->maximum(), 40);
+        QCOMPARE(pannello().barraAvanzamento()->value(), 25);
     }
 
     void theWheelRelationUgualiFindsNothing()

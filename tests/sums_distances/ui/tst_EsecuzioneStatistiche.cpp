@@ -146,12 +146,12 @@ private slots:
         m_main->pannello()->setInizio(1);
         core::ui::Grid *numeri = controllo<core::ui::Grid>(m_main.get(), "FG3");
         emit numeri->clicked(0, 19); // 20 off: only the cases without it remain
-        numeri->model().setBackground(0, 19, QColor(255, 255, 0));
+        numeri->model().setBackground(0, 19, core::vbcolour::Giallo);
         QVERIFY(!m_main->selezione().selezione().NumeriSelezionati[20]);
         controllo<QPushButton>(m_window, "Command9")->click();
         QCOMPARE(m_main->pannello()->conteggioCasi(), QStringLiteral("0"));
         emit numeri->clicked(0, 19); // back on
-        numeri->model().setBackground(0, 19, QColor(255, 255, 255));
+        numeri->model().setBackground(0, 19, core::vbcolour::Bianco);
         controllo<QPushButton>(m_window, "Command9")->click();
         QCOMPARE(m_main->pannello()->conteggioCasi(), QStringLiteral("2"));
         QCOMPARE(numeri->model().background(0, 19), QColor(255, 255, 255));

@@ -268,8 +268,7 @@ private slots:
         QCOMPARE(f.testo(w.FG3(), 4, 2), QStringLiteral("25") + punto + QStringLiteral("00"));
         QCOMPARE(f.testo(w.FG3(), 5, 2), QStringLiteral("75") + punto + QStringLiteral("00"));
         QCOMPARE(f.testo(w.FgP(), 0, 0), QStringLiteral("+3 / -9"));
-        QCOMPARE(w.FgP()->model().floodColour(0, 0),
-                 core::ui::Colours::toQColor(core::palette::Arancio));
+        QCOMPARE(w.FgP()->model().floodColour(0, 0), QColor(0xFF, 0x80, 0x00)); // &H000080FF
         // Every case that 7-8 could win is covered: nothing is left to count.
         QCOMPARE(w.fgx()->rows(), 1);
         QCOMPARE(w.laboratorio().scelte(), 1);

@@ -206,7 +206,7 @@ private slots:
         // 40: in the windows of 20 (at 22) and 12 and 8 (at 14, on two wheels).
         QCOMPARE(s.testo(w.FgE(), 1, 0), QStringLiteral("40"));
         QCOMPARE(s.testo(w.FgE(), 1, 1) + s.testo(w.FgE(), 1, 2), QStringLiteral("35"));
-        QCOMPARE(s.sfondo(w.FgE(), 1, 0), core::palette::ArancioMedio);
+        QCOMPARE(s.sfondo(w.FgE(), 1, 0), core::vbcolour::Colour{0x0080C0FF});
 
         emit w.FgE()->doubleClicked(1, 0);
         QCOMPARE(s.testo(fg1, 2, 12) + s.testo(fg1, 2, 13), QStringLiteral("2BC"));

@@ -120,7 +120,7 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
     connect(m_fg3, &core::ui::Grid::clicked, this, &Estrazioni_minielenco::cellaCliccata);
     connect(m_command81, &QToolButton::clicked, this, [this] {
         azzeraMarcature();
-        m_fg3->model().setBackground(core::ui::CellRange{1, 0, 11, 0}, QColor());
+        m_fg3->model().setBackground(core::ui::CellRange{1, 0, 11, 0}, std::nullopt);
     });
 
     // Loading: the wheel codes, then the newest draw.

@@ -82,30 +82,30 @@ void FRMControllo::completa()
     m_fg1->autoSize(0, m_fg1->cols() - 1);
 }
 
-QColor FRMControllo::sfondo(Colpo kind)
+vbcolour::Colour FRMControllo::sfondo(Colpo kind)
 {
     switch (kind) {
     case Colpo::Ambata:
-        return core::ui::Colours::toQColor(FondoAmbata);
+        return FondoAmbata;
     case Colpo::AmboSecco:
-        return core::ui::Colours::toQColor(FondoAmbo);
+        return FondoAmbo;
     case Colpo::Quartina:
         break;
     }
-    return core::ui::Colours::toQColor(FondoQuartina);
+    return FondoQuartina;
 }
 
-QColor FRMControllo::testo(Colpo kind)
+vbcolour::Colour FRMControllo::testo(Colpo kind)
 {
     switch (kind) {
     case Colpo::Ambata:
-        return core::ui::Colours::toQColor(vbcolour::Colour{0x000000FF});
+        return vbcolour::Colour{0x000000FF};
     case Colpo::AmboSecco:
-        return core::ui::Colours::toQColor(vbcolour::Colour{0x00FF0000});
+        return vbcolour::Colour{0x00FF0000};
     case Colpo::Quartina:
         break;
     }
-    return core::ui::Colours::toQColor(vbcolour::rgb(0, 100, 0));
+    return vbcolour::rgb(0, 100, 0);
 }
 
 } // namespace core::viewers::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/VbColour.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -31,8 +33,8 @@ public:
     void completa();
     // The legend colour of a kind of hit (the number cells' background) and
     // the text colour of the numbers that make it.
-    static QColor sfondo(Colpo kind);
-    static QColor testo(Colpo kind);
+    static vbcolour::Colour sfondo(Colpo kind);
+    static vbcolour::Colour testo(Colpo kind);
 
 private:
     void nascondiIndici();

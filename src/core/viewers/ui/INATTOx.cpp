@@ -62,12 +62,13 @@ void INATTOx::svuota()
     m_fga->setRows(0);
 }
 
-int INATTOx::aggiungiRiga(const QString &line, bool bold, const QColor &background)
+int INATTOx::aggiungiRiga(const QString &line, bool bold,
+                          std::optional<vbcolour::Colour> background)
 {
     const int row = m_fga->addRow({line});
     if (bold)
         m_fga->model().setBold(row, 0, true);
-    if (background.isValid())
+    if (background)
         m_fga->model().setBackground(row, 0, background);
     return row;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QColor>
+#include "core/VbColour.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QToolButton;
 
@@ -32,7 +35,8 @@ public:
     // A new report replaces the whole former one.
     void svuota();
     // Appends a line; returns its row.
-    int aggiungiRiga(const QString &line, bool bold = false, const QColor &background = {});
+    int aggiungiRiga(const QString &line, bool bold = false,
+                     std::optional<vbcolour::Colour> background = std::nullopt);
     QStringList righe() const;
 
     // Where printing writes its PDF on a machine without a printer; the

@@ -54,9 +54,9 @@ private slots:
         w.coloraColonne();
         const core::ui::GridModel &m = w.Fg1()->model();
         QCOMPARE(m.rows(), 2);
-        QCOMPARE(m.background(1, 5), core::ui::Colours::toQColor(core::palette::BluChiaro));
-        QCOMPARE(m.background(1, 7), core::ui::Colours::toQColor(core::palette::BluChiaro));
-        QCOMPARE(m.background(1, 3), core::ui::Colours::toQColor(core::palette::CianoChiaro));
+        QCOMPARE(m.background(1, 5), QColor(0xC0, 0xC0, 0xFF)); // &H00FFC0C0
+        QCOMPARE(m.background(1, 7), QColor(0xC0, 0xC0, 0xFF));
+        QCOMPARE(m.background(1, 3), QColor(0xC0, 0xFF, 0xFF)); // &H00FFFFC0
         QVERIFY(m.bold(1, 4));
         QVERIFY(!m.bold(1, 6));
         fixture::screenshot(&w, QStringLiteral("FrmEvoluzione"));
@@ -145,16 +145,16 @@ private slots:
     {
         QCOMPARE(core::viewers::ui::FRMControllo::sfondo(
                      core::viewers::ui::FRMControllo::Colpo::AmboSecco),
-                 QColor(220, 220, 255));
+                 core::vbcolour::rgb(220, 220, 255));
         QCOMPARE(
             core::viewers::ui::FRMControllo::testo(core::viewers::ui::FRMControllo::Colpo::Ambata),
-            QColor(255, 0, 0));
+            core::vbcolour::rgb(255, 0, 0));
         QCOMPARE(core::viewers::ui::FRMControllo::testo(
                      core::viewers::ui::FRMControllo::Colpo::AmboSecco),
-                 QColor(0, 0, 255));
+                 core::vbcolour::rgb(0, 0, 255));
         QCOMPARE(core::viewers::ui::FRMControllo::testo(
                      core::viewers::ui::FRMControllo::Colpo::Quartina),
-                 QColor(0, 100, 0));
+                 core::vbcolour::rgb(0, 100, 0));
     }
 
     void reportIsATopLevelWindowAndANewReportReplacesTheOld()
@@ -168,7 +168,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             w.aggiungiRiga(QStringLiteral("riga %1").arg(i), i == 0);
         w.svuota();
-        w.aggiungiRiga(QStringLiteral("SOMMA 15   BA-CA"), true, QColor(Qt::yellow));
+        w.aggiungiRiga(QStringLiteral("SOMMA 15   BA-CA"), true, core::vbcolour::Giallo);
         QCOMPARE(w.righe(), QStringList{QStringLiteral("SOMMA 15   BA-CA")});
         QVERIFY(w.FGA()->model().bold(0, 0));
         QVERIFY(w.FGA()->font().fixedPitch() || QFontInfo(w.FGA()->font()).fixedPitch());
