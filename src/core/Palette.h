@@ -7,10 +7,12 @@
 
 namespace core {
 
-// Every named cell colour of the windows, each written once: the old
-// platform's named colours, the shades that the main window builds at loading
-// for every window, the five highlight colours chosen by a count of hits, and
-// the outcome colours that the detail grids of the analyses share.
+// Every colour the windows show, each written once: the old platform's named
+// colours, the shades that the main window builds at loading for every window,
+// the softer and darker shades of the analyses, the greys of the grid, the
+// start form's colours, the five highlight colours chosen by a count of hits,
+// and the outcome colours that the detail grids of the analyses share. Cells,
+// style sheets and painting all take their colours from here by name.
 namespace palette {
 
 using vbcolour::Colour;
@@ -37,6 +39,46 @@ inline constexpr Colour Salmone{0x008080FF};
 inline constexpr Colour BluChiaro{0x00FFC0C0};
 inline constexpr Colour CianoChiaro{0x00FFFFC0};
 inline constexpr Colour CianoMedio{0x00FFFF80};
+
+// The softer shades of the analyses' grids and reports.
+inline constexpr Colour VerdeMenta = vbcolour::rgb(150, 255, 150);
+inline constexpr Colour VerdePallido = vbcolour::rgb(200, 255, 200);
+inline constexpr Colour VerdeTenue = vbcolour::rgb(220, 255, 220);
+inline constexpr Colour GialloPaglia = vbcolour::rgb(255, 255, 150);
+inline constexpr Colour GialloCrema = vbcolour::rgb(255, 255, 170);
+inline constexpr Colour GialloPallido = vbcolour::rgb(255, 255, 200);
+inline constexpr Colour RosaAntico = vbcolour::rgb(255, 180, 180);
+inline constexpr Colour RosaPallido = vbcolour::rgb(255, 200, 200);
+inline constexpr Colour RosaTenue = vbcolour::rgb(255, 220, 220);
+inline constexpr Colour Celeste = vbcolour::rgb(150, 200, 255);
+inline constexpr Colour CianoPallido = vbcolour::rgb(200, 255, 255);
+inline constexpr Colour Pervinca = vbcolour::rgb(180, 180, 255);
+inline constexpr Colour Lavanda = vbcolour::rgb(210, 210, 255);
+inline constexpr Colour LavandaChiaro = vbcolour::rgb(220, 220, 255);
+inline constexpr Colour Magenta = vbcolour::rgb(255, 0, 255);
+
+// The dark shades of texts.
+inline constexpr Colour BluScuro = vbcolour::rgb(0, 0, 192);
+inline constexpr Colour VerdeBosco = vbcolour::rgb(0, 128, 0); // "green" of a style sheet
+inline constexpr Colour VerdePino = vbcolour::rgb(0, 125, 0);
+inline constexpr Colour VerdeCupo = vbcolour::rgb(0, 100, 0);
+
+// The greys, from the lightest: cell backgrounds, the grid's fixed cells and
+// lines, frames.
+inline constexpr Colour GrigioPerla = vbcolour::rgb(230, 230, 230);
+inline constexpr Colour GrigioChiaro = vbcolour::rgb(224, 224, 224);
+inline constexpr Colour GrigioNebbia = vbcolour::rgb(220, 220, 220);
+inline constexpr Colour Argento = vbcolour::rgb(192, 192, 192);
+inline constexpr Colour GrigioMedio = vbcolour::rgb(144, 144, 144);
+inline constexpr Colour Grigio = vbcolour::rgb(128, 128, 128); // "gray" of a style sheet
+
+// The start form: its green baize, the gold of the program's name, the pale
+// text on the baize and the dark red of the numbers on its balls.
+inline constexpr Colour VerdeTavolo = vbcolour::rgb(0, 70, 45);
+inline constexpr Colour VerdeTavoloScuro = vbcolour::rgb(0, 30, 20);
+inline constexpr Colour Oro = vbcolour::rgb(255, 215, 0);
+inline constexpr Colour VerdeNebbia = vbcolour::rgb(230, 240, 230);
+inline constexpr Colour RossoScuro = vbcolour::rgb(120, 0, 0);
 
 // Indexed by a count 1..5; element 0 holds 0, as the windows index it directly.
 inline constexpr std::array<Colour, 6> ColoriEvidenza{Nero,         VerdeMedio, Giallo,

@@ -21,7 +21,7 @@ std::optional<core::vbcolour::Colour> coloreBarra(int riga)
         return core::palette::Verde;
     case R::Terni:
     case R::AmbiATutteNumero:
-        return core::vbcolour::Colour{0xFF00FF};
+        return core::palette::Magenta;
     default:
         return std::nullopt;
     }

@@ -89,12 +89,12 @@ RigaDettaglio rigaDettaglio(const CasoAmboUguale &caso, Esito esito)
     if (caso.uscitoAbbinamento2)
         r[27].sfondo = core::palette::Ciano;
     // The bands of the finished search.
-    fascia(r, 4, 8, core::vbcolour::Colour{0x96FF96});
-    fascia(r, 10, 14, core::vbcolour::Colour{0x96FFFF});
-    fascia(r, 16, 17, core::vbcolour::Colour{0xFFD2D2});
-    fascia(r, 20, 21, core::vbcolour::Colour{0xFFD2D2});
-    fascia(r, 30, 31, core::vbcolour::Colour{0xFFB4B4});
-    fascia(r, 32, 33, core::vbcolour::Colour{0xDCDCDC});
+    fascia(r, 4, 8, core::palette::VerdeMenta);
+    fascia(r, 10, 14, core::palette::GialloPaglia);
+    fascia(r, 16, 17, core::palette::Lavanda);
+    fascia(r, 20, 21, core::palette::Lavanda);
+    fascia(r, 30, 31, core::palette::Pervinca);
+    fascia(r, 32, 33, core::palette::GrigioNebbia);
     for (const int c : {7, 8, 13, 14}) {
         r[at(c)].colore = core::vbcolour::Rosso;
         r[at(c)].grassetto = true;

@@ -38,16 +38,14 @@ std::string testoCaso(const CasoMetodo &caso, int colonna);
 inline constexpr std::array<int, 4> ColonnePrimoColpo{15, 16, 17, 25};
 
 // The formatting of the case rows after a run.
-inline constexpr core::vbcolour::Colour SfondoRuote =
-    core::vbcolour::rgb(255, 255, 170); // cols 3..6
-inline constexpr core::vbcolour::Colour SfondoAbbinamenti = core::vbcolour::rgb(255, 200, 200);
-inline constexpr core::vbcolour::Colour SfondoAmbata = core::vbcolour::rgb(255, 255, 150); // 15, 20
-inline constexpr core::vbcolour::Colour SfondoAmbi = core::vbcolour::rgb(200, 255, 200);   // 16, 21
-inline constexpr core::vbcolour::Colour SfondoQuartina =
-    core::vbcolour::rgb(200, 255, 255);                                   // 17, 22
-inline constexpr core::vbcolour::Colour SegnoPositivo{0xFF0000};          // col 0
-inline constexpr core::vbcolour::Colour SegnoInGioco{0x0000FF};           // col 1
-inline constexpr core::vbcolour::Colour SfondoAmbataPrevista{0x0000FF};   // col 11
+inline constexpr core::vbcolour::Colour SfondoRuote = core::palette::GialloCrema; // cols 3..6
+inline constexpr core::vbcolour::Colour SfondoAbbinamenti = core::palette::RosaPallido;
+inline constexpr core::vbcolour::Colour SfondoAmbata = core::palette::GialloPaglia;   // 15, 20
+inline constexpr core::vbcolour::Colour SfondoAmbi = core::palette::VerdePallido;     // 16, 21
+inline constexpr core::vbcolour::Colour SfondoQuartina = core::palette::CianoPallido; // 17, 22
+inline constexpr core::vbcolour::Colour SegnoPositivo = core::palette::Blu;           // col 0
+inline constexpr core::vbcolour::Colour SegnoInGioco = core::palette::Rosso;          // col 1
+inline constexpr core::vbcolour::Colour SfondoAmbataPrevista = core::palette::Rosso;  // col 11
 inline constexpr core::vbcolour::Colour PrimoColpo = core::palette::Rosa; // the earliest outcome
 using core::vbcolour::Bianco;
 
@@ -96,8 +94,8 @@ struct BarraStatistica
 };
 inline constexpr std::array<BarraStatistica, 8> BarreStatistiche{{
     {StatisticheMetodo::Positive, core::palette::VerdeScuro},
-    {StatisticheMetodo::Negative, core::vbcolour::Colour{0x0000FF}},
-    {StatisticheMetodo::AmbateACopertura, core::vbcolour::Colour{0x0080FF}},
+    {StatisticheMetodo::Negative, core::palette::Rosso},
+    {StatisticheMetodo::AmbateACopertura, core::palette::Arancio},
     {StatisticheMetodo::AmbiSecchiTotali, core::palette::ArancioMedio},
     {StatisticheMetodo::AmbiInSerie, core::palette::ArancioMedio},
     {StatisticheMetodo::TerniInSerie, core::palette::ArancioMedio},
@@ -107,9 +105,9 @@ inline constexpr std::array<BarraStatistica, 8> BarreStatistiche{{
 
 // The convergences: every other wheel column of the ambata counts grey, the
 // top counts light yellow, the ambi counted twice or more green.
-inline constexpr core::vbcolour::Colour SfondoColonneAlterne = core::vbcolour::rgb(230, 230, 230);
-inline constexpr core::vbcolour::Colour SfondoMassimi{0x00FFFF};
-inline constexpr core::vbcolour::Colour SfondoAmboRipetuto{0x00FF00};
+inline constexpr core::vbcolour::Colour SfondoColonneAlterne = core::palette::GrigioPerla;
+inline constexpr core::vbcolour::Colour SfondoMassimi = core::palette::Giallo;
+inline constexpr core::vbcolour::Colour SfondoAmboRipetuto = core::palette::Verde;
 
 // An ambo of the convergences: "05-48".
 std::string testoAmbo(int primo, int secondo);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CellaDettaglio.h"
-#include "core/VbColour.h"
+#include "core/Palette.h"
 #include "spy_numbers/CasiSpia.h"
 #include "spy_numbers/ClassificaRuote.h"
 #include "spy_numbers/RicercaMigliori.h"
@@ -97,7 +97,7 @@ std::array<CellaDettaglio, 5> successiPerSorte(const EsitoVerifica &esito);
 std::array<CellaDettaglio, 6> celleClassifica(const RigaClassifica &riga, int dimensione,
                                               bool colorata);
 // The R cells of the row whose play is shown, and of the others.
-inline constexpr Colour RigaClassificaScelta{0x0080C0FF};
+inline constexpr Colour RigaClassificaScelta = core::palette::ArancioMedio;
 
 // ---- the best-number searches FgZ
 
@@ -109,12 +109,12 @@ std::array<bool, ColonneMigliori> colonneNascoste(Ricerca ricerca);
 int righeMigliori(Ricerca ricerca, std::size_t trovate);
 CellaDettaglio aspettoMigliori(int colonna);
 // The text of the row whose play is shown, and of the others.
-inline constexpr Colour TestoMiglioreScelto{0x000000FF};
-inline constexpr Colour TestoMigliore{0x00000000};
+inline constexpr Colour TestoMiglioreScelto = core::palette::Rosso;
+inline constexpr Colour TestoMigliore = core::palette::Nero;
 
 // ---- companions Fg1, the play fGy and the draw strip FgRuota
 
-inline constexpr Colour NumeroAbbinamento{0x0080FFFF};
+inline constexpr Colour NumeroAbbinamento = core::palette::GialloMedio;
 
 // The play row: the wheels in cells 0..3, the numbers ascending in 4..13.
 inline constexpr int CelleGioco = 14;

@@ -19,14 +19,14 @@ std::optional<core::vbcolour::Colour> coloreBarra(int riga)
     case R::Positive:
         return core::palette::VerdeScuro;
     case R::Negative:
-        return core::vbcolour::Colour{0x0000FF};
+        return core::palette::Rosso;
     case R::AmbatePrima:
     case R::AmbateSeconda:
     case R::AmbateTotali:
         return core::palette::Verde;
     case R::TerniInCinquina:
     case R::QuaterneInCinquina:
-        return core::vbcolour::Colour{0xFF00FF};
+        return core::palette::Magenta;
     default:
         return std::nullopt;
     }

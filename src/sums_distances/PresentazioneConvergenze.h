@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VbColour.h"
+#include "core/Palette.h"
 #include "sums_distances/ConvergenzeSommeDistanze.h"
 
 #include <cstddef>
@@ -26,7 +26,7 @@ std::string cellaCoppie(const ConvergenzeSommeDistanze &c, int riga,
 
 // The wheel bands of the pair table: both columns of Cagliari, Genova,
 // Napoli, Roma and Venezia.
-inline constexpr core::vbcolour::Colour SfondoBandaCoppie = core::vbcolour::rgb(255, 255, 200);
+inline constexpr core::vbcolour::Colour SfondoBandaCoppie = core::palette::GialloPallido;
 constexpr bool colonnaFasciata(int colonna)
 {
     const int gruppo = colonna / 2;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VbColour.h"
+#include "core/Palette.h"
 #include "sums_distances/CasoSommeDistanze.h"
 #include "sums_distances/ParametriSommeDistanze.h"
 #include "sums_distances/RigaDettaglio.h"
@@ -41,10 +41,10 @@ using RigaSintetica = std::array<std::string, ColonneSintetico>;
 
 // The looks of the short grid's columns over its data rows.
 namespace coloriSintetico {
-inline constexpr core::vbcolour::Colour SfondoRuote = core::vbcolour::rgb(255, 180, 180);
-inline constexpr core::vbcolour::Colour TestoAmbata{0xFF0000}; // bold
-inline constexpr core::vbcolour::Colour SfondoAmbi = core::vbcolour::rgb(255, 255, 200);
-inline constexpr core::vbcolour::Colour SfondoCinquina = core::vbcolour::rgb(200, 255, 200);
+inline constexpr core::vbcolour::Colour SfondoRuote = core::palette::RosaAntico;
+inline constexpr core::vbcolour::Colour TestoAmbata = core::palette::Blu; // bold
+inline constexpr core::vbcolour::Colour SfondoAmbi = core::palette::GialloPallido;
+inline constexpr core::vbcolour::Colour SfondoCinquina = core::palette::VerdePallido;
 } // namespace coloriSintetico
 
 // The result of "PREVISIONI IN CORSO".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VbColour.h"
+#include "core/Palette.h"
 #include "sums_distances/PrevisioniInCorso.h"
 
 #include <array>
@@ -19,8 +19,7 @@ struct RigaReport
     friend bool operator==(const RigaReport &, const RigaReport &) = default;
 };
 
-inline constexpr core::vbcolour::Colour SfondoIntestazioneReport =
-    core::vbcolour::rgb(200, 255, 200);
+inline constexpr core::vbcolour::Colour SfondoIntestazioneReport = core::palette::VerdePallido;
 inline constexpr int RigheBloccoReport = 8;
 
 // The eight lines of a forecast: the head (draw, date, "Colpo c  di colpi"

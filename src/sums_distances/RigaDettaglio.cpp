@@ -114,15 +114,15 @@ std::string testo(const CasoSommeDistanze &caso, int c)
 std::optional<core::vbcolour::Colour> banda(int c, bool unaRuota)
 {
     if (c >= 4 && c <= 8)
-        return core::vbcolour::rgb(150, 255, 150);
+        return core::palette::VerdeMenta;
     if (c >= 10 && c <= 14)
-        return unaRuota ? core::palette::GialloMedio : core::vbcolour::rgb(255, 255, 150);
+        return unaRuota ? core::palette::GialloMedio : core::palette::GialloPaglia;
     if ((c >= 16 && c <= 17) || (c >= 20 && c <= 21))
-        return core::vbcolour::rgb(210, 210, 255);
+        return core::palette::Lavanda;
     if (c >= 30 && c <= 31)
-        return core::vbcolour::rgb(180, 180, 255);
+        return core::palette::Pervinca;
     if (c >= 32 && c <= 33)
-        return core::vbcolour::rgb(220, 220, 220);
+        return core::palette::GrigioNebbia;
     return std::nullopt;
 }
 
@@ -156,18 +156,18 @@ CellaDettaglio aspettoDettaglio(const CasoSommeDistanze &caso, bool unaRuota, in
         cella.sfondo = b;
     switch (c) {
     case 22:
-        cella.colore = core::vbcolour::Colour{0xFF0000};
+        cella.colore = core::palette::Blu;
         cella.grassetto = true;
         break;
     case 23:
-        cella.colore = core::vbcolour::rgb(0, 125, 0);
+        cella.colore = core::palette::VerdePino;
         cella.grassetto = true;
         break;
     case 7:
     case 8:
     case 13:
     case 14:
-        cella.colore = core::vbcolour::Colour{0xFF};
+        cella.colore = core::palette::Rosso;
         cella.grassetto = true;
         break;
     case 25:

@@ -12,9 +12,6 @@ namespace {
 
 using core::vbcolour::Colour;
 
-constexpr Colour VerdeCasi{0x0096FF96};
-constexpr Colour GialloCasi{0x0096FFFF};
-
 using core::at;
 
 std::string codice(int w)
@@ -43,8 +40,8 @@ RigaDettaglio rigaCaso(const CasoBase &caso, const std::string &data, bool inGio
                                  std::to_string(caso.valore)};
     for (int c = 1; c <= 15; ++c)
         r[at(c)].testo = testi[c - 1];
-    sfondo(r, 4, 8, VerdeCasi);
-    sfondo(r, 10, 14, GialloCasi);
+    sfondo(r, 4, 8, core::palette::VerdeMenta);
+    sfondo(r, 10, 14, core::palette::GialloPaglia);
     sfondo(r, 15, 15, core::palette::CianoChiaro);
     sfondo(r, colonna::Colpi, colonna::Colpi, core::palette::CianoChiaro);
     for (const int c : {7, 8, 13, 14})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VbColour.h"
+#include "core/Palette.h"
 #include "core/ui/Colours.h"
 
 #include <QLabel>
@@ -41,7 +41,7 @@ inline QLabel *riquadro(const QString &name, QWidget *parent)
     return label;
 }
 
-// A wrapped note with its own style sheet ("color: red;").
+// A wrapped note with its own style sheet (`testo(core::palette::Rosso)`).
 inline QLabel *nota(const char *text, const QString &style, QWidget *parent)
 {
     auto *label = new QLabel(QString::fromUtf8(text), parent);
@@ -54,6 +54,14 @@ inline QLabel *nota(const char *text, const QString &style, QWidget *parent)
 inline QString sfondo(core::vbcolour::Colour colour)
 {
     return QStringLiteral("background: %1;").arg(core::ui::Colours::toQColor(colour).name());
+}
+
+// The style sheet of a text colour of the palette, bold when asked.
+inline QString testo(core::vbcolour::Colour colour, bool bold = false)
+{
+    return QStringLiteral("color: %1;%2")
+        .arg(core::ui::Colours::toQColor(colour).name(),
+             bold ? QStringLiteral(" font-weight: bold;") : QString());
 }
 
 // A column without margins filling `box`.

@@ -55,7 +55,9 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
     grid->addWidget(
         controlli::nota("La data in rosso e lo sfondo di una ruota bianco identifica una "
                         "estrazione  con errori in quella ruota",
-                        "color: red; background: white;", this),
+                        controlli::testo(core::palette::Rosso) +
+                            controlli::sfondo(core::palette::Bianco),
+                        this),
         2, 1, 1, 2);
 
     m_list4 = new QListWidget(this);
@@ -78,15 +80,15 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
     auto *notes = new QWidget(this);
     auto *column = controlli::colonna(notes);
     column->addWidget(controlli::nota("L'aggiornamento automatico non è un servizio garantito",
-                                      "color: red; font-weight: bold;", notes));
+                                      controlli::testo(core::palette::Rosso, true), notes));
     column->addWidget(
         controlli::nota("Inoltre la disponibilità non è immediata ma potrebbe richiedere qualche "
                         "giorno dopo l'ultima estrazione effettuata. ",
-                        "color: blue;", notes));
+                        controlli::testo(core::palette::Blu), notes));
     column->addWidget(
         controlli::nota("Di norma, se non ci sono impedimenti, l'aggiornamento dovrebbe essere "
                         "disponibile il giorno successivo all'ultima estrazione",
-                        "color: green;", notes));
+                        controlli::testo(core::palette::VerdeBosco), notes));
     column->addWidget(
         controlli::nota("Il controllo viene effettuato nelle ultime 100 estrazioni. Per "
                         "l'archivio completo contattare il programmatore",

@@ -51,7 +51,7 @@ PaginaSalvataggi::PaginaSalvataggi(archivio &window) : m_window(window)
         controlli::nota(
             "Attenzione: questi due formati non prevedono i dati della ruota nazionale. "
             "Vengono salvate le estrazioni delle 10 ruote classiche.",
-            "color: red;", this),
+            controlli::testo(core::palette::Rosso), this),
         0, 0, 1, 3);
     auto *command10 =
         controlli::pulsante("Command10", "SALVA IN FORMATO RENDAMOS 3 (Dati.iii)", this);

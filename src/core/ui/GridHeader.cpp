@@ -1,5 +1,7 @@
 #include "core/ui/GridHeader.h"
 
+#include "core/Palette.h"
+#include "core/ui/Colours.h"
 #include "core/ui/GridModel.h"
 
 #include <QMouseEvent>
@@ -8,7 +10,7 @@
 namespace core::ui {
 
 namespace {
-const QColor FixedLine(0x90, 0x90, 0x90);
+const QColor FixedLine = Colours::toQColor(palette::GrigioMedio);
 }
 
 GridHeader::GridHeader(Qt::Orientation orientation, GridModel &cells, QWidget *parent)

@@ -1,5 +1,6 @@
 #include "core/ui/GridModel.h"
 
+#include "core/Palette.h"
 #include "core/VbText.h"
 #include "core/ui/Colours.h"
 
@@ -13,8 +14,8 @@ namespace core::ui {
 
 namespace {
 
-const QColor DefaultFixedBack(0xE0, 0xE0, 0xE0);
-const QColor DefaultFlood(0xFF, 0x80, 0x00);
+const QColor DefaultFixedBack = Colours::toQColor(palette::GrigioChiaro);
+const QColor DefaultFlood = Colours::toQColor(palette::Arancio);
 
 QColor unpacked(QRgb rgb, const QColor &fallback)
 {
@@ -31,8 +32,8 @@ QString numberText(double value)
 } // namespace
 
 GridModel::GridModel(QObject *parent)
-    : QAbstractTableModel(parent), m_gridBack(Qt::white), m_fixedBack(DefaultFixedBack),
-      m_gridFlood(DefaultFlood)
+    : QAbstractTableModel(parent), m_gridBack(Colours::toQColor(palette::Bianco)),
+      m_fixedBack(DefaultFixedBack), m_gridFlood(DefaultFlood)
 {
 }
 

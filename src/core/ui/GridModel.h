@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Palette.h"
 #include "core/VbColour.h"
+#include "core/ui/Colours.h"
 #include "core/ui/GridCells.h"
 #include "core/ui/GridSort.h"
 #include "core/ui/GridSource.h"
@@ -180,7 +182,7 @@ public:
     // The grid's own colours, shown where a cell has none.
     QColor gridBackColour() const { return m_gridBack; }
     void setGridBackColour(Colour colour);
-    QColor gridForeColour() const { return Qt::black; }
+    QColor gridForeColour() const { return Colours::toQColor(palette::Nero); }
     QColor fixedBackColour() const { return m_fixedBack; }
     void setFixedBackColour(Colour colour);
     QColor gridFloodColour() const { return m_gridFlood; }

@@ -1,6 +1,8 @@
 #include "core/ui/GridPrinter.h"
 
 #include "core/Installazione.h"
+#include "core/Palette.h"
+#include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridCellPainter.h"
 #include "core/ui/Localizzazione.h"
@@ -50,7 +52,7 @@ void applyOptions(QPrinter &printer, const GridPrinter::Options &options)
     printer.setPageMargins(QMarginsF(lr, tb, lr, tb), QPageLayout::Point);
 }
 
-const QColor GridLine(0xC0, 0xC0, 0xC0);
+const QColor GridLine = Colours::toQColor(palette::Argento);
 
 // The folder a print without a printer writes its PDF into: folder, or the
 // program folder when it is empty.
@@ -209,7 +211,7 @@ int GridPrinter::render(const Grid &grid, QPrinter &printer, const QString &page
         int top = 0;
         if (pages == 0 && titleHeight > 0) {
             painter.setFont(title.font);
-            painter.setPen(Qt::black);
+            painter.setPen(Colours::toQColor(palette::Nero));
             painter.drawText(QRectF(0, 0, titleWidth, titleHeight), title.flags, pageTitle);
             top = titleHeight;
         }

@@ -2,6 +2,7 @@
 
 #include "core/AvvioProgramma.h"
 #include "core/CaricamentoArchivio.h"
+#include "core/Palette.h"
 #include "core/SharedState.h"
 #include "core/db/DbError.h"
 #include "core/db/Statement.h"
@@ -72,8 +73,10 @@ void Inizio::buildControls()
     m_lblArchivio->setFont(bold);
     m_lblArchivio->setWordWrap(true);
     // Labels on the dark background need light text.
-    label5->setStyleSheet(QStringLiteral("color: white;"));
-    m_lblArchivio->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    label5->setStyleSheet(
+        QStringLiteral("color: %1;").arg(core::ui::Colours::toQColor(palette::Bianco).name()));
+    m_lblArchivio->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;")
+                                     .arg(core::ui::Colours::toQColor(palette::Bianco).name()));
 
     m_pb1 = new QProgressBar(this);
     m_pb1->setObjectName(QStringLiteral("pb1"));
@@ -82,29 +85,29 @@ void Inizio::buildControls()
 
     auto *command4 = m_command4 = new QPushButton(QStringLiteral("SELEZIONE ARCHIVIO"), this);
     command4->setObjectName(QStringLiteral("Command4"));
-    command4->setStyleSheet(styleFor(0x0000FFFF, 0x00000000));
+    command4->setStyleSheet(styleFor(palette::Giallo, palette::Nero));
     auto *label1 = new QLabel(
         QStringLiteral("Da utilizzare solamente al primo utilizzo del programma. Consultare "
                        "l'help in linea ------->"),
         this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
-    label1->setStyleSheet(styleFor(0x00C0FFFF, 0x000000FF));
+    label1->setStyleSheet(styleFor(palette::GialloChiaro, palette::Rosso));
     auto *help = new QToolButton(this);
     help->setObjectName(QStringLiteral("CmDHelp"));
     help->setText(QStringLiteral("?"));
     help->setToolTip(QStringLiteral("Help in linea"));
-    help->setStyleSheet(styleFor(0x000000FF, 0x00FFFFFF));
+    help->setStyleSheet(styleFor(palette::Rosso, palette::Bianco));
     help->setFixedSize(40, 40);
     auto *command3 = new QPushButton(QStringLiteral("FINE"), this);
     command3->setObjectName(QStringLiteral("Command3"));
-    command3->setStyleSheet(styleFor(0x00C0FFFF, 0x00000000));
+    command3->setStyleSheet(styleFor(palette::GialloChiaro, palette::Nero));
     auto *command2 = m_command2 = new QPushButton(QStringLiteral("PROCEDI"), this);
     command2->setObjectName(QStringLiteral("Command2"));
     // Enter goes on to the main window, unless a button with the focus
     // takes it: see impostaFuoco.
     command2->setDefault(true);
-    command2->setStyleSheet(styleFor(0x00C0FFFF, 0x00000000));
+    command2->setStyleSheet(styleFor(palette::GialloChiaro, palette::Nero));
     for (QPushButton *b : {command4, command3, command2})
         b->setMinimumHeight(40);
 
@@ -150,10 +153,10 @@ void Inizio::paintEvent(QPaintEvent *)
     // The form's background: a deep green baize with the program's name.
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor(0, 70, 45));
-    gradient.setColorAt(1, QColor(0, 30, 20));
+    gradient.setColorAt(0, core::ui::Colours::toQColor(palette::VerdeTavolo));
+    gradient.setColorAt(1, core::ui::Colours::toQColor(palette::VerdeTavoloScuro));
     painter.fillRect(rect(), gradient);
-    painter.setPen(QColor(255, 215, 0));
+    painter.setPen(core::ui::Colours::toQColor(palette::Oro));
     QFont title = font();
     title.setPointSize(40);
     title.setBold(true);
@@ -162,7 +165,7 @@ void Inizio::paintEvent(QPaintEvent *)
     QFont subtitle = font();
     subtitle.setPointSize(14);
     painter.setFont(subtitle);
-    painter.setPen(QColor(230, 240, 230));
+    painter.setPen(core::ui::Colours::toQColor(palette::VerdeNebbia));
     painter.drawText(QRect(0, 120, width(), 40), Qt::AlignCenter,
                      QStringLiteral("Studio statistico delle estrazioni del Lotto"));
     // A row of drawn balls as decoration.
@@ -178,12 +181,12 @@ void Inizio::paintEvent(QPaintEvent *)
     for (int i = 0; i < 5; ++i) {
         const QRect circle(start + i * (diameter + gap), 200, diameter, diameter);
         QRadialGradient shine(circle.center() - QPoint(10, 10), diameter);
-        shine.setColorAt(0, Qt::white);
-        shine.setColorAt(1, QColor(255, 215, 0));
+        shine.setColorAt(0, core::ui::Colours::toQColor(palette::Bianco));
+        shine.setColorAt(1, core::ui::Colours::toQColor(palette::Oro));
         painter.setBrush(shine);
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(circle);
-        painter.setPen(QColor(120, 0, 0));
+        painter.setPen(core::ui::Colours::toQColor(palette::RossoScuro));
         painter.drawText(circle, Qt::AlignCenter, QString::asprintf("%02d", numbers[i]));
     }
 }

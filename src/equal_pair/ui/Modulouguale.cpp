@@ -71,8 +71,9 @@ QToolButton *pulsanteFigura(QWidget *parent, const char *nome, const char *sugge
     button->setIcon(figura);
     if (sfondo)
         button->setStyleSheet(
-            QStringLiteral("QToolButton { background-color: %1; border: 1px solid gray; }")
-                .arg(core::ui::Colours::toQColor(core::palette::VerdeChiaro).name()));
+            QStringLiteral("QToolButton { background-color: %1; border: 1px solid %2; }")
+                .arg(core::ui::Colours::toQColor(core::palette::VerdeChiaro).name(),
+                     core::ui::Colours::toQColor(core::palette::Grigio).name()));
     return button;
 }
 

@@ -36,7 +36,6 @@ namespace {
 
 const QString IntestazioneDettaglio = QString::fromUtf8(methods::presentazione::IntestazioneCasi);
 const QString IntestazioneStatistiche = QStringLiteral("Ruota| 1 | 2 | 3 | 4 | 5 | TOT");
-const core::vbcolour::Colour GialloTotali = core::vbcolour::rgb(255, 255, 150);
 
 // Heights of the convergence grids, with and without their pop-up below.
 constexpr int AltezzaRidotta = 4125; // twips
@@ -71,10 +70,9 @@ QPushButton *pulsanteRun(QWidget *parent, const char *nome, const QString &testo
 {
     auto *b = new QPushButton(testo, parent);
     b->setObjectName(QLatin1String(nome));
-    b->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; font-weight: bold; "
-                       "padding: 3px 10px; }")
-            .arg(core::ui::Colours::toQColor(core::vbcolour::Colour{0x8080FF}).name()));
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; font-weight: bold; "
+                                    "padding: 3px 10px; }")
+                         .arg(core::ui::Colours::toQColor(core::palette::Salmone).name()));
     return b;
 }
 
@@ -261,7 +259,8 @@ void MetodiAutore::costruisci()
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setEditable(false);
-    m_combo1->setStyleSheet(QStringLiteral("QComboBox { color: blue; font-weight: bold; }"));
+    m_combo1->setStyleSheet(QStringLiteral("QComboBox { color: %1; font-weight: bold; }")
+                                .arg(core::ui::Colours::toQColor(core::palette::Blu).name()));
     auto *command13 = pulsanteRun(this, "Command13", QStringLiteral("METODO"));
     auto *command12 = pulsanteRun(this, "Command12", QStringLiteral("IN GIOCO"));
     connect(command13, &QPushButton::clicked, this, [this] { metodo(); });
@@ -283,7 +282,8 @@ void MetodiAutore::costruisci()
     for (QCheckBox *c : {m_ambata, m_treAmbi, m_quartina, m_tutte, m_nazionale})
         caselle->addWidget(c);
     m_stop = casella(this, "Ch_Stop", QStringLiteral("Stop 1° esito"), false);
-    m_stop->setStyleSheet(QStringLiteral("QCheckBox { color: blue; font-weight: bold; }"));
+    m_stop->setStyleSheet(QStringLiteral("QCheckBox { color: %1; font-weight: bold; }")
+                              .arg(core::ui::Colours::toQColor(core::palette::Blu).name()));
 
     m_sstab1 = new QTabWidget(this);
     m_sstab1->setObjectName(QStringLiteral("SSTab1"));
@@ -443,9 +443,10 @@ void MetodiAutore::carica()
     fg12->model().setText(2, 0, QStringLiteral("Seconda"));
     for (auto [g, ultima, larghezza] : {std::tuple{fg5, 12, 700}, std::tuple{fg12, 3, 800}}) {
         g->model().setBold(core::ui::CellRange{ultima, 1, ultima, 6}, true);
-        g->model().setBackground(core::ui::CellRange{ultima, 1, ultima, 6}, GialloTotali);
+        g->model().setBackground(core::ui::CellRange{ultima, 1, ultima, 6},
+                                 core::palette::GialloPaglia);
         g->model().setBold(core::ui::CellRange{1, 6, ultima, 6}, true);
-        g->model().setBackground(core::ui::CellRange{1, 6, ultima, 6}, GialloTotali);
+        g->model().setBackground(core::ui::CellRange{1, 6, ultima, 6}, core::palette::GialloPaglia);
         for (int c = 0; c <= 6; ++c) {
             g->setColWidth(c, larghezza);
             if (c >= 1)
@@ -479,7 +480,7 @@ void MetodiAutore::carica()
     fgstat->setColWidth(2, 4500);
     fgstat->setExtendLastCol(true);
     fgstat->setScrollBars(false, false);
-    fgstat->model().setGridFloodColour(core::vbcolour::Colour{0x80FF});
+    fgstat->model().setGridFloodColour(core::palette::Arancio);
 
     resize(14100 / 15, 8865 / 15);
     for (const std::string &voce : methods::vociElencoMetodi())
@@ -524,7 +525,7 @@ void MetodiAutore::carica()
     }
     fgc1->setSortOnHeaderClick(true);
     fgc1Max->model().setBold(core::ui::CellRange{1, 0, 1, 11}, true);
-    fgc1Max->model().setBackground(core::ui::CellRange{1, 0, 1, 11}, GialloTotali);
+    fgc1Max->model().setBackground(core::ui::CellRange{1, 0, 1, 11}, core::palette::GialloPaglia);
 
     // The row labels are never cut, even where they need more than 800 twips.
     fg12->autoSize(0, 0);

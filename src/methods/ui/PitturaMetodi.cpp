@@ -348,8 +348,8 @@ void scriviReport(core::viewers::ui::INATTOx &report,
     for (const methods::RigaReportMetodi &riga : righe)
         report.aggiungiRiga(q(riga.testo), riga.titolo,
                             !riga.titolo    ? std::nullopt
-                            : riga.positivo ? std::optional(core::vbcolour::rgb(150, 200, 255))
-                                            : core::vbcolour::rgb(200, 255, 200));
+                            : riga.positivo ? std::optional(core::palette::Celeste)
+                                            : core::palette::VerdePallido);
     report.FGA()->autoSize(0, report.FGA()->cols() - 1);
 }
 

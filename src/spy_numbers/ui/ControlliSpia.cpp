@@ -29,13 +29,24 @@ using core::vbcolour::Colour;
 
 namespace {
 
-constexpr Colour Rosso{0x000000FF};
-constexpr Colour Nero{0x00000000};
+using core::palette::Blu;
+using core::palette::Nero;
+using core::palette::Rosso;
+
+QString nomeColore(Colour colore)
+{
+    return core::ui::Colours::toQColor(colore).name();
+}
 
 QString stile(Colour sfondo, Colour testo = Nero)
 {
     return QStringLiteral("background-color: %1; color: %2;")
-        .arg(core::ui::Colours::toQColor(sfondo).name(), core::ui::Colours::toQColor(testo).name());
+        .arg(nomeColore(sfondo), nomeColore(testo));
+}
+
+QString bordoNero()
+{
+    return QStringLiteral("border: 1px solid %1;").arg(nomeColore(Nero));
 }
 
 core::ui::Grid *griglia(QWidget *parent, const char *nome, int righe, int colonne, int fisseR = 0,
@@ -100,7 +111,7 @@ QLabel *didascalia(QWidget *parent, const char *nome, const QString &testo,
     auto *l = new QLabel(testo, parent);
     l->setObjectName(QLatin1String(nome));
     if (rossoGrassetto)
-        l->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+        l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(nomeColore(Rosso)));
     return l;
 }
 
@@ -118,7 +129,7 @@ QWidget *costruisciStriscia(ControlliSpia &c, QWidget *finestra)
     auto *l = new QGridLayout(striscia);
     l->setContentsMargins(0, 0, 0, 0);
     c.labend = didascalia(striscia, "labend", {});
-    c.labend->setStyleSheet(stile(core::palette::ArancioChiaro, Colour{0x00FF0000}) +
+    c.labend->setStyleSheet(stile(core::palette::ArancioChiaro, Blu) +
                             QStringLiteral("font-weight: bold;"));
     c.labend->setFixedWidth(230);
     core::viewers::ui::DrawChooser::Parti parti;
@@ -149,7 +160,8 @@ QWidget *costruisciStriscia(ControlliSpia &c, QWidget *finestra)
     dimensiona(c.fgP, 375, 5 * 25 + 4, 24);
     const char *nomi[4] = {"Command2", "Command4", "Command5", "Command6"};
     for (std::size_t i = 0; i < 4; ++i) {
-        c.gruppi[i] = pulsante(striscia, nomi[i], QString::number(i + 1), Colour{0x00FFFF00}, true);
+        c.gruppi[i] =
+            pulsante(striscia, nomi[i], QString::number(i + 1), core::palette::Ciano, true);
         c.gruppi[i]->setFixedWidth(36);
     }
     c.command7 =
@@ -207,7 +219,7 @@ QWidget *costruisciSchede(ControlliSpia &c, QWidget *finestra)
     for (int i = 0; i < 6; ++i) {
         auto *b = pulsante(migliori, nomi[i],
                            QString(MembriRicerca[static_cast<std::size_t>(i)].didascalia.data()),
-                           i < 3 ? Colour{0x0080FF80} : core::palette::ArancioMedio);
+                           i < 3 ? core::palette::VerdeMedio : core::palette::ArancioMedio);
         c.ricerche[static_cast<std::size_t>(i)] = b;
         lm->addWidget(b, i / 3, i % 3);
     }
@@ -246,7 +258,7 @@ QWidget *costruisciSinistra(ControlliSpia &c, QWidget *finestra)
     c.command16 = pulsanteFigura(colonna, "Command16", QStringLiteral("Selezione formazioni"),
                                  QStyle::SP_FileDialogContentsView);
     c.comboQuantita = lista(colonna, "ComboQuantita", 1, 5);
-    c.comboQuantita->setStyleSheet(QStringLiteral("color: blue;"));
+    c.comboQuantita->setStyleSheet(QStringLiteral("color: %1;").arg(nomeColore(Blu)));
     c.command1 = pulsante(colonna, "Command1", {}, Bianco);
     c.command1->setFixedSize(24, 20);
     c.fgMS = nuovaTavola(colonna, "FgMS", 9, 10);
@@ -256,14 +268,13 @@ QWidget *costruisciSinistra(ControlliSpia &c, QWidget *finestra)
     c.chIP = new QCheckBox(QStringLiteral("Intero periodo"), colonna);
     c.chIP->setObjectName(QStringLiteral("ChIP"));
     c.comboSorte = lista(colonna, "ComboSorte", 1, 5);
-    c.comboSorte->setStyleSheet(QStringLiteral("color: blue;"));
+    c.comboSorte->setStyleSheet(QStringLiteral("color: %1;").arg(nomeColore(Blu)));
     c.label1 = etichetta(colonna, "Label1", {});
     c.label1->setToolTip(QStringLiteral("Seleziona tutti"));
-    c.label1->setStyleSheet(stile(core::palette::VerdeScuro) +
-                            QStringLiteral("border: 1px solid black;"));
+    c.label1->setStyleSheet(stile(core::palette::VerdeScuro) + bordoNero());
     c.label7 = etichetta(colonna, "Label7", {});
     c.label7->setToolTip(QStringLiteral("Deseleziona"));
-    c.label7->setStyleSheet(stile(Bianco) + QStringLiteral("border: 1px solid black;"));
+    c.label7->setStyleSheet(stile(Bianco) + bordoNero());
     for (QLabel *box : {static_cast<QLabel *>(c.label1), static_cast<QLabel *>(c.label7)})
         box->setFixedSize(16, 16);
 

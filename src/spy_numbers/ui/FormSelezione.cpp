@@ -1,6 +1,7 @@
 #include "spy_numbers/ui/FormSelezione.h"
 
 #include "core/Palette.h"
+#include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/MainWindow.h"
@@ -19,8 +20,8 @@ using namespace spy_numbers;
 
 namespace {
 
-constexpr core::vbcolour::Colour Bianco{0x00FFFFFF};
-constexpr core::vbcolour::Colour Ciano{0x00FFFF00};
+using core::palette::Bianco;
+using core::palette::Ciano;
 
 core::ui::Grid *tabella(QWidget *parent, const char *nome, int righe, int colonne, int twips)
 {
@@ -55,13 +56,15 @@ FormSelezione::FormSelezione(core::ui::MainWindow &principale, const core::Numbe
     m_list1 = new QListWidget(this);
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
-    m_list1->setStyleSheet(QStringLiteral("color: blue;"));
+    m_list1->setStyleSheet(
+        QStringLiteral("color: %1;").arg(core::ui::Colours::toQColor(core::palette::Blu).name()));
     m_command1 = new QPushButton(QStringLiteral("COPIA IN RILEVAZIONE"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command2 = new QPushButton(QStringLiteral("COPIA IN VERIFICA"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
     for (QPushButton *b : {m_command1, m_command2})
-        b->setStyleSheet(QStringLiteral("background-color: #80ff80; font-weight: bold;"));
+        b->setStyleSheet(QStringLiteral("background-color: %1; font-weight: bold;")
+                             .arg(core::ui::Colours::toQColor(core::palette::VerdeMedio).name()));
 
     auto *l = new QGridLayout(this);
     l->addWidget(m_fg90, 0, 0, 3, 1);

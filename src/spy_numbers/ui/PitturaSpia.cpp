@@ -1,6 +1,7 @@
 #include "spy_numbers/ui/PitturaSpia.h"
 
 #include "core/ArchivioEstrazioni.h"
+#include "core/Palette.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriviCelle.h"
 #include "core/viewers/ui/Estrazioni_minielenco.h"
@@ -93,12 +94,11 @@ void apertura(const ControlliSpia &c)
     scriviCelle(c.fgRuota->model(), 0, aspettoRuota(), 0, TestoVuoto::Lascia);
     for (int col = 1; col <= 5; ++col)
         c.fgRuota->setColAlignment(col, Qt::AlignCenter);
-    constexpr Colour Blu{0x00FF0000};
     c.fgMS->model().setBold(core::ui::CellRange{0, 0, 8, 9}, true);
-    c.fgMS->model().setForeground(core::ui::CellRange{0, 0, 8, 9}, Blu);
+    c.fgMS->model().setForeground(core::ui::CellRange{0, 0, 8, 9}, core::palette::Blu);
     c.fg90->model().setBold(core::ui::CellRange{0, 0, 8, 9}, true);
     c.fg15->model().setBold(core::ui::CellRange{0, 0, 0, 4}, true);
-    c.fg15->model().setForeground(core::ui::CellRange{0, 0, 0, 4}, Blu);
+    c.fg15->model().setForeground(core::ui::CellRange{0, 0, 0, 4}, core::palette::Blu);
     for (std::size_t r = 0; r < EtichetteEsiti.size(); ++r)
         c.fgEsiti->model().setText(static_cast<int>(r), 0, qs(EtichetteEsiti[r]));
 }

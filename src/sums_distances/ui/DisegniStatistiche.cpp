@@ -1,5 +1,7 @@
 #include "sums_distances/ui/DisegniStatistiche.h"
 
+#include "core/Palette.h"
+
 #include <QStringList>
 
 namespace sums_distances::ui {
@@ -57,7 +59,7 @@ DisegnoGriglia ruote(const char *nome)
 {
     DisegnoGriglia d = senzaBarre(conLarghezze(disegno(nome, 13, 1, 1, 0), 0, 650));
     d.grassetto = true;
-    d.sfondoFisso = core::vbcolour::Colour{0xFFFF};
+    d.sfondoFisso = core::palette::Giallo;
     return d;
 }
 
@@ -74,7 +76,7 @@ DisegnoGriglia riepilogo()
     d.punti = 9.75;
     d.grassetto = true;
     d.estendiUltimaColonna = true;
-    d.coloreBarra = core::vbcolour::Colour{0x80FF};
+    d.coloreBarra = core::palette::Arancio;
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "sums_distances/ui/PitturaConvergenze.h"
 
+#include "core/Palette.h"
 #include "core/ui/Grid.h"
 #include "sums_distances/ui/PitturaCasi.h"
 
@@ -10,9 +11,6 @@ namespace {
 using sums_distances::Approfondimento;
 using sums_distances::ConvergenzeSommeDistanze;
 
-constexpr core::vbcolour::Colour Segnato{0xFF00};
-constexpr core::vbcolour::Colour NonSegnato{0xFFFFFF};
-constexpr core::vbcolour::Colour Cornice{0xFF};
 constexpr int LarghezzaCornice = 2; // pixels
 
 // Rows first..last of a table from the engine's cell texts.
@@ -52,7 +50,9 @@ void segnaRuote(core::ui::Grid &marcatori, const sums_distances::Marcatori &segn
     if (segni.testa)
         m.setText(0, 0, QString::fromStdString(*segni.testa));
     for (int r = 1; r <= sums_distances::GruppiConvergenza; ++r)
-        m.setBackground(r, 0, segni.verdi[static_cast<std::size_t>(r - 1)] ? Segnato : NonSegnato);
+        m.setBackground(r, 0,
+                        segni.verdi[static_cast<std::size_t>(r - 1)] ? core::palette::Verde
+                                                                     : core::palette::Bianco);
 }
 
 void incornicia(core::ui::Grid &tabella, Approfondimento::Cornice cornice, int riga, int colonna)
@@ -66,7 +66,7 @@ void incornicia(core::ui::Grid &tabella, Approfondimento::Cornice cornice, int r
         cornice == Approfondimento::Cornice::Riga
             ? core::ui::CellRange{riga, 0, riga, tabella.cols() - 1}
             : core::ui::CellRange::cell(riga, colonna);
-    tabella.setBorder(cornicePosta, Cornice, LarghezzaCornice);
+    tabella.setBorder(cornicePosta, core::palette::Rosso, LarghezzaCornice);
 }
 
 void applicaApprofondimento(const Approfondimento &approfondimento,

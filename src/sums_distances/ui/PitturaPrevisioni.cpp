@@ -1,5 +1,6 @@
 #include "sums_distances/ui/PitturaPrevisioni.h"
 
+#include "core/Palette.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 #include "core/viewers/ui/INATTOx.h"
@@ -38,7 +39,7 @@ void evidenziaAmbate(core::ui::Grid &fgc1)
     core::ui::GridModel &m = fgc1.model();
     m.setBold(core::ui::CellRange{1, 0, ultima, 0}, true);
     for (int c = 2; c < fgc1.cols(); c += 2)
-        m.setBackground(core::ui::CellRange{1, c, ultima, c}, core::vbcolour::rgb(230, 230, 230));
+        m.setBackground(core::ui::CellRange{1, c, ultima, c}, core::palette::GrigioPerla);
 }
 
 void evidenziaMassimi(core::ui::Grid &fgc1Max)
@@ -46,7 +47,7 @@ void evidenziaMassimi(core::ui::Grid &fgc1Max)
     if (fgc1Max.rows() <= 2)
         return;
     const core::ui::CellRange massimi{1, 0, 1, fgc1Max.cols() - 1};
-    fgc1Max.model().setBackground(massimi, core::vbcolour::Colour{0xFFFF});
+    fgc1Max.model().setBackground(massimi, core::palette::Giallo);
     fgc1Max.model().setBold(massimi, true);
 }
 

@@ -1,5 +1,6 @@
 #include "sums_distances/ui/PitturaRiepilogo.h"
 
+#include "core/Palette.h"
 #include "core/ui/Grid.h"
 
 #include <QLocale>
@@ -39,7 +40,7 @@ void riempiRiepilogo(core::ui::Grid &fg2, core::ui::Grid &fg5, core::ui::Grid &f
         return;
     core::ui::GridModel &m = fg2.model();
     const core::ui::CellRange dati{1, 1, R::Righe, 2};
-    m.setBackground(dati, core::vbcolour::Colour{0xFFFFFF});
+    m.setBackground(dati, core::palette::Bianco);
     m.clearText(dati);
     for (int riga = R::Totali; riga <= R::Righe; ++riga) {
         const sums_distances::RigaRiepilogo &r = pagina.fg2[static_cast<std::size_t>(riga)];

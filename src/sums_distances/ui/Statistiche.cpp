@@ -354,8 +354,9 @@ QWidget *Statistiche::pulsantiGriglia(std::initializer_list<const char *> nomi, 
                 if (p.sfondo)
                     button->setStyleSheet(
                         QStringLiteral("QToolButton { background-color: %1; border: 1px solid "
-                                       "gray; border-radius: 2px; }")
-                            .arg(core::ui::Colours::toQColor(core::palette::VerdeChiaro).name()));
+                                       "%2; border-radius: 2px; }")
+                            .arg(core::ui::Colours::toQColor(core::palette::VerdeChiaro).name(),
+                                 core::ui::Colours::toQColor(core::palette::Grigio).name()));
                 connect(button, &QToolButton::clicked, this,
                         [this, indice] { azionePulsante(indice); });
                 layout->addWidget(button);

@@ -1,5 +1,6 @@
 #include "triplets/ui/Terzine.h"
 
+#include "core/Palette.h"
 #include "core/VbColour.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
@@ -96,7 +97,7 @@ void Terzine::creaGriglie()
                           QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("Esiti 2° R"),
                           QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("Cs")});
     m_fg3 = griglia(this, "FG3", 3, 1, 1, 9.75, true);
-    m_fg3->model().setGridFloodColour(core::vbcolour::Colour{0x0080FF});
+    m_fg3->model().setGridFloodColour(core::palette::Arancio);
     m_fgx = griglia(this, "fgx", 2, 1, 1, 8.25);
     intestazioni(*m_fgx, {QStringLiteral("Pres"), QStringLiteral("N° Terzine")});
     m_fgt = griglia(this, "fgt", 5, 1, 1, 8.25);
@@ -104,7 +105,7 @@ void Terzine::creaGriglie()
                           QStringLiteral("N2 "), QStringLiteral("N3 ")});
     m_fgk = griglia(this, "FgK", 2, 0, 0, 8.25, true);
     m_fgk->setRows(5);
-    m_fgk->model().setGridFloodColour(core::vbcolour::Colour{0x0080FF});
+    m_fgk->model().setGridFloodColour(core::palette::Arancio);
     m_fgk->setExtendLastCol(true);
     m_fgp = griglia(this, "FgP", 1, 0, 0, 8.25, true);
     m_fgp->setRows(1);
@@ -132,9 +133,8 @@ QWidget *Terzine::paginaGriglia(core::ui::Grid *grid, const char *nomeCopia, con
             nome == nomeCopia ? QStringLiteral("Copia negli appunti") : QStringLiteral("Stampa"));
         b->setIcon(nome == nomeCopia ? core::viewers::ui::iconaCopia()
                                      : core::viewers::ui::iconaStampa());
-        b->setStyleSheet(
-            QStringLiteral("QToolButton { background-color: %1; }")
-                .arg(core::ui::Colours::toQColor(core::vbcolour::Colour{0xC0FFC0}).name()));
+        b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }")
+                             .arg(core::ui::Colours::toQColor(core::palette::VerdeChiaro).name()));
         b->setGeometry(x, y, core::viewers::ui::px(645), core::viewers::ui::px(585));
         y += core::viewers::ui::px(585) + 4;
         connect(b, &QToolButton::clicked, this, [this, grid, orizzontale, nome, nomeCopia] {
@@ -198,7 +198,7 @@ void Terzine::creaComandi()
     m_command1->setFont(grassetto);
     m_command1->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; }")
-            .arg(core::ui::Colours::toQColor(core::vbcolour::Colour{0x80FFFF}).name()));
+            .arg(core::ui::Colours::toQColor(core::palette::GialloMedio).name()));
     connect(m_command1, &QPushButton::clicked, this, &Terzine::ricavaSituazioneBase);
     m_chnu = new QCheckBox(QStringLiteral("Numeri ripetuti"), this);
     m_chnu->setObjectName(QStringLiteral("CHNU"));

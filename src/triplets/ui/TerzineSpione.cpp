@@ -116,8 +116,8 @@ void TerzineSpione::creaControlli()
 
     m_label3 = etichetta(this, QStringLiteral("Label3"), QString(), {460, 4, 54, 24});
     m_label3->setFont(core::ui::Fonts::font(SansSerif, 13.5, true));
-    m_label3->setStyleSheet(
-        QStringLiteral("color: %1;").arg(core::ui::Colours::toQColor(Colour{0x00C00000}).name()));
+    m_label3->setStyleSheet(QStringLiteral("color: %1;")
+                                .arg(core::ui::Colours::toQColor(core::palette::BluScuro).name()));
 
     etichetta(this, QStringLiteral("Label1"), QStringLiteral("Presenze"), {520, 2, 60, 16});
     m_comboPres = new QComboBox(this);

@@ -18,6 +18,15 @@
 
 namespace core::viewers::ui {
 
+namespace {
+
+QColor q(vbcolour::Colour colour)
+{
+    return core::ui::Colours::toQColor(colour);
+}
+
+} // namespace
+
 void rendiFinestraFissa(QWidget *window, const QString &objectName, const QString &caption,
                         int widthTwips, int heightTwips)
 {
@@ -66,12 +75,12 @@ QIcon iconaStampa()
     QPixmap pixmap(22, 22);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
+    painter.setPen(QPen(q(palette::Nero), 1));
+    painter.setBrush(q(palette::Bianco));
     painter.drawRect(6, 2, 10, 7); // paper in
-    painter.setBrush(Qt::darkGray);
+    painter.setBrush(q(palette::Grigio));
     painter.drawRect(2, 8, 18, 8); // body
-    painter.setBrush(Qt::white);
+    painter.setBrush(q(palette::Bianco));
     painter.drawRect(6, 13, 10, 7); // paper out
     painter.drawLine(8, 16, 14, 16);
     painter.drawLine(8, 18, 14, 18);
@@ -83,8 +92,8 @@ QIcon iconaCopia()
     QPixmap pixmap(22, 22);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
+    painter.setPen(QPen(q(palette::Nero), 1));
+    painter.setBrush(q(palette::Bianco));
     painter.drawRect(3, 2, 10, 13); // the sheet copied
     painter.drawRect(8, 7, 10, 13); // and its copy
     return QIcon(pixmap);
@@ -95,8 +104,8 @@ QIcon iconaElenco()
     QPixmap pixmap(22, 22);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
+    painter.setPen(QPen(q(palette::Nero), 1));
+    painter.setBrush(q(palette::Bianco));
     painter.drawRect(4, 2, 14, 18);
     for (int y = 6; y <= 16; y += 3)
         painter.drawLine(7, y, 15, y);
@@ -106,10 +115,12 @@ QIcon iconaElenco()
 void coloraEtichetta(QLabel *label, vbcolour::Colour background, vbcolour::Colour text, bool border)
 {
     label->setAutoFillBackground(true);
-    label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; %3 }")
-                             .arg(core::ui::Colours::toQColor(background).name(),
-                                  core::ui::Colours::toQColor(text).name(),
-                                  border ? QStringLiteral("border: 1px solid black;") : QString()));
+    label->setStyleSheet(
+        QStringLiteral("QLabel { background-color: %1; color: %2; %3 }")
+            .arg(core::ui::Colours::toQColor(background).name(),
+                 core::ui::Colours::toQColor(text).name(),
+                 border ? QStringLiteral("border: 1px solid %1;").arg(q(palette::Nero).name())
+                        : QString()));
 }
 
 } // namespace core::viewers::ui

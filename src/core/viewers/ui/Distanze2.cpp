@@ -3,6 +3,7 @@
 
 #include "core/ui/SharedSelection.h"
 
+#include "core/Palette.h"
 #include "core/SharedState.h"
 #include "core/SigleRuote.h"
 #include "core/ui/Colours.h"
@@ -88,7 +89,7 @@ Distanze2::Distanze2(core::ui::SharedSelection &selezione, QWidget *parent)
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setAlignment(Qt::AlignCenter);
     m_label1->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 18, true));
-    core::viewers::ui::coloraEtichetta(m_label1, vbcolour::Colour{0x00C0FFC0}, Blu);
+    core::viewers::ui::coloraEtichetta(m_label1, palette::VerdeChiaro, Blu);
 
     DrawChooser::Parti parti;
     parti.barra = QStringLiteral("vs1");

@@ -18,7 +18,7 @@ ElencoEstrazioni::ElencoEstrazioni(QWidget *parent) : QWidget(parent)
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setAlignment(Qt::AlignCenter);
     m_label1->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    core::viewers::ui::coloraEtichetta(m_label1, palette::Giallo, vbcolour::Colour{0});
+    core::viewers::ui::coloraEtichetta(m_label1, palette::Giallo, palette::Nero);
 
     m_fg1 = new core::ui::Grid(this);
     m_fg1->setObjectName(QStringLiteral("Fg1"));

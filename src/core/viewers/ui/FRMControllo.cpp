@@ -1,6 +1,6 @@
 #include "core/viewers/ui/FRMControllo.h"
 
-#include "core/VbColour.h"
+#include "core/Palette.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
@@ -12,14 +12,6 @@
 
 namespace core::viewers::ui {
 
-namespace {
-
-const vbcolour::Colour FondoAmbata = vbcolour::rgb(255, 220, 220);
-const vbcolour::Colour FondoAmbo = vbcolour::rgb(220, 220, 255);
-const vbcolour::Colour FondoQuartina = vbcolour::rgb(220, 255, 220);
-
-} // namespace
-
 FRMControllo::FRMControllo(QWidget *parent) : QWidget(parent)
 {
     core::viewers::ui::rendiFinestraFissa(this, QStringLiteral("FRMControllo"),
@@ -29,12 +21,14 @@ FRMControllo::FRMControllo(QWidget *parent) : QWidget(parent)
         label->setObjectName(name);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-        core::viewers::ui::coloraEtichetta(label, colour, vbcolour::Colour{0});
+        core::viewers::ui::coloraEtichetta(label, colour, palette::Nero);
         return label;
     };
-    m_ambata = legenda(QStringLiteral("lBL_aMBATA"), QStringLiteral("AMBATA"), FondoAmbata);
-    m_ambo = legenda(QStringLiteral("lBL_aMBO"), QStringLiteral("AMBO SECCO"), FondoAmbo);
-    m_quartina = legenda(QStringLiteral("lBL_QUARTINA"), QStringLiteral("QUARTINA"), FondoQuartina);
+    m_ambata = legenda(QStringLiteral("lBL_aMBATA"), QStringLiteral("AMBATA"), palette::RosaTenue);
+    m_ambo =
+        legenda(QStringLiteral("lBL_aMBO"), QStringLiteral("AMBO SECCO"), palette::LavandaChiaro);
+    m_quartina =
+        legenda(QStringLiteral("lBL_QUARTINA"), QStringLiteral("QUARTINA"), palette::VerdeTenue);
 
     m_fg1 = new core::ui::Grid(this);
     m_fg1->setObjectName(QStringLiteral("fg1"));
@@ -86,26 +80,26 @@ vbcolour::Colour FRMControllo::sfondo(Colpo kind)
 {
     switch (kind) {
     case Colpo::Ambata:
-        return FondoAmbata;
+        return palette::RosaTenue;
     case Colpo::AmboSecco:
-        return FondoAmbo;
+        return palette::LavandaChiaro;
     case Colpo::Quartina:
         break;
     }
-    return FondoQuartina;
+    return palette::VerdeTenue;
 }
 
 vbcolour::Colour FRMControllo::testo(Colpo kind)
 {
     switch (kind) {
     case Colpo::Ambata:
-        return vbcolour::Colour{0x000000FF};
+        return palette::Rosso;
     case Colpo::AmboSecco:
-        return vbcolour::Colour{0x00FF0000};
+        return palette::Blu;
     case Colpo::Quartina:
         break;
     }
-    return vbcolour::rgb(0, 100, 0);
+    return palette::VerdeCupo;
 }
 
 } // namespace core::viewers::ui

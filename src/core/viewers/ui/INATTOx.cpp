@@ -1,5 +1,6 @@
 #include "core/viewers/ui/INATTOx.h"
 
+#include "core/Palette.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
@@ -32,9 +33,8 @@ INATTOx::INATTOx(QWidget *parent) : QWidget(parent, Qt::Window)
                                                    QStringLiteral("Stampa"));
     m_command1->setIcon(core::viewers::ui::iconaStampa());
     m_command1->setIconSize(QSize(22, 22));
-    m_command1->setStyleSheet(
-        QStringLiteral("QToolButton { background-color: %1; }")
-            .arg(core::ui::Colours::toQColor(vbcolour::Colour{0x00C0FFC0}).name()));
+    m_command1->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }")
+                                  .arg(core::ui::Colours::toQColor(palette::VerdeChiaro).name()));
     m_command1->setFixedSize(40, 34);
     connect(m_command1, &QToolButton::clicked, this, [this] { stampa(); });
 

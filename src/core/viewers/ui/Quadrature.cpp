@@ -1,5 +1,6 @@
 #include "core/viewers/ui/Quadrature.h"
 
+#include "core/Palette.h"
 #include "core/SigleRuote.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
@@ -20,8 +21,6 @@ using vbcolour::Bianco;
 using vbcolour::Blu;
 using vbcolour::Giallo;
 using vbcolour::Verde;
-const vbcolour::Colour FondoAngolo{0x0080C0FF};
-const vbcolour::Colour FondoSomma{0x0080FFFF};
 
 // Centres of the four corners, in pixels: q1 top left, q2 top right, q3
 // bottom left, q4 bottom right.
@@ -75,7 +74,7 @@ Quadrature::Quadrature(QWidget *parent) : QWidget(parent)
         // Typing never changes a corner: only the callers write them.
         box->setReadOnly(true);
         box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")
-                               .arg(core::ui::Colours::toQColor(FondoAngolo).name()));
+                               .arg(core::ui::Colours::toQColor(palette::ArancioMedio).name()));
         const int w = px(795);
         const int h = px(645);
         box->setGeometry(centri[i].x() - w / 2, centri[i].y() - h / 2, w, h);
@@ -102,9 +101,10 @@ Quadrature::Quadrature(QWidget *parent) : QWidget(parent)
     for (QLabel *label : {m_lblSO1, m_lblSO2, m_lblSv1, m_lblSv2, m_lblSD1, m_lblSD2}) {
         label->setFrameShape(QFrame::Box);
         label->setAutoFillBackground(true);
-        label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; border: 1px solid "
-                                            "black; }")
-                                 .arg(core::ui::Colours::toQColor(FondoSomma).name()));
+        label->setStyleSheet(
+            QStringLiteral("QLabel { background-color: %1; border: 1px solid %2; }")
+                .arg(core::ui::Colours::toQColor(palette::GialloMedio).name(),
+                     core::ui::Colours::toQColor(palette::Nero).name()));
     }
     m_lblTS = etichetta(this, QStringLiteral("LblTS"), midX, midY + 10, 915, 735, 27.75);
     core::viewers::ui::coloraEtichetta(m_lblTS, Blu, Bianco, true);
@@ -172,7 +172,7 @@ void Quadrature::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     // The square and its diagonals, behind the labels.
     QPainter painter(this);
-    painter.setPen(QPen(Qt::darkGray, 2));
+    painter.setPen(QPen(core::ui::Colours::toQColor(palette::Grigio), 2));
     const QPoint a(Sinistra, Alto), b(Destra, Alto), c(Sinistra, Basso), d(Destra, Basso);
     painter.drawLine(a, b);
     painter.drawLine(c, d);
