@@ -14,7 +14,7 @@ static_assert(Colour{0x0080C0FF}.red() == 0xFF);
 static_assert(Colour{0x0080C0FF}.green() == 0xC0);
 static_assert(Colour{0x0080C0FF}.blue() == 0x80);
 static_assert(core::vbcolour::rgb(255, 220, 220) == Colour{0xDCDCFF});
-static_assert(core::palette::coloreEvidenza(2) == core::palette::Giallo);
+static_assert(core::palette::coloreEvidenza(2) == Colour{0x0000FFFF});
 
 class TestColours : public QObject
 {

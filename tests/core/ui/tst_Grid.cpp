@@ -612,8 +612,7 @@ void TestGrid::bulkFillAndPaint()
     QCOMPARE(grid.topRow() > 29000, true);
     const QRect last = grid.view()->visualRect(grid.model().index(30000, 1));
     QVERIFY(grid.view()->viewport()->rect().contains(last));
-    QCOMPARE(image.pixelColor(cellPoint(grid, 30000, 1, 0.1)),
-             core::ui::Colours::toQColor(core::palette::CianoChiaro));
+    QCOMPARE(image.pixelColor(cellPoint(grid, 30000, 1, 0.1)), QColor(192, 255, 255));
 }
 
 // A grid whose rows are served paints, sizes its columns and sorts on a

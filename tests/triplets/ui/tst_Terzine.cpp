@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(f.sfondo(w.FG1(), 2, 5), Colour{0x96FF96});
         QCOMPARE(f.sfondo(w.FG1(), 2, 12), Colour{0x96FFFF});
         QCOMPARE(core::ui::Colours::fromQColor(w.FG1()->model().foreground(2, 13)),
-                 core::vbcolour::Rosso);
+                 Colour{0x000000FF});
         // The histogram: 88 terzine with 7-8 reach 3; 2 and 1 are reached by none.
         QCOMPARE(w.SSTab1()->currentIndex(), 0);
         QCOMPARE(w.fgx()->rows(), 4);
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(f.testo(w.FG1(), 0, 16), QStringLiteral("07-08-09"));
         QCOMPARE(f.testo(w.FG1(), 1, 16), QStringLiteral("07-08"));
         QCOMPARE(f.testo(w.FG1(), 1, 21), QStringLiteral(" 1"));
-        QCOMPARE(f.sfondo(w.FG1(), 3, 0), core::vbcolour::Blu);
+        QCOMPARE(f.sfondo(w.FG1(), 3, 0), Colour{0x00FF0000});
         QCOMPARE(w.FG1()->model().background(4, 0), w.FG1()->model().fixedBackColour());
         QCOMPARE(f.testo(w.FgK(), 0, 0), QStringLiteral("3"));
         QCOMPARE(f.testo(w.FgK(), 0, 1), QStringLiteral("07-08-09"));
@@ -259,7 +259,7 @@ private slots:
                  QString());
         QCOMPARE(f.testo(w.fg2(), 1, 14), QStringLiteral("1"));
         QCOMPARE(f.testo(w.fg2(), 4, 11), QString());
-        QCOMPARE(f.sfondo(w.fg2(), 1, 0), core::vbcolour::Blu);
+        QCOMPARE(f.sfondo(w.fg2(), 1, 0), Colour{0x00FF0000});
         QStringList figure;
         for (int r = 1; r <= 9; ++r)
             figure << f.testo(w.FG3(), r, 1);
@@ -317,8 +317,8 @@ private slots:
         f.sel().setColpi(20);
         emit w.fgx()->doubleClicked(1, 0);
         emit w.fgt()->doubleClicked(7, 2);
-        QCOMPARE(f.sfondo(w.FG1(), 12, 0), core::vbcolour::Rosso);
-        QCOMPARE(f.sfondo(w.FG1(), 11, 0), core::vbcolour::Rosso);
+        QCOMPARE(f.sfondo(w.FG1(), 12, 0), Colour{0x000000FF});
+        QCOMPARE(f.sfondo(w.FG1(), 11, 0), Colour{0x000000FF});
         QVERIFY(w.FG1()->model().borderEdges(11, 5) != 0);
         QCOMPARE(w.FG1()->model().background(10, 0), w.FG1()->model().fixedBackColour());
         QCOMPARE(f.testo(w.FG3(), 3, 1), QStringLiteral("2"));

@@ -96,9 +96,9 @@ private slots:
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("LabelFine"))->text(),
                  QStringLiteral("30 ") + QString::fromStdString(core::shared().archivio.data(30)));
         QCOMPARE(s.testo(w.FgRuota(), 0, 0) + s.testo(w.FgRuota(), 0, 5), QStringLiteral("BA35"));
-        QCOMPARE(s.sfondo(w.FgR(), 0, 0), core::vbcolour::Verde);
-        QCOMPARE(s.sfondo(w.FgR(), 0, 1), core::vbcolour::Bianco);
-        QCOMPARE(s.sfondo(w.Fgp(), 0, 4), core::vbcolour::Verde);
+        QCOMPARE(s.sfondo(w.FgR(), 0, 0), Colour{0x0000FF00});
+        QCOMPARE(s.sfondo(w.FgR(), 0, 1), Colour{0x00FFFFFF});
+        QCOMPARE(s.sfondo(w.Fgp(), 0, 4), Colour{0x0000FF00});
         QVERIFY(w.Fg1()->colHidden(6));
     }
 
@@ -107,15 +107,15 @@ private slots:
         Spia s(cinquina());
         triplets::ui::TerzineSpione &w = *s.finestra;
         emit w.FgR()->clicked(0, 0);
-        QCOMPARE(s.sfondo(w.FgR(), 0, 0), core::vbcolour::Verde);
+        QCOMPARE(s.sfondo(w.FgR(), 0, 0), Colour{0x0000FF00});
         emit w.FgR()->clicked(0, 1);
-        QCOMPARE(s.sfondo(w.FgR(), 0, 0), core::vbcolour::Bianco);
-        QCOMPARE(s.sfondo(w.FgR(), 0, 1), core::vbcolour::Verde);
+        QCOMPARE(s.sfondo(w.FgR(), 0, 0), Colour{0x00FFFFFF});
+        QCOMPARE(s.sfondo(w.FgR(), 0, 1), Colour{0x0000FF00});
         QCOMPARE(s.testo(w.FgRuota(), 0, 0) + s.testo(w.FgRuota(), 0, 1), QStringLiteral("CA0"));
         emit w.FgG()->clicked(0, 3);
-        QCOMPARE(s.sfondo(w.FgG(), 0, 3), core::vbcolour::Verde);
+        QCOMPARE(s.sfondo(w.FgG(), 0, 3), Colour{0x0000FF00});
         emit w.FgG()->clicked(0, 3);
-        QCOMPARE(s.sfondo(w.FgG(), 0, 3), core::vbcolour::Bianco);
+        QCOMPARE(s.sfondo(w.FgG(), 0, 3), Colour{0x00FFFFFF});
     }
 
     // A real click on a board cell: the screen shows the cell's mark colour,
@@ -142,7 +142,7 @@ private slots:
         QWidget *viewport = g->view()->viewport();
         const QRect cella = g->view()->visualRect(g->model().index(0, colonna));
         QTest::mouseClick(viewport, Qt::LeftButton, {}, cella.center());
-        QCOMPARE(s.sfondo(g, 0, colonna), acceso ? core::vbcolour::Verde : core::vbcolour::Bianco);
+        QCOMPARE(s.sfondo(g, 0, colonna), acceso ? Colour{0x0000FF00} : Colour{0x00FFFFFF});
         const QImage schermo = viewport->grab().toImage();
         // A corner of the cell, clear of its text.
         const QColor visto = schermo.pixelColor(cella.topLeft() + QPoint(3, 3));
@@ -200,8 +200,8 @@ private slots:
                      s.testo(fg1, 1, 4),
                  QStringLiteral("20|21|29"));
         for (int c = 7; c <= 11; ++c)
-            QCOMPARE(s.sfondo(fg1, 1, c), core::vbcolour::Verde);
-        QCOMPARE(s.sfondo(fg1, 3, 9), core::vbcolour::Bianco); // 72 is no spy number
+            QCOMPARE(s.sfondo(fg1, 1, c), Colour{0x0000FF00});
+        QCOMPARE(s.sfondo(fg1, 3, 9), Colour{0x00FFFFFF}); // 72 is no spy number
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Label3"))->text(), QStringLiteral("13"));
         // 40: in the windows of 20 (at 22) and 12 and 8 (at 14, on two wheels).
         QCOMPARE(s.testo(w.FgE(), 1, 0), QStringLiteral("40"));
@@ -233,13 +233,13 @@ private slots:
         triplets::ui::TerzineSpione &w = *s.finestra;
         w.HsFine()->setValue(20);
         QTest::mouseClick(w.findChild<QLabel *>(QStringLiteral("Label7")), Qt::LeftButton);
-        QCOMPARE(s.sfondo(w.FgG(), 0, 0), core::vbcolour::Bianco);
+        QCOMPARE(s.sfondo(w.FgG(), 0, 0), Colour{0x00FFFFFF});
         w.elabora();
         QCOMPARE(w.FgE()->rows(), 91);
         for (int r = 1; r <= 90; ++r)
             QCOMPARE(s.testo(w.FgE(), r, 3), QString());
         QTest::mouseClick(w.findChild<QLabel *>(QStringLiteral("Label5")), Qt::LeftButton);
-        QCOMPARE(s.sfondo(w.FgG(), 0, 10), core::vbcolour::Verde);
+        QCOMPARE(s.sfondo(w.FgG(), 0, 10), Colour{0x0000FF00});
     }
 
     void laBarraSegueLArchivio()
