@@ -14,7 +14,7 @@ std::optional<core::vbcolour::Colour> coloreBarra(int riga)
     case R::Positive:
         return core::palette::VerdeScuro;
     case R::Negative:
-        return core::vbcolour::Rosso;
+        return core::palette::Rosso;
     case R::AmbatePrima:
     case R::AmbateSeconda:
     case R::AmbateTotali:

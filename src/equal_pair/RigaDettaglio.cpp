@@ -96,7 +96,7 @@ RigaDettaglio rigaDettaglio(const CasoAmboUguale &caso, Esito esito)
     fascia(r, 30, 31, core::palette::Pervinca);
     fascia(r, 32, 33, core::palette::GrigioNebbia);
     for (const int c : {7, 8, 13, 14}) {
-        r[at(c)].colore = core::vbcolour::Rosso;
+        r[at(c)].colore = core::palette::Rosso;
         r[at(c)].grassetto = true;
     }
     r[colonna::Ambata].grassetto = true;

@@ -47,7 +47,7 @@ inline constexpr core::vbcolour::Colour SegnoPositivo = core::palette::Blu;     
 inline constexpr core::vbcolour::Colour SegnoInGioco = core::palette::Rosso;          // col 1
 inline constexpr core::vbcolour::Colour SfondoAmbataPrevista = core::palette::Rosso;  // col 11
 inline constexpr core::vbcolour::Colour PrimoColpo = core::palette::Rosa; // the earliest outcome
-using core::vbcolour::Bianco;
+using core::palette::Bianco;
 
 // The background every case row has in a column whatever its case, none for
 // columns 0 to 2, 23 and 24.

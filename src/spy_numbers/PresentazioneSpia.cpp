@@ -9,9 +9,9 @@
 
 namespace spy_numbers {
 
-using core::vbcolour::Blu;
-using core::vbcolour::Ciano;
-using core::vbcolour::Rosso;
+using core::palette::Blu;
+using core::palette::Ciano;
+using core::palette::Rosso;
 
 namespace {
 

@@ -29,7 +29,7 @@ namespace spy_numbers {
 using core::CellaDettaglio;
 using core::vbcolour::Colour;
 
-using core::vbcolour::Bianco;
+using core::palette::Bianco;
 
 // "BA" .. "NZ" for wheels 0..10; empty for anything else.
 std::string_view sigla(int ruota);

@@ -27,12 +27,12 @@ RigaPresenza rigaPresenza(const PresenzaSpia &presenza, const std::string &data,
         core::CellaDettaglio &c = r[at(7 + q)];
         c.testo = std::to_string(presenza.numeri[at(q)]);
         if (presenza.spia[at(q)])
-            c.sfondo = core::vbcolour::Verde;
+            c.sfondo = core::palette::Verde;
     }
     r[3].sfondo = core::palette::GialloChiaro;
     r[4].sfondo = core::palette::GialloChiaro;
     r[12].sfondo = core::palette::GialloMedio;
-    r[5].sfondo = core::vbcolour::Ciano;
+    r[5].sfondo = core::palette::Ciano;
     r[5].grassetto = true;
     return r;
 }
@@ -47,8 +47,8 @@ RigaNumero rigaNumero(int numero, const StatisticaNumero &s, char separatore)
         r.celle[3].testo = testoUnDecimale(*s.delta, separatore);
     r.celle[0].sfondo = s.colore == ColoreNumero::QuintettoUscito   ? core::palette::VerdeMedio
                         : s.colore == ColoreNumero::UscitoDopoPrima ? core::palette::ArancioMedio
-                                                                    : core::vbcolour::Giallo;
-    r.celle[0].colore = core::vbcolour::Rosso;
+                                                                    : core::palette::Giallo;
+    r.celle[0].colore = core::palette::Rosso;
     for (core::CellaDettaglio &c : r.celle)
         c.grassetto = true;
     r.barra = s.barra.value_or(0);
@@ -57,7 +57,7 @@ RigaNumero rigaNumero(int numero, const StatisticaNumero &s, char separatore)
 
 core::vbcolour::Colour coloreTabellone(bool acceso)
 {
-    return acceso ? core::vbcolour::Verde : core::vbcolour::Bianco;
+    return acceso ? core::palette::Verde : core::palette::Bianco;
 }
 
 } // namespace triplets

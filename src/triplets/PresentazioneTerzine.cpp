@@ -45,22 +45,22 @@ RigaDettaglio rigaCaso(const CasoBase &caso, const std::string &data, bool inGio
     sfondo(r, 15, 15, core::palette::CianoChiaro);
     sfondo(r, colonna::Colpi, colonna::Colpi, core::palette::CianoChiaro);
     for (const int c : {7, 8, 13, 14})
-        r[at(c)].colore = core::vbcolour::Rosso;
+        r[at(c)].colore = core::palette::Rosso;
     for (int c = colonna::PrimaTerzina; c < colonna::Colpi; ++c)
-        r[at(c)].colore = core::vbcolour::Blu;
+        r[at(c)].colore = core::palette::Blu;
     for (const int c : {4, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20})
         r[at(c)].grassetto = true;
     if (inGioco)
-        r[colonna::Testa].sfondo = core::vbcolour::Rosso;
+        r[colonna::Testa].sfondo = core::palette::Rosso;
     return r;
 }
 
 std::optional<Colour> testaCaso(const LaboratorioTerzine &lab, const VistaCompatta &vista, int i)
 {
     if (lab.vinto(i))
-        return core::vbcolour::Blu;
+        return core::palette::Blu;
     if (at(i) < vista.inGioco.size() && vista.inGioco[at(i)])
-        return core::vbcolour::Rosso;
+        return core::palette::Rosso;
     return std::nullopt;
 }
 
@@ -69,7 +69,7 @@ RigaCompatta rigaCompatta(const CasoBase &caso, const std::string &data, const E
 {
     RigaCompatta r;
     if (vinto)
-        r[0].sfondo = core::vbcolour::Blu;
+        r[0].sfondo = core::palette::Blu;
     const std::string copie[] = {std::to_string(caso.estrazione), data,
                                  std::to_string(caso.w1),         codice(caso.w1),
                                  std::to_string(caso.w2),         codice(caso.w2),
@@ -95,8 +95,8 @@ RigaCompatta rigaCompatta(const CasoBase &caso, const std::string &data, const E
     r[11].sfondo = core::palette::GialloChiaro;
     r[14].sfondo = core::palette::CianoChiaro;
     // The counters of the first wheel only are blue.
-    r[9].colore = core::vbcolour::Blu;
-    r[10].colore = core::vbcolour::Blu;
+    r[9].colore = core::palette::Blu;
+    r[10].colore = core::palette::Blu;
     for (const int c : {4, 5, 6, 7, 8, 11})
         r[at(c)].grassetto = true;
     return r;
@@ -111,8 +111,8 @@ RiepilogoMostrato riepilogoMostrato(const VistaCompatta &vista, char separatore)
         if (r < Positive)
             continue;
         riga.coloreBarra = r == Positive   ? core::palette::VerdeScuro
-                           : r == Negative ? core::vbcolour::Rosso
-                                           : core::vbcolour::Verde;
+                           : r == Negative ? core::palette::Rosso
+                                           : core::palette::Verde;
         if (const std::optional<double> p = vista.percentuali[at(r)]) {
             riga.percentuale = core::vbtext::percentText(*p, separatore);
             riga.barra = *p;
@@ -121,7 +121,7 @@ RiepilogoMostrato riepilogoMostrato(const VistaCompatta &vista, char separatore)
     m.testoPositive = "+" + std::to_string(vista.figura(Positive)) + " / -" +
                       std::to_string(vista.figura(Negative));
     m.barraPositive = vista.barraPositive;
-    m.coloreBarraPositive = vista.tuttePositive ? core::vbcolour::Verde : core::palette::Arancio;
+    m.coloreBarraPositive = vista.tuttePositive ? core::palette::Verde : core::palette::Arancio;
     return m;
 }
 

@@ -1,6 +1,6 @@
 #include "archive/ui/CasellaEstrazione.h"
 
-#include "core/VbColour.h"
+#include "core/Palette.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 
@@ -54,8 +54,8 @@ void CasellaEstrazione::filtra(const QString &text)
 void CasellaEstrazione::colora(bool focused)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, core::ui::Colours::toQColor(focused ? core::vbcolour::Giallo
-                                                                         : core::vbcolour::Bianco));
+    colours.setColor(QPalette::Base, core::ui::Colours::toQColor(focused ? core::palette::Giallo
+                                                                         : core::palette::Bianco));
     setPalette(colours);
 }
 

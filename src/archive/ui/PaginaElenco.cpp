@@ -100,10 +100,10 @@ void PaginaElenco::cliccato(int row)
     if (last < 1)
         return;
     if (m_rigaCliccata >= 1 && m_rigaCliccata <= last)
-        coloraRiga(m_rigaCliccata, core::vbcolour::Bianco);
+        coloraRiga(m_rigaCliccata, core::palette::Bianco);
     m_rigaCliccata = row >= 1 && row <= last ? row : 0;
     if (m_rigaCliccata)
-        coloraRiga(m_rigaCliccata, core::vbcolour::Giallo);
+        coloraRiga(m_rigaCliccata, core::palette::Giallo);
 }
 
 } // namespace archive::ui

@@ -146,7 +146,7 @@ void dipingiControllo(core::ui::Grid &grid, const std::vector<archive::RigaContr
             if (r.ruotaUguale[static_cast<std::size_t>(w)])
                 model.setBackground(row, 2 + w, core::palette::VerdeMedio);
         if (r.stato == archive::StatoRiga::Diversa) {
-            model.setForeground(row, 1, core::vbcolour::Rosso);
+            model.setForeground(row, 1, core::palette::Rosso);
             model.setBold(row, 1, true);
         }
     }

@@ -210,7 +210,7 @@ void Modulouguale::creaControlli()
     m_comboambata->setObjectName(QStringLiteral("Comboambata"));
     m_comboambata->setEditable(false);
     m_comboambata->setStyleSheet(QStringLiteral("QComboBox { color: %1; font-weight: bold; }")
-                                     .arg(core::ui::Colours::toQColor(core::vbcolour::Blu).name()));
+                                     .arg(core::ui::Colours::toQColor(core::palette::Blu).name()));
     auto *ambata = new QVBoxLayout;
     ambata->addWidget(label2);
     ambata->addWidget(m_comboambata);

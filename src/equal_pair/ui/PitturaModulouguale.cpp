@@ -62,7 +62,7 @@ void riempiRiepilogo(core::ui::Grid &fg2, const RiepilogoAmboUguale &riepilogo)
     using R = RiepilogoAmboUguale;
     core::ui::GridModel &m = fg2.model();
     const core::ui::CellRange dati{1, 1, R::Righe, 2};
-    m.setBackground(dati, core::vbcolour::Bianco);
+    m.setBackground(dati, core::palette::Bianco);
     m.clearText(dati);
     const PaginaRiepilogo pagina = paginaRiepilogo(riepilogo, separatoreDecimale());
     for (int riga = R::Totali; riga <= R::Righe; ++riga) {
@@ -112,7 +112,7 @@ void riempiCronologia(core::viewers::ui::FrmEvoluzione &finestra, const CasoAmbo
             testi << QString::number(n);
         const int row = fg1.addRow(testi);
         if (e.ruotaEvidenziata) {
-            m.setForeground(row, 6, core::vbcolour::Rosso);
+            m.setForeground(row, 6, core::palette::Rosso);
             m.setBold(row, 6, true);
         }
         for (std::size_t i = 0; i < e.sfondi.size(); ++i)

@@ -142,7 +142,7 @@ void scriviCasiScelti(core::ui::Grid &popup, const std::vector<CasoMetodo> &casi
 void segna(core::ui::Grid &grid, const CellRange &celle)
 {
     grid.clearBorders(CellRange{grid.fixedRows(), 0, grid.rows() - 1, grid.cols() - 1});
-    grid.setBorder(celle, core::vbcolour::Rosso, 2);
+    grid.setBorder(celle, core::palette::Rosso, 2);
 }
 
 void svuotaStatistiche(core::ui::Grid &fgstat, core::ui::Grid &fg5, core::ui::Grid &fg12)
@@ -337,7 +337,7 @@ void scriviElenco(core::viewers::ui::FRMControllo &elenco, const CasoMetodo &cas
         }
     }
     if (dalDettaglio)
-        m.setBackground(CellRange{1, 22, g.rows() - 1, 22}, core::vbcolour::Giallo);
+        m.setBackground(CellRange{1, 22, g.rows() - 1, 22}, core::palette::Giallo);
     elenco.completa();
 }
 

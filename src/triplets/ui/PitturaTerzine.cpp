@@ -112,7 +112,7 @@ void scriviScelta(core::ui::Grid &fg1, const triplets::LaboratorioTerzine &lab, 
             m.setText(r, triplets::colonna::Colpi, testo(triplets::testoColpi(lab.colpi(i))));
             // Won within the range: blue; otherwise the fixed column's own colour.
             m.setBackground(r, triplets::colonna::Testa,
-                            lab.vinto(i) ? std::optional(core::vbcolour::Blu) : std::nullopt);
+                            lab.vinto(i) ? std::optional(core::palette::Blu) : std::nullopt);
         }
     }
     // Only the new terzina's column and the colpi changed their contents.
@@ -169,7 +169,7 @@ void scriviRiepilogo(core::ui::Grid &fg3, core::ui::Grid &fgp, const triplets::V
 {
     core::ui::GridModel &m = fg3.model();
     const int ultima = fg3.rows() - 1;
-    m.setBackground(CellRange{1, 1, ultima, 2}, core::vbcolour::Bianco);
+    m.setBackground(CellRange{1, 1, ultima, 2}, core::palette::Bianco);
     m.clearText(CellRange{1, 1, ultima, 2});
     const triplets::RiepilogoMostrato riepilogo =
         triplets::riepilogoMostrato(vista, QLocale().decimalPoint().at(0).toLatin1());

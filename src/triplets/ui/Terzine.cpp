@@ -109,7 +109,7 @@ void Terzine::creaGriglie()
     m_fgk->setExtendLastCol(true);
     m_fgp = griglia(this, "FgP", 1, 0, 0, 8.25, true);
     m_fgp->setRows(1);
-    m_fgp->model().setGridFloodColour(core::vbcolour::Verde);
+    m_fgp->model().setGridFloodColour(core::palette::Verde);
     m_fgp->setExtendLastCol(true);
     m_fgt5 = griglia(this, "FgT5", 2, 1, 1, 14.25, true, QStringLiteral("Verdana"));
     m_fgt5->setRows(6);

@@ -23,12 +23,12 @@ namespace core::viewers::ui {
 
 namespace {
 
-using vbcolour::Bianco;
-using vbcolour::Blu;
-using vbcolour::Giallo;
-using vbcolour::Nero;
-using vbcolour::Rosso;
-using vbcolour::Verde;
+using palette::Bianco;
+using palette::Blu;
+using palette::Giallo;
+using palette::Nero;
+using palette::Rosso;
+using palette::Verde;
 
 const core::ui::CellRange CelleNumeri{0, 1, 10, 5};
 

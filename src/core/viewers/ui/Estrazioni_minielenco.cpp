@@ -1,6 +1,7 @@
 #include "core/viewers/ui/Estrazioni_minielenco.h"
 #include "core/viewers/ui/DrawChooser.h"
 
+#include "core/Palette.h"
 #include "core/SharedState.h"
 #include "core/SigleRuote.h"
 #include "core/ui/Colours.h"
@@ -21,9 +22,9 @@ namespace core::viewers::ui {
 
 namespace {
 
-using vbcolour::Bianco;
-using vbcolour::Blu;
-using vbcolour::Verde;
+using palette::Bianco;
+using palette::Blu;
+using palette::Verde;
 
 const core::ui::CellRange CelleNumeri{1, 1, 11, 5};
 

@@ -23,10 +23,10 @@ namespace core::viewers::ui {
 
 namespace {
 
-using vbcolour::Bianco;
-using vbcolour::Blu;
-using vbcolour::Ciano;
-using vbcolour::Giallo;
+using palette::Bianco;
+using palette::Blu;
+using palette::Ciano;
+using palette::Giallo;
 
 } // namespace
 

@@ -17,10 +17,10 @@ using core::viewers::ui::px;
 
 namespace {
 
-using vbcolour::Bianco;
-using vbcolour::Blu;
-using vbcolour::Giallo;
-using vbcolour::Verde;
+using palette::Bianco;
+using palette::Blu;
+using palette::Giallo;
+using palette::Verde;
 
 // Centres of the four corners, in pixels: q1 top left, q2 top right, q3
 // bottom left, q4 bottom right.
