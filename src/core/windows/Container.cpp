@@ -43,7 +43,6 @@ Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
     layout->addWidget(m_scorrimento);
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
-    core::ui::HelpSystem::setContext(this, 220);
     core::ui::HelpSystem::instance().installShortcut(this);
 
     connect(m_panel, &SelectionPanel::finestraRichiesta, this,

@@ -136,12 +136,10 @@ void Inizio::buildControls()
     connect(command4, &QPushButton::clicked, this, &Inizio::SelezioneArchivio);
     connect(command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(command2, &QPushButton::clicked, this, &Inizio::Procedi);
-    connect(help, &QToolButton::clicked, this, [this] {
-        core::ui::HelpSystem::setContext(this, 200);
-        emit helpRequested(200);
-        core::ui::HelpSystem::instance().showCurrentContext(this);
+    connect(help, &QToolButton::clicked, this, [this, help] {
+        emit helpRequested(core::ui::HelpSystem::buttonContext(help));
+        core::ui::HelpSystem::instance().showButtonContext(help);
     });
-    core::ui::HelpSystem::setContext(this, 200);
     core::ui::HelpSystem::instance().installShortcut(this);
 }
 

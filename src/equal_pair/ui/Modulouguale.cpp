@@ -5,7 +5,6 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
-#include "core/ui/HelpSystem.h"
 #include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
@@ -247,11 +246,6 @@ void Modulouguale::creaControlli()
     m_sstab1->setObjectName(QStringLiteral("SSTab1"));
     m_sstab1->addTab(m_fg1, QStringLiteral("Dettaglio casistiche"));
     m_sstab1->addTab(paginaRiepilogo(), QStringLiteral("Riepilogo"));
-    connect(m_sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_sstab1,
-                                             ContestiPagine[static_cast<std::size_t>(pagina)]);
-    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -292,7 +286,6 @@ QWidget *Modulouguale::paginaRiepilogo()
 void Modulouguale::carica()
 {
     m_sstab1->setCurrentIndex(0);
-    core::ui::HelpSystem::setContext(m_sstab1, ContestiPagine[0]);
     m_comboambata->clear();
     for (const char *regola : Regole)
         m_comboambata->addItem(QString::fromLatin1(regola));

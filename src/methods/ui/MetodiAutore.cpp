@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -41,9 +40,6 @@ const QColor GialloTotali(255, 255, 150);
 // Heights of the convergence grids, with and without their pop-up below.
 constexpr int AltezzaRidotta = 4125; // twips
 constexpr int AltezzaPiena = 6765;
-
-// Help context numbers of the pages of SSTab1.
-constexpr std::array<int, 3> ContestiPagine{510, 500, 520};
 
 core::ui::Grid *nuovaGriglia(QWidget *parent, const char *nome, int righe, int colonne,
                              int righeFisse, int colonneFisse, const QString &formato = {})
@@ -290,11 +286,6 @@ void MetodiAutore::costruisci()
     m_sstab1->addTab(paginaDettaglio(), QStringLiteral("Dettaglio"));
     m_sstab1->addTab(paginaStatistiche(), QStringLiteral("Statistiche"));
     m_sstab1->addTab(paginaInGioco(), QStringLiteral("Casistiche in gioco"));
-    connect(m_sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_sstab1,
-                                             ContestiPagine[static_cast<std::size_t>(pagina)]);
-    });
 
     auto *alto = new QHBoxLayout;
     alto->addWidget(m_combo1);
@@ -320,7 +311,8 @@ QWidget *MetodiAutore::paginaDettaglio()
     auto *help = pulsante("CmDHelp", QStringLiteral("Help in linea"), pagina);
     connect(stampa9, &QToolButton::clicked, this, [this] { stampa(m_fg1, true, true); });
     connect(copia10, &QToolButton::clicked, this, [this] { copia(m_fg1); });
-    connect(help, &QToolButton::clicked, this, [this] { aiuto(390); });
+    connect(help, &QToolButton::clicked, this,
+            [help] { core::ui::HelpSystem::instance().showButtonContext(help); });
     auto *layout = new QVBoxLayout(pagina);
     layout->addWidget(affianca(m_fg1, {stampa9, copia10, help}));
     return pagina;
@@ -333,7 +325,8 @@ QWidget *MetodiAutore::paginaStatistiche()
     m_fg5 = nuovaGriglia(pagina, "Fg5", 13, 7, 1, 1, IntestazioneStatistiche);
     m_fg12 = nuovaGriglia(pagina, "Fg12", 4, 7, 1, 1, IntestazioneStatistiche);
     auto *help = pulsante("Command14", QStringLiteral("Help in linea"), pagina);
-    connect(help, &QToolButton::clicked, this, [this] { aiuto(400); });
+    connect(help, &QToolButton::clicked, this,
+            [help] { core::ui::HelpSystem::instance().showButtonContext(help); });
     auto *destra = new QVBoxLayout;
     destra->addWidget(new QLabel(QStringLiteral("Esiti ambata nelle 11 ruote"), pagina));
     destra->addWidget(m_fg5);
@@ -377,7 +370,8 @@ QWidget *MetodiAutore::paginaInGioco()
     m_sstab2->addTab(paginaConvergenzeAmbi(), QStringLiteral("Convergenze ambi"));
 
     auto *help = pulsante("Command15", QStringLiteral("Help in linea"), pagina);
-    connect(help, &QToolButton::clicked, this, [this] { aiuto(410); });
+    connect(help, &QToolButton::clicked, this,
+            [help] { core::ui::HelpSystem::instance().showButtonContext(help); });
     auto *layout = new QHBoxLayout(pagina);
     layout->addWidget(m_sstab2, 1);
     layout->addWidget(help, 0, Qt::AlignTop);
@@ -534,7 +528,6 @@ void MetodiAutore::carica()
 
     m_sstab1->setCurrentIndex(0);
     m_sstab2->setCurrentIndex(2);
-    core::ui::HelpSystem::setContext(m_sstab1, ContestiPagine[0]);
 }
 
 core::ui::Grid *MetodiAutore::griglia(const QString &nome) const
@@ -555,12 +548,6 @@ void MetodiAutore::stampa(core::ui::Grid *grid, bool conferma, bool orizzontale)
 void MetodiAutore::copia(const core::ui::Grid *grid)
 {
     core::ui::Clipboard::copyGrid(*grid, core::ui::GridModel::HiddenColumns::Include);
-}
-
-void MetodiAutore::aiuto(int contesto)
-{
-    core::ui::HelpSystem::setContext(this, contesto);
-    core::ui::HelpSystem::instance().showContext(contesto, this);
 }
 
 QWidget *creaMetodiAutore(core::ui::MainWindow &principale)

@@ -6,7 +6,6 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
-#include "core/ui/HelpSystem.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/SiglaRuota.h"
 #include "core/ui/StampaGriglia.h"
@@ -44,9 +43,6 @@ using sums_distances::ui::PulsantiGriglie;
 
 constexpr int LarghezzaTwips = 14970;
 constexpr int AltezzaTwips = 8985;
-
-// Help context numbers of the outer pages, in page order.
-constexpr std::array<int, 3> ContestiPagine = {210, 350, 220};
 
 void centra(core::ui::Grid *grid, int prima, int ultima)
 {
@@ -246,11 +242,6 @@ void Statistiche::creaPagine()
     m_sstab1->addTab(m_sstab2, QStringLiteral("Previsioni attuali"));
 
     // The help of a page follows the page, whoever brings it to the front.
-    connect(m_sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_sstab1,
-                                             ContestiPagine[static_cast<std::size_t>(pagina)]);
-    });
 
     auto *comandi = new QHBoxLayout;
     comandi->addWidget(command9);
@@ -396,7 +387,6 @@ void Statistiche::carica()
     caricaPrevisioni();
     caricaConvergenze();
     mostraPagina(0);
-    core::ui::HelpSystem::setContext(m_sstab1, ContestiPagine[0]);
     adattaAlContenuto(FG2(), 2500 + 1000 + 4500);
     for (core::ui::Grid *grid : {Fg5(), Fg12(), FgTA(), FgTU()})
         adattaAlContenuto(grid);

@@ -5,7 +5,6 @@
 #include "core/ui/Colours.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
-#include "core/ui/HelpSystem.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/StampaGriglia.h"
 #include "core/viewers/ui/AspettoFinestre.h"
@@ -24,8 +23,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <array>
-
 namespace triplets::ui {
 
 namespace {
@@ -34,7 +31,6 @@ using core::viewers::ui::px;
 
 constexpr int LarghezzaTwips = 15030;
 constexpr int AltezzaTwips = 8595;
-constexpr std::array<int, 3> ContestiPagine{300, 310, 320};
 
 const QString SansSerif = QStringLiteral("MS Sans Serif");
 
@@ -178,11 +174,6 @@ void Terzine::creaComandi()
     m_sstab2->addTab(paginaGriglia(m_fg2, "Command6", "Command7", false),
                      QStringLiteral("Elenco casistiche compatto"));
     m_sstab2->addTab(paginaRiepilogo(), QStringLiteral("Riepilogo"));
-    connect(m_sstab2, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_sstab2,
-                                             ContestiPagine[static_cast<std::size_t>(pagina)]);
-    });
 
     const int x = core::viewers::ui::px(12870);
     const int w = core::viewers::ui::px(2055);
@@ -279,7 +270,6 @@ void Terzine::carica()
     m_fg3->setColWidth(2, 4500);
     m_sstab2->setCurrentIndex(0);
     m_sstab1->setCurrentIndex(1);
-    core::ui::HelpSystem::setContext(m_sstab2, ContestiPagine[0]);
 }
 
 // The lab's prints have no title: the question, then the grid alone.
