@@ -66,7 +66,7 @@ RigaSintetica rigaSintetica(const PrevisioneInGioco &previsione, int colpi)
 }
 
 PrevisioniInCorso previsioniInCorso(const core::ArchivioEstrazioni &archivio,
-                                    const core::PairTables &tabelle,
+                                    const core::TabelleCoppie &tabelle,
                                     const ParametriSommeDistanze &params, bool somme, bool distanze)
 {
     PrevisioniInCorso out;

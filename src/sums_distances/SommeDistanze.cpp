@@ -2,9 +2,9 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/Indice.h"
-#include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 #include "sums_distances/MaschereEstrazioni.h"
 #include "sums_distances/PrevisioneSommeDistanze.h"
 
@@ -52,7 +52,7 @@ struct Ambi
 class Scansione
 {
 public:
-    Scansione(const core::ArchivioEstrazioni &archivio, const core::PairTables &tabelle,
+    Scansione(const core::ArchivioEstrazioni &archivio, const core::TabelleCoppie &tabelle,
               const ParametriSommeDistanze &params, Intervallo range,
               RisultatoSommeDistanze &risultato)
         : m_archivio(archivio), m_tabelle(tabelle), m_params(params), m_fine(range.fine),
@@ -313,7 +313,7 @@ private:
     }
 
     const core::ArchivioEstrazioni &m_archivio;
-    const core::PairTables &m_tabelle;
+    const core::TabelleCoppie &m_tabelle;
     const ParametriSommeDistanze &m_params;
     int m_fine;
     MaschereEstrazioni m_maschere;
@@ -332,7 +332,7 @@ private:
 } // namespace
 
 RisultatoSommeDistanze rilevaCasi(const core::ArchivioEstrazioni &archivio,
-                                  const core::PairTables &tabelle,
+                                  const core::TabelleCoppie &tabelle,
                                   const ParametriSommeDistanze &richiesti,
                                   const Avanzamento &avanzamento)
 {

@@ -2,11 +2,11 @@
 
 #include "core/AmbiDueRuote.h"
 #include "core/ArchivioEstrazioni.h"
-#include "core/HelperResults.h"
 #include "core/Indice.h"
-#include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
+#include "core/RisultatiAusiliari.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,7 +33,7 @@ void aggiungi(CasoSommeDistanze &caso, int numero, bool aggiunto)
 struct Corsa
 {
     const core::ArchivioEstrazioni &archivio;
-    const core::PairTables &tabelle;
+    const core::TabelleCoppie &tabelle;
     const ParametriSommeDistanze &params;
     int fine;
     RisultatoSommeDistanze &risultato;
@@ -318,7 +318,7 @@ void costruisciPrevisioneRiferimento(CasoSommeDistanze &caso, bool triploSommati
 }
 
 RisultatoSommeDistanze rilevaCasiRiferimento(const core::ArchivioEstrazioni &archivio,
-                                             const core::PairTables &tabelle,
+                                             const core::TabelleCoppie &tabelle,
                                              const ParametriSommeDistanze &richiesti,
                                              const Avanzamento &avanzamento)
 {

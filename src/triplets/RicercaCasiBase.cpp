@@ -3,9 +3,9 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/CopiaSelezione.h"
 #include "core/Indice.h"
-#include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 
 #include <array>
 
@@ -31,7 +31,7 @@ struct AmbiRuota
 class Scansione
 {
 public:
-    Scansione(const core::ArchivioEstrazioni &archivio, const core::PairTables &tabelle,
+    Scansione(const core::ArchivioEstrazioni &archivio, const core::TabelleCoppie &tabelle,
               const ParametriTerzine &params)
         : m_archivio(archivio), m_params(params)
     {
@@ -170,7 +170,7 @@ int casiInGioco(const std::vector<CasoBase> &casi, int numeroEstrazioni, int col
 }
 
 RisultatoRicerca ricercaCasiBase(const core::ArchivioEstrazioni &archivio,
-                                 const core::PairTables &tabelle, const ParametriTerzine &params,
+                                 const core::TabelleCoppie &tabelle, const ParametriTerzine &params,
                                  const Avanzamento &avanzamento)
 {
     RisultatoRicerca r;

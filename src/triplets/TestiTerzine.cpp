@@ -69,10 +69,10 @@ std::string testoEsiti(const std::vector<std::vector<std::int16_t>> &esiti)
     return out;
 }
 
-std::string testoUnDecimale(double value, char separatore)
+std::string testoUnDecimale(double valore, char separatore)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    std::snprintf(buffer, sizeof buffer, "%.1f", valore);
     std::string text = buffer;
     const std::size_t start = text[0] == '-' ? 1 : 0;
     if (text.compare(start, 2, "0.") == 0)

@@ -51,7 +51,7 @@ TEST(CinquinaSpiona, IlRiferimentoEIlPrimoConTuttiINumeriSpia)
     EXPECT_EQ(estrazioni(r), (std::vector<int>{20, 12, 8}));
     EXPECT_EQ(r.presenze[0].spia, (std::array<bool, 5>{true, true, true, true, true}));
     EXPECT_EQ(r.presenze[2].spia, (std::array<bool, 5>{false, false, false, true, true}));
-    EXPECT_EQ(r.span, 13);
+    EXPECT_EQ(r.arco, 13);
 }
 
 TEST(CinquinaSpiona, PosizioniNonOsservateEPresenzeRichieste)
@@ -67,7 +67,7 @@ TEST(CinquinaSpiona, PosizioniNonOsservateEPresenzeRichieste)
     p.presenze = 1;
     const RisultatoCinquina sola = ricercaCinquina(prova->archivio(), p);
     EXPECT_EQ(estrazioni(sola), (std::vector<int>{20}));
-    EXPECT_EQ(sola.span, 1);
+    EXPECT_EQ(sola.arco, 1);
     EXPECT_EQ(sola.numeri[3].frequenza, 1);
     EXPECT_DOUBLE_EQ(sola.numeri[3].delta.value(), 1.9); // 1 - (1 / 18 - 1 / 1)
     EXPECT_EQ(sola.numeri[3].pres, 0);
@@ -119,7 +119,7 @@ TEST(CinquinaSpiona, DeltaStatisticoEDivisioniProtette)
     // The reference wheel not drawn: no spy number, so no presence and no span.
     const RisultatoCinquina vuota = ricercaCinquina(prova->archivio(), predefiniti(25));
     EXPECT_TRUE(vuota.presenze.empty());
-    EXPECT_FALSE(vuota.span.has_value());
+    EXPECT_FALSE(vuota.arco.has_value());
     EXPECT_EQ(vuota.ordine.size(), 90u);
 
     // Span 13 on one wheel: a number drawn once has 1 - 13/18 + 13 = 13.3, the

@@ -1,7 +1,7 @@
 #include "core/viewers/DistanzeSomme.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ int distanzaDelValore(int valore)
 }
 
 MarcatureDistanzeSomme MarcaDistanzeSomme(const ArchivioEstrazioni &archivio,
-                                          const PairTables &coppie, int estrazione, int valore)
+                                          const TabelleCoppie &coppie, int estrazione, int valore)
 {
     MarcatureDistanzeSomme m;
     m.estrazione = estrazione;

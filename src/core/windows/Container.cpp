@@ -48,7 +48,7 @@ Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
     connect(m_panel, &SelectionPanel::finestraRichiesta, this,
             [this](const QString &name) { apriFinestra(name); });
     connect(m_panel, &SelectionPanel::targetRequested, this, &Container::apriDistanze);
-    connect(m_panel, &SelectionPanel::helpRequested, this, &Container::helpRequested);
+    connect(m_panel, &SelectionPanel::helpRequested, this, &Container::aiutoRichiesto);
     connect(m_panel, &SelectionPanel::fineRequested, this, &Container::fine);
 }
 
@@ -165,7 +165,7 @@ QWidget *Container::apriSeparata(const core::ui::WindowEntry &entry)
 // the close button is fixed too.
 static bool fissa(const core::ui::WindowEntry *entry, const QWidget &window)
 {
-    return (entry && entry->fissa) || window.windowFlags().testFlag(Qt::CustomizeWindowHint);
+    return (entry && entry->fixed) || window.windowFlags().testFlag(Qt::CustomizeWindowHint);
 }
 
 static Qt::WindowFlags cornice(bool fissa)
@@ -183,7 +183,7 @@ core::SharedState &Container::stato()
 
 QWidget *Container::apriFinestra(const QString &objectName)
 {
-    if (const core::ui::WindowEntry *entry = voce(objectName); entry && entry->separata)
+    if (const core::ui::WindowEntry *entry = voce(objectName); entry && entry->detached)
         return apriSeparata(*entry);
     QMdiSubWindow *sub = m_open.value(objectName);
     if (!sub) {
@@ -241,8 +241,8 @@ void Container::apriDistanze()
 {
     QWidget *picker = apriFinestra(QStringLiteral("Distanze2"));
     // The picker shows the draw at the range end.
-    if (m_mostraEstrazionePicker)
-        m_mostraEstrazionePicker(picker, m_panel->fine());
+    if (m_mostraSceltaEstrazione)
+        m_mostraSceltaEstrazione(picker, m_panel->fine());
 }
 
 void Container::fine()

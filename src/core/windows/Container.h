@@ -59,16 +59,16 @@ public:
 
     // What the target button does to the picker once shown: show the draw
     // at the range end.
-    void setMostraEstrazionePicker(std::function<void(QWidget *, int)> action)
+    void setMostraSceltaEstrazione(std::function<void(QWidget *, int)> azione)
     {
-        m_mostraEstrazionePicker = std::move(action);
+        m_mostraSceltaEstrazione = std::move(azione);
     }
 
     SelectionPanel *pannello() const { return m_panel; }
     QMdiArea *mdiArea() const { return m_mdi; }
 
 signals:
-    void helpRequested(int context);
+    void aiutoRichiesto(int contesto);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,7 +90,7 @@ private:
 
     QHash<QString, QPointer<QMdiSubWindow>> m_open;
     QHash<QString, QPointer<QWidget>> m_separate; // open top-level windows of the table
-    std::function<void(QWidget *, int)> m_mostraEstrazionePicker;
+    std::function<void(QWidget *, int)> m_mostraSceltaEstrazione;
 };
 
 } // namespace core::windows

@@ -58,10 +58,10 @@ Inizio::Inizio(Installazione installation, QWidget *parent)
                    Qt::WindowCloseButtonHint);
     // 12045 x 8760 twips at 15 twips to the pixel.
     setFixedSize(803, 584);
-    buildControls();
+    creaControlli();
 }
 
-void Inizio::buildControls()
+void Inizio::creaControlli()
 {
     auto *label5 = new QLabel(QStringLiteral("Percorso archivio:"), this);
     label5->setObjectName(QStringLiteral("Label5"));
@@ -137,7 +137,7 @@ void Inizio::buildControls()
     connect(command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(command2, &QPushButton::clicked, this, &Inizio::Procedi);
     connect(help, &QToolButton::clicked, this, [this, help] {
-        emit helpRequested(core::ui::HelpSystem::buttonContext(help));
+        emit aiutoRichiesto(core::ui::HelpSystem::buttonContext(help));
         core::ui::HelpSystem::instance().showButtonContext(help);
     });
     core::ui::HelpSystem::instance().installShortcut(this);

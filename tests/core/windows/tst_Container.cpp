@@ -656,7 +656,7 @@ private slots:
         open(30);
         core::ui::ScriptedPrompts prompts; // the help file is absent here: the user is told
         int context = 0;
-        connect(m_window.get(), &core::windows::Container::helpRequested, this,
+        connect(m_window.get(), &core::windows::Container::aiutoRichiesto, this,
                 [&context](int c) { context = c; });
         child<QToolButton>(QStringLiteral("CmDHelp"))->click();
         QCOMPARE(context, 220);

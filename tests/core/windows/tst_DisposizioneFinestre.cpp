@@ -195,7 +195,7 @@ private slots:
     {
         QStringList trovati;
         for (const core::ui::WindowEntry &entry : m_main->registro()) {
-            if (!entry.fissa)
+            if (!entry.fixed)
                 continue;
             QWidget *finestra = m_main->apriFinestra(entry.objectName);
             auto *sub =

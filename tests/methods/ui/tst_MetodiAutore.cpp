@@ -7,9 +7,9 @@
 
 #include "app/FinestreApplicazione.h"
 #include "core/ArchivioEstrazioni.h"
-#include "core/NumberTables.h"
-#include "core/PairTables.h"
 #include "core/SharedState.h"
+#include "core/TabelleCoppie.h"
+#include "core/TabelleNumeri.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
