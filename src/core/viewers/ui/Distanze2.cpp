@@ -206,22 +206,22 @@ void Distanze2::mostraEstrazione(int d)
     m_scelta->setEstrazione(d);
 }
 
-void Distanze2::scegli(int value)
+void Distanze2::scegli(int valore)
 {
-    if (value >= 1 && value <= 90)
-        m_fg2->setCurrentCell((value - 1) / 10, (value - 1) % 10);
+    if (valore >= 1 && valore <= 90)
+        m_fg2->setCurrentCell((valore - 1) / 10, (valore - 1) % 10);
 }
 
-void Distanze2::scelta(int row, int col)
+void Distanze2::scelta(int riga, int colonna)
 {
-    if (row < 0 || col < 0)
+    if (riga < 0 || colonna < 0)
         return;
     core::ui::GridModel &m = m_fg2->model();
     m.setBackground(core::ui::CellRange{0, 0, 8, 9}, Bianco);
-    m.setBackground(row, col, Giallo);
+    m.setBackground(riga, colonna, Giallo);
     // The picked value itself becomes the target, also above 45.
     if (!m_caricando) {
-        const int v = 10 * row + col + 1;
+        const int v = 10 * riga + colonna + 1;
         m_selezione.setValoreSommaDistanza(v);
     }
     mostra();

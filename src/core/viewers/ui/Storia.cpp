@@ -70,20 +70,20 @@ Storia::Storia(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addLayout(buttons);
 }
 
-void Storia::setValore(Contatore c, const QString &text)
+void Storia::setValore(Contatore c, const QString &testo)
 {
-    valore(c)->setText(text);
+    valore(c)->setText(testo);
 }
 
 bool Storia::stampa()
 {
-    core::ui::GridPrinter::Options options;
-    options.marginLeftRight = 300;
-    options.marginTopBottom = 300;
-    options.orientation = QPageLayout::Portrait;
-    options.title = windowTitle();
-    options.showDialog = false;
-    return core::ui::GridPrinter::print(*m_fg1, options, core::ui::cartellaStampa(m_cartella),
+    core::ui::GridPrinter::Options opzioni;
+    opzioni.marginLeftRight = 300;
+    opzioni.marginTopBottom = 300;
+    opzioni.orientation = QPageLayout::Portrait;
+    opzioni.title = windowTitle();
+    opzioni.showDialog = false;
+    return core::ui::GridPrinter::print(*m_fg1, opzioni, core::ui::cartellaStampa(m_cartella),
                                         this);
 }
 
