@@ -26,7 +26,7 @@ public:
           m_stessePosizioni(params.posizioniR1 == params.posizioniR2),
           m_tuttePosizioni(m_stessePosizioni &&
                            std::all_of(params.posizioniR1.begin() + 1, params.posizioniR1.end(),
-                                       [](bool on) { return on; }))
+                                       [](bool attivo) { return attivo; }))
     {
         for (int n = 1; n <= 90; ++n)
             m_scelti.aggiungi(n, params.numeriSelezionati[at(n)]);

@@ -112,16 +112,16 @@ public:
 
 private:
     void raccogli(const std::int16_t *n, const std::array<Coppia, 10> &coppie, int quante,
-                  Ambi &out) const
+                  Ambi &risultato) const
     {
-        out.quanti = 0;
+        risultato.quanti = 0;
         for (int i = 0; i < quante; ++i) {
             const Coppia c = coppie[at(i)];
             const std::int16_t a = n[c.p1 - 1];
             const std::int16_t b = n[c.p2 - 1];
             const std::uint8_t modi = m_corrisponde[at(a)][at(b)];
             if (modi != 0)
-                out.ambi[at(out.quanti++)] = {c.p1, c.p2, a, b, modi};
+                risultato.ambi[at(risultato.quanti++)] = {c.p1, c.p2, a, b, modi};
         }
     }
 

@@ -38,9 +38,9 @@ std::vector<PresenzaSpia> raccogliPresenze(const core::ArchivioEstrazioni &archi
                                            const ParametriCinquina &p)
 {
     const Insieme spia = insiemeSpia(archivio, p);
-    std::vector<PresenzaSpia> out;
+    std::vector<PresenzaSpia> risultato;
     for (int d = std::min(p.riferimento, archivio.numeroEstrazioni());
-         d >= 1 && static_cast<int>(out.size()) < p.presenze; --d)
+         d >= 1 && static_cast<int>(risultato.size()) < p.presenze; --d)
         for (int w = 0; w < 11; ++w) {
             if (!p.ruoteRilevazione[at(w)])
                 continue;
@@ -55,9 +55,9 @@ std::vector<PresenzaSpia> raccogliPresenze(const core::ArchivioEstrazioni &archi
                 quanti += r.spia[at(q - 1)];
             }
             if (quanti >= 2)
-                out.push_back(r);
+                risultato.push_back(r);
         }
-    return out;
+    return risultato;
 }
 
 // Calls f(n) for every number of the play wheels in draw d, in wheel and position order.

@@ -76,9 +76,9 @@ public:
     }
 
 private:
-    void raccogli(int d, int w, const std::array<bool, 6> &posizioni, AmbiRuota &out) const
+    void raccogli(int d, int w, const std::array<bool, 6> &posizioni, AmbiRuota &risultato) const
     {
-        out.quanti = 0;
+        risultato.quanti = 0;
         const std::int16_t *n = m_archivio.ruota(d, w);
         for (int p = 1; p <= 4; ++p)
             for (int q = p + 1; q <= 5; ++q) {
@@ -87,8 +87,8 @@ private:
                 if (!posizioni[at(p)] || !posizioni[at(q)] || x < 0 || x > 99 || y < 0 || y > 99 ||
                     !m_bersaglio[at(x)][at(y)])
                     continue;
-                out.ambi[at(out.quanti++)] = {static_cast<std::int8_t>(p),
-                                              static_cast<std::int8_t>(q), n[p - 1], n[q - 1]};
+                risultato.ambi[at(risultato.quanti++)] = {
+                    static_cast<std::int8_t>(p), static_cast<std::int8_t>(q), n[p - 1], n[q - 1]};
             }
     }
 

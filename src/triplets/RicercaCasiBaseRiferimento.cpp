@@ -157,24 +157,24 @@ RicercaRiferimento ricercaCasiBaseRiferimento(const core::ArchivioEstrazioni &ar
                                               const core::TabelleCoppie &tabelle,
                                               const ParametriTerzine &params)
 {
-    RicercaRiferimento out;
-    RisultatoRicerca &r = out.risultato;
+    RicercaRiferimento risultato;
+    RisultatoRicerca &r = risultato.risultato;
     r.colpi = params.colpi;
     r.numeroEstrazioni = archivio.numeroEstrazioni();
     if (params.modoDistanza && params.valoreSommaDistanza > 45) {
         r.esito = EsitoRicerca::DistanzaOltre45;
-        return out;
+        return risultato;
     }
     const std::vector<CasoBase> righe = Riferimento(archivio, tabelle, params).scansione();
     r.casiTrovati = static_cast<int>(righe.size());
     r.casi = chiudiCasi(righe, params.colpi);
-    out.ambi = uscite(archivio, r.casi);
+    risultato.ambi = uscite(archivio, r.casi);
     for (std::size_t i = r.casi.size(); i-- > 0;) {
         if (archivio.numeroEstrazioni() - r.casi[i].estrazione + 1 > params.colpi)
             break;
         ++r.inGioco;
     }
-    return out;
+    return risultato;
 }
 
 } // namespace triplets

@@ -11,7 +11,7 @@ namespace {
 
 bool qualsiasi(const std::array<bool, 5> &celle)
 {
-    return std::any_of(celle.begin(), celle.end(), [](bool on) { return on; });
+    return std::any_of(celle.begin(), celle.end(), [](bool attivo) { return attivo; });
 }
 
 // The pair table has room for 0..99; anything else reads as no number.

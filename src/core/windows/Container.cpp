@@ -46,7 +46,7 @@ Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
     core::ui::HelpSystem::instance().installShortcut(this);
 
     connect(m_panel, &SelectionPanel::finestraRichiesta, this,
-            [this](const QString &name) { apriFinestra(name); });
+            [this](const QString &nome) { apriFinestra(nome); });
     connect(m_panel, &SelectionPanel::targetRequested, this, &Container::apriDistanze);
     connect(m_panel, &SelectionPanel::helpRequested, this, &Container::aiutoRichiesto);
     connect(m_panel, &SelectionPanel::fineRequested, this, &Container::fine);
@@ -109,25 +109,25 @@ Container::~Container()
 
 const core::ui::WindowEntry *Container::voce(const QString &objectName) const
 {
-    for (const core::ui::WindowEntry &entry : m_registro)
-        if (entry.objectName == objectName)
-            return &entry;
+    for (const core::ui::WindowEntry &elemento : m_registro)
+        if (elemento.objectName == objectName)
+            return &elemento;
     return nullptr;
 }
 
-void Container::registraFinestra(core::ui::WindowEntry entry)
+void Container::registraFinestra(core::ui::WindowEntry elemento)
 {
     for (core::ui::WindowEntry &existing : m_registro)
-        if (existing.objectName == entry.objectName) {
-            existing = std::move(entry);
+        if (existing.objectName == elemento.objectName) {
+            existing = std::move(elemento);
             return;
         }
-    m_registro.push_back(std::move(entry));
+    m_registro.push_back(std::move(elemento));
 }
 
-void Container::registraFinestra(const QString &objectName, const QString &caption, Factory factory)
+void Container::registraFinestra(const QString &objectName, const QString &titolo, Factory factory)
 {
-    registraFinestra(core::ui::WindowEntry{objectName, caption,
+    registraFinestra(core::ui::WindowEntry{objectName, titolo,
                                            [factory = std::move(factory)](core::ui::MainWindow &) {
                                                return factory ? factory() : nullptr;
                                            }});
@@ -135,37 +135,38 @@ void Container::registraFinestra(const QString &objectName, const QString &capti
 
 QWidget *Container::finestra(const QString &objectName) const
 {
-    if (QWidget *window = m_separate.value(objectName))
-        return window;
+    if (QWidget *finestra = m_separate.value(objectName))
+        return finestra;
     QMdiSubWindow *sub = m_open.value(objectName);
     return sub ? sub->widget() : nullptr;
 }
 
-QWidget *Container::apriSeparata(const core::ui::WindowEntry &entry)
+QWidget *Container::apriSeparata(const core::ui::WindowEntry &elemento)
 {
-    QPointer<QWidget> &window = m_separate[entry.objectName];
-    if (!window) {
-        window = entry.factory ? entry.factory(*this) : nullptr;
-        if (!window)
+    QPointer<QWidget> &finestra = m_separate[elemento.objectName];
+    if (!finestra) {
+        finestra = elemento.factory ? elemento.factory(*this) : nullptr;
+        if (!finestra)
             return nullptr;
-        window->setObjectName(entry.objectName);
-        window->setWindowTitle(entry.caption);
+        finestra->setObjectName(elemento.objectName);
+        finestra->setWindowTitle(elemento.caption);
         // Closing it unloads it, as for the windows inside the main window.
-        window->setAttribute(Qt::WA_DeleteOnClose, true);
-        core::ui::HelpSystem::instance().installShortcut(window);
+        finestra->setAttribute(Qt::WA_DeleteOnClose, true);
+        core::ui::HelpSystem::instance().installShortcut(finestra);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+    return finestra;
 }
 
 // A fixed window keeps only the close button on its frame; inside the main
 // window the sub-window's flags decide the buttons. A window made with only
 // the close button is fixed too.
-static bool fissa(const core::ui::WindowEntry *entry, const QWidget &window)
+static bool fissa(const core::ui::WindowEntry *elemento, const QWidget &finestra)
 {
-    return (entry && entry->fixed) || window.windowFlags().testFlag(Qt::CustomizeWindowHint);
+    return (elemento && elemento->fixed) ||
+           finestra.windowFlags().testFlag(Qt::CustomizeWindowHint);
 }
 
 static Qt::WindowFlags cornice(bool fissa)
@@ -183,22 +184,22 @@ core::SharedState &Container::stato()
 
 QWidget *Container::apriFinestra(const QString &objectName)
 {
-    if (const core::ui::WindowEntry *entry = voce(objectName); entry && entry->detached)
-        return apriSeparata(*entry);
+    if (const core::ui::WindowEntry *elemento = voce(objectName); elemento && elemento->detached)
+        return apriSeparata(*elemento);
     QMdiSubWindow *sub = m_open.value(objectName);
     if (!sub) {
-        const core::ui::WindowEntry *entry = voce(objectName);
-        QWidget *window = entry && entry->factory ? entry->factory(*this) : nullptr;
-        if (!window) {
-            window = new QWidget;
-            window->resize(640, 400);
+        const core::ui::WindowEntry *elemento = voce(objectName);
+        QWidget *finestra = elemento && elemento->factory ? elemento->factory(*this) : nullptr;
+        if (!finestra) {
+            finestra = new QWidget;
+            finestra->resize(640, 400);
         }
-        window->setObjectName(objectName);
-        if (entry)
-            window->setWindowTitle(entry->caption);
-        const bool fisso = fissa(entry, *window);
-        sub = m_mdi->addSubWindow(window, cornice(fisso));
-        sub->resize(sub->sizeHint().expandedTo(window->size() + QSize(16, 32)));
+        finestra->setObjectName(objectName);
+        if (elemento)
+            finestra->setWindowTitle(elemento->caption);
+        const bool fisso = fissa(elemento, *finestra);
+        sub = m_mdi->addSubWindow(finestra, cornice(fisso));
+        sub->resize(sub->sizeHint().expandedTo(finestra->size() + QSize(16, 32)));
         if (fisso)
             sub->setFixedSize(sub->size());
         // Closing a window unloads it: the next showing loads it afresh.
@@ -239,10 +240,10 @@ QPoint Container::dentroArea(QPoint dove, QSize dimensione) const
 
 void Container::apriDistanze()
 {
-    QWidget *picker = apriFinestra(QStringLiteral("Distanze2"));
+    QWidget *scelta = apriFinestra(QStringLiteral("Distanze2"));
     // The picker shows the draw at the range end.
     if (m_mostraSceltaEstrazione)
-        m_mostraSceltaEstrazione(picker, m_panel->fine());
+        m_mostraSceltaEstrazione(scelta, m_panel->fine());
 }
 
 void Container::fine()

@@ -53,8 +53,8 @@ public:
     QWidget *finestra(const QString &objectName) const; // nullptr when never opened
 
     // Adds or replaces one entry of the table of windows.
-    void registraFinestra(core::ui::WindowEntry entry);
-    void registraFinestra(const QString &objectName, const QString &caption, Factory factory);
+    void registraFinestra(core::ui::WindowEntry elemento);
+    void registraFinestra(const QString &objectName, const QString &titolo, Factory factory);
     const core::ui::WindowRegistry &registro() const { return m_registro; }
 
     // What the target button does to the picker once shown: show the draw
@@ -86,7 +86,7 @@ private:
     SelectionPanel *m_panel = nullptr;
     QMdiArea *m_mdi = nullptr;
     core::ui::WindowRegistry m_registro;
-    QWidget *apriSeparata(const core::ui::WindowEntry &entry);
+    QWidget *apriSeparata(const core::ui::WindowEntry &elemento);
 
     QHash<QString, QPointer<QMdiSubWindow>> m_open;
     QHash<QString, QPointer<QWidget>> m_separate; // open top-level windows of the table

@@ -52,8 +52,8 @@ private:
     void creaControlli();
     RisultatoCaricamento caricaArchivioInUso();
     void mostraImpostazioni(const std::vector<RigaParametro> &righe);
-    bool scriviPercorsoDatabase(const QString &path);
-    void segnalaAnomalia(const QString &text);
+    bool scriviPercorsoDatabase(const QString &percorso);
+    void segnalaAnomalia(const QString &testo);
     void impostaFuoco();
     QString testoPrimoAvvio() const;
 

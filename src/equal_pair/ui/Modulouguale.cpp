@@ -51,28 +51,28 @@ const char *const Regole[] = {"Somma maggiore quadratura",
 
 core::ui::Grid *griglia(QWidget *parent, const char *nome, const QString &formato)
 {
-    auto *grid = new core::ui::Grid(parent);
-    grid->setObjectName(QString::fromLatin1(nome));
-    grid->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
-    grid->setFormatString(formato);
-    grid->setRows(50);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setHighlightSelection(false);
-    return grid;
+    auto *griglia = new core::ui::Grid(parent);
+    griglia->setObjectName(QString::fromLatin1(nome));
+    griglia->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
+    griglia->setFormatString(formato);
+    griglia->setRows(50);
+    griglia->setFixedRows(1);
+    griglia->setFixedCols(1);
+    griglia->setHighlightSelection(false);
+    return griglia;
 }
 
 QToolButton *pulsanteFigura(QWidget *parent, const char *nome, const char *suggerimento,
                             const QIcon &figura, bool sfondo)
 {
-    QToolButton *button = core::viewers::ui::pulsanteFigura(
+    QToolButton *pulsante = core::viewers::ui::pulsanteFigura(
         parent, QString::fromLatin1(nome), QString(), QString::fromLatin1(suggerimento));
-    button->setIcon(figura);
+    pulsante->setIcon(figura);
     if (sfondo)
-        button->setStyleSheet(
+        pulsante->setStyleSheet(
             QStringLiteral("QToolButton { background-color: %1; border: 1px solid gray; }")
                 .arg(core::ui::Colours::toQColor(core::palette::VerdeChiaro).name()));
-    return button;
+    return pulsante;
 }
 
 } // namespace
@@ -290,11 +290,11 @@ void Modulouguale::carica()
     for (const char *regola : Regole)
         m_comboambata->addItem(QString::fromLatin1(regola));
     m_comboambata->setCurrentIndex(0);
-    for (core::ui::Grid *grid : {m_fg1, m_fg3}) {
+    for (core::ui::Grid *griglia : {m_fg1, m_fg3}) {
         for (const int c : ColonneNascoste)
-            grid->setColHidden(c, true);
-        for (int c = 1; c < grid->cols(); ++c)
-            grid->setColAlignment(c, Qt::AlignCenter);
+            griglia->setColHidden(c, true);
+        for (int c = 1; c < griglia->cols(); ++c)
+            griglia->setColAlignment(c, Qt::AlignCenter);
     }
     m_fg2->setRows(13);
     for (int r = 0; r < 13; ++r)

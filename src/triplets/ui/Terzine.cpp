@@ -113,14 +113,14 @@ void Terzine::creaGriglie()
         g->setScrollBars(false, false);
 }
 
-QWidget *Terzine::paginaGriglia(core::ui::Grid *grid, const char *nomeCopia, const char *nomeStampa,
-                                bool orizzontale)
+QWidget *Terzine::paginaGriglia(core::ui::Grid *griglia, const char *nomeCopia,
+                                const char *nomeStampa, bool orizzontale)
 {
     auto *pagina = new QWidget;
-    grid->setParent(pagina);
-    grid->setGeometry(4, 4, core::viewers::ui::px(grid == m_fg1 ? 11955 : 10155),
-                      core::viewers::ui::px(7455) - 8);
-    const int x = grid->geometry().right() + 8;
+    griglia->setParent(pagina);
+    griglia->setGeometry(4, 4, core::viewers::ui::px(griglia == m_fg1 ? 11955 : 10155),
+                         core::viewers::ui::px(7455) - 8);
+    const int x = griglia->geometry().right() + 8;
     int y = 4;
     for (const char *nome : {nomeCopia, nomeStampa}) {
         QToolButton *b = core::viewers::ui::pulsanteFigura(
@@ -133,12 +133,13 @@ QWidget *Terzine::paginaGriglia(core::ui::Grid *grid, const char *nomeCopia, con
                 .arg(core::ui::Colours::toQColor(core::vbcolour::Colour{0xC0FFC0}).name()));
         b->setGeometry(x, y, core::viewers::ui::px(645), core::viewers::ui::px(585));
         y += core::viewers::ui::px(585) + 4;
-        connect(b, &QToolButton::clicked, this, [this, grid, orizzontale, nome, nomeCopia] {
+        connect(b, &QToolButton::clicked, this, [this, griglia, orizzontale, nome, nomeCopia] {
             if (nome == nomeCopia)
                 // The whole grid, the hidden wheel indexes too.
-                core::ui::Clipboard::copyGrid(*grid, core::ui::GridModel::HiddenColumns::Include);
+                core::ui::Clipboard::copyGrid(*griglia,
+                                              core::ui::GridModel::HiddenColumns::Include);
             else
-                stampa(grid, orizzontale);
+                stampa(griglia, orizzontale);
         });
     }
     return pagina;
@@ -273,12 +274,12 @@ void Terzine::carica()
 }
 
 // The lab's prints have no title: the question, then the grid alone.
-void Terzine::stampa(core::ui::Grid *grid, bool orizzontale)
+void Terzine::stampa(core::ui::Grid *griglia, bool orizzontale)
 {
     core::ui::StampaGriglia richiesta;
     richiesta.orientamento = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
     richiesta.cartella = m_cartellaStampa;
-    core::ui::stampaGriglia(*grid, richiesta, this);
+    core::ui::stampaGriglia(*griglia, richiesta, this);
 }
 
 void Terzine::ricavaSituazioneBase()

@@ -67,10 +67,10 @@ core::ui::Grid *selettore(QWidget *parent, const char *nome, const QStringList &
 
 QStringList numeri(int da, int a)
 {
-    QStringList out;
+    QStringList risultato;
     for (int n = da; n <= a; ++n)
-        out << QString::number(n);
-    return out;
+        risultato << QString::number(n);
+    return risultato;
 }
 
 } // namespace
