@@ -14,7 +14,7 @@ struct TableRow
     int expected;
 };
 
-class NumberTablesTest : public ::testing::TestWithParam<TableRow>
+class TabelleNumeriTest : public ::testing::TestWithParam<TableRow>
 {
 protected:
     static core::TabelleNumeri built()
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_P(NumberTablesTest, EntryMatchesTheClassicRule)
+TEST_P(TabelleNumeriTest, EntryMatchesTheClassicRule)
 {
     const core::TabelleNumeri t = built();
     const TableRow row = GetParam();
@@ -57,7 +57,7 @@ TEST_P(NumberTablesTest, EntryMatchesTheClassicRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, NumberTablesTest,
+    Examples, TabelleNumeriTest,
     ::testing::Values(
         TableRow{"Diametrale", 45, 90}, TableRow{"Diametrale", 46, 1},
         TableRow{"Diametrale", 90, 45}, TableRow{"DiametraleDecina", 5, 90},
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(testCase.param.table) + "_" + std::to_string(testCase.param.number);
     });
 
-TEST_F(NumberTablesTest, EntriesOutsideOneToNinetyReadZero)
+TEST_F(TabelleNumeriTest, EntriesOutsideOneToNinetyReadZero)
 {
     const core::TabelleNumeri t = built();
     for (const char *name : {"Diametrale", "DiametraleDecina", "DecinaNaturale",
@@ -103,7 +103,7 @@ TEST_F(NumberTablesTest, EntriesOutsideOneToNinetyReadZero)
     }
 }
 
-TEST_F(NumberTablesTest, VertibileAndDiametralsAreInvolutionsOnTheNinety)
+TEST_F(TabelleNumeriTest, VertibileAndDiametralsAreInvolutionsOnTheNinety)
 {
     const core::TabelleNumeri t = built();
     for (int n = 1; n <= 90; ++n) {
@@ -118,7 +118,7 @@ TEST_F(NumberTablesTest, VertibileAndDiametralsAreInvolutionsOnTheNinety)
     }
 }
 
-TEST_F(NumberTablesTest, ClassesHaveTheirSizes)
+TEST_F(TabelleNumeriTest, ClassesHaveTheirSizes)
 {
     const core::TabelleNumeri t = built();
     int gruppo18[19] = {}, gruppo15[16] = {}, terzine[28] = {}, vertibili[9] = {};

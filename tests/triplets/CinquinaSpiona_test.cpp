@@ -44,7 +44,7 @@ std::unique_ptr<ArchivioTerzine> archivio(int estrazioni = 30)
     return prova;
 }
 
-TEST(CinquinaSpiona, IlRiferimentoEIlPrimoConTuttiINumeriSpia)
+TEST(CinquinaSpiona, TheReferenceIsTheFirstWithAllTheSpyNumbers)
 {
     const auto prova = archivio();
     const RisultatoCinquina r = ricercaCinquina(prova->archivio(), predefiniti(20));
@@ -54,7 +54,7 @@ TEST(CinquinaSpiona, IlRiferimentoEIlPrimoConTuttiINumeriSpia)
     EXPECT_EQ(r.arco, 13);
 }
 
-TEST(CinquinaSpiona, PosizioniNonOsservateEPresenzeRichieste)
+TEST(CinquinaSpiona, UnwatchedPositionsAndRequiredPresences)
 {
     const auto prova = archivio();
     ParametriCinquina p = predefiniti(20);
@@ -74,7 +74,7 @@ TEST(CinquinaSpiona, PosizioniNonOsservateEPresenzeRichieste)
     EXPECT_FALSE(sola.numeri[60].delta.has_value()) << "draw 12 is outside the span";
 }
 
-TEST(CinquinaSpiona, FinestreSovrappostePresContaDueVolteCCUna)
+TEST(CinquinaSpiona, OverlappingWindowsCountTwiceInPresAndOnceInCC)
 {
     auto prova = archivio();
     prova->ruota(14, 0, {40, 0, 0, 0, 0}).ruota(15, 0, {40, 0, 0, 0, 0});
@@ -89,7 +89,7 @@ TEST(CinquinaSpiona, FinestreSovrappostePresContaDueVolteCCUna)
     EXPECT_EQ(r.ordine.front(), 40);
 }
 
-TEST(CinquinaSpiona, ColoriDellaPrimaFinestra)
+TEST(CinquinaSpiona, ColoursOfTheFirstWindow)
 {
     auto prova = archivio(21);
     prova->ruota(21, 0, {3, 50, 0, 0, 0});
@@ -103,7 +103,7 @@ TEST(CinquinaSpiona, ColoriDellaPrimaFinestra)
     EXPECT_EQ(ultima.numeri[50].pres, 0);
 }
 
-TEST(CinquinaSpiona, DeltaStatisticoEDivisioniProtette)
+TEST(CinquinaSpiona, StatisticalDeltaAndGuardedDivisions)
 {
     EXPECT_DOUBLE_EQ(deltaStatistico(20, 300, 3).value(), 29.4);
     EXPECT_FALSE(deltaStatistico(0, 300, 3).has_value());
@@ -134,7 +134,7 @@ TEST(CinquinaSpiona, DeltaStatisticoEDivisioniProtette)
     EXPECT_FALSE(r.numeri[90].barra.has_value());
 }
 
-TEST(CinquinaSpiona, PrimiColpiECompagni)
+TEST(CinquinaSpiona, FirstColpiAndPartners)
 {
     auto prova = archivio();
     prova->ruota(14, 0, {40, 6, 7, 8, 9}).ruota(14, 1, {11, 40, 12, 13, 14});
@@ -159,7 +159,7 @@ TEST(CinquinaSpiona, PrimiColpiECompagni)
     EXPECT_EQ(ordinePerConteggio(k).front(), 6);
 }
 
-TEST(CinquinaSpiona, ConUnaRuotaDiGiocoICompagniSommanoQuattroPerColpo)
+TEST(CinquinaSpiona, WithOnePlayWheelThePartnersAddFourPerColpo)
 {
     auto prova = archivio();
     prova->ruota(13, 0, {40, 6, 7, 8, 9}).ruota(24, 0, {1, 40, 2, 3, 4});
@@ -175,7 +175,7 @@ TEST(CinquinaSpiona, ConUnaRuotaDiGiocoICompagniSommanoQuattroPerColpo)
 
 namespace {
 
-TEST(CinquinaSpiona, IlDeltaConUnDecimaleSenzaZeroIniziale)
+TEST(CinquinaSpiona, TheDeltaHasOneDecimalAndNoLeadingZero)
 {
     const std::vector<std::pair<double, std::string>> righe = {
         {29.4, "29,4"}, {0.5, ",5"}, {-0.5, "-,5"}, {0, ",0"}, {12, "12,0"}, {-3.2, "-3,2"}};
