@@ -109,9 +109,9 @@ private slots:
     {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<int>("contesto");
-        QTest::newRow("dettaglio") << 0 << 300;
-        QTest::newRow("compatto") << 1 << 310;
-        QTest::newRow("riepilogo") << 2 << 320;
+        QTest::newRow("detailed") << 0 << 300;
+        QTest::newRow("compact") << 1 << 310;
+        QTest::newRow("summary") << 2 << 320;
     }
     void helpOfThePages()
     {
@@ -314,8 +314,8 @@ private slots:
     {
         QTest::addColumn<int>("distanza");
         QTest::addColumn<int>("conteggio");
-        QTest::newRow("nessun caso") << 14 << 0;
-        QTest::newRow("distanza oltre 45") << 50 << 12; // the count box keeps its value
+        QTest::newRow("no case") << 14 << 0;
+        QTest::newRow("distance above 45") << 50 << 12; // the count box keeps its value
     }
     void anEmptySearchLeavesNothingToChoose()
     {

@@ -155,18 +155,18 @@ private slots:
         QTest::addColumn<QString>("risposta");
         QTest::addColumn<int>("estrazione");
         QTest::addColumn<int>("messaggi");
-        QTest::newRow("indice 12") << "Command8"
-                                   << "12" << 12 << 0;
-        QTest::newRow("indice 0") << "Command8"
-                                  << "0" << 30 << 0;
-        QTest::newRow("indice oltre") << "Command8"
+        QTest::newRow("index 12") << "Command8"
+                                  << "12" << 12 << 0;
+        QTest::newRow("index 0") << "Command8"
+                                 << "0" << 30 << 0;
+        QTest::newRow("index beyond") << "Command8"
                                       << "31" << 30 << 0;
-        QTest::newRow("indice testo") << "Command8"
-                                      << "abc" << 30 << 0;
-        QTest::newRow("data") << "Command10"
+        QTest::newRow("index text") << "Command8"
+                                    << "abc" << 30 << 0;
+        QTest::newRow("date") << "Command10"
                               << QString::fromStdString(cinquina().archivio().data(9)) << 9 << 0;
-        QTest::newRow("data a due cifre") << "Command10"
-                                          << "09/01/00" << 30 << 1;
+        QTest::newRow("two-digit date") << "Command10"
+                                        << "09/01/00" << 30 << 1;
     }
     void choosingTheReference()
     {
