@@ -16,11 +16,11 @@ namespace {
 
 std::string ripulita(const std::string &t)
 {
-    const auto begin = t.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
+    const auto inizio = t.find_first_not_of(" \t\r\n");
+    if (inizio == std::string::npos)
         return {};
-    const auto end = t.find_last_not_of(" \t\r\n");
-    return t.substr(begin, end - begin + 1);
+    const auto fine = t.find_last_not_of(" \t\r\n");
+    return t.substr(inizio, fine - inizio + 1);
 }
 
 } // namespace
@@ -95,9 +95,9 @@ EsitoDatabaseProgramma creaDatabaseProgramma(const std::filesystem::path &percor
     rimuoviConGiornale(provvisorio);
     try {
         {
-            db::Database database = db::Database::open(provvisorio.string(), password,
-                                                       db::Database::Mode::ReadWriteCreate);
-            CreaTabellaParametri(database);
+            db::Database databaseProgramma = db::Database::open(
+                provvisorio.string(), password, db::Database::Mode::ReadWriteCreate);
+            CreaTabellaParametri(databaseProgramma);
         } // closed, so that the file is whole before it takes its name
         rimuoviFileAccanto(percorso);
         std::filesystem::rename(provvisorio, percorso);
@@ -115,13 +115,13 @@ EsitoDatabaseProgramma PreparaDatabaseProgramma(const std::filesystem::path &per
 {
     if (!std::filesystem::exists(percorso))
         return creaDatabaseProgramma(percorso, password);
-    db::Database database =
+    db::Database databaseProgramma =
         db::Database::open(percorso.string(), password, db::Database::Mode::ReadWrite);
-    if (!database.hasTable("ParametriProgramma")) {
-        CreaTabellaParametri(database);
+    if (!databaseProgramma.hasTable("ParametriProgramma")) {
+        CreaTabellaParametri(databaseProgramma);
         return EsitoDatabaseProgramma::Completato;
     }
-    ParametriProgramma check(database); // throws, saying what is missing
+    ParametriProgramma controllo(databaseProgramma); // throws, saying what is missing
     return EsitoDatabaseProgramma::Pronto;
 }
 
