@@ -213,23 +213,23 @@ int archivioDaTesto(const Richiesta &richiesta, const core::Installazione &insta
 
     if (rifiutaSeAperto())
         return 1;
-    const archive::ArchiveTextFile::Result parsed =
+    const archive::ArchiveTextFile::Result letto =
         archive::ArchiveDatabase::readTextFile(*richiesta.testo);
-    if (!parsed.ok()) {
-        std::cerr << richiesta.testo->string() << ": " << parsed.error->message() << "\n";
+    if (!letto.ok()) {
+        std::cerr << richiesta.testo->string() << ": " << letto.error->message() << "\n";
         return 1;
     }
-    const auto former = archive::ArchiveDatabase::create(
-        destinazione, password, parsed.draws, archive::ArchiveDatabase::Overwrite::KeepingCopy);
+    const auto precedente = archive::ArchiveDatabase::create(
+        destinazione, password, letto.draws, archive::ArchiveDatabase::Overwrite::KeepingCopy);
     registraArchivio(databaseProgramma, password, destinazione);
     std::cout << "Archivio costruito da " << richiesta.testo->string() << ": "
               << destinazione.string() << " (" << leggiArchivio(destinazione, password).testo
               << ")";
-    if (former && former->unreadable.empty())
-        std::cout << "; quello di prima è conservato in " << former->copy.string();
-    else if (former)
-        std::cout << "; quello di prima non si apriva (" << former->unreadable
-                  << ") ed è stato spostato così com'era in " << former->copy.string();
+    if (precedente && precedente->unreadable.empty())
+        std::cout << "; quello di prima è conservato in " << precedente->copy.string();
+    else if (precedente)
+        std::cout << "; quello di prima non si apriva (" << precedente->unreadable
+                  << ") ed è stato spostato così com'era in " << precedente->copy.string();
     if (inUso && !stessoFile(*inUso, destinazione))
         std::cout << "; l'archivio in uso prima, " << inUso->string() << ", resta com'era";
     std::cout << ".\n";
