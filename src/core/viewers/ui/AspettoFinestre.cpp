@@ -39,9 +39,9 @@ QPushButton *pulsanteEsecuzione(QWidget *parent, const QString &objectName, cons
 {
     auto *pulsante = new QPushButton(testo, parent);
     pulsante->setObjectName(objectName);
-    QFont font = pulsante->font();
-    font.setBold(true);
-    pulsante->setFont(font);
+    QFont carattere = pulsante->font();
+    carattere.setBold(true);
+    pulsante->setFont(carattere);
     pulsante->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; padding: %2px %3px; }")
             .arg(core::ui::Colours::toQColor(core::palette::ArancioMedio).name())

@@ -31,8 +31,8 @@ public:
     void completa();
     // The legend colour of a kind of hit (the number cells' background) and
     // the text colour of the numbers that make it.
-    static QColor sfondo(Colpo kind);
-    static QColor testo(Colpo kind);
+    static QColor sfondo(Colpo tipo);
+    static QColor testo(Colpo tipo);
 
 private:
     void nascondiIndici();

@@ -32,7 +32,7 @@ public:
     // A new report replaces the whole former one.
     void svuota();
     // Appends a line; returns its row.
-    int aggiungiRiga(const QString &line, bool bold = false, const QColor &background = {});
+    int aggiungiRiga(const QString &linea, bool grassetto = false, const QColor &background = {});
     QStringList righe() const;
 
     // Where printing writes its PDF on a machine without a printer; the
