@@ -34,9 +34,10 @@ inline constexpr std::array<Colour, 6> ColoriEvidenza{Colour{0},          Colour
 
 // The highlight of a count; a count outside 1..5 gives 0 (black), as element
 // 0 does, instead of reading past the table.
-constexpr Colour coloreEvidenza(int count)
+constexpr Colour coloreEvidenza(int quanti)
 {
-    return count >= 1 && count <= 5 ? ColoriEvidenza[static_cast<std::size_t>(count)] : Colour{0};
+    return quanti >= 1 && quanti <= 5 ? ColoriEvidenza[static_cast<std::size_t>(quanti)]
+                                      : Colour{0};
 }
 
 } // namespace palette
