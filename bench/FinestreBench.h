@@ -7,8 +7,8 @@
 #include "RealArchive.h"
 
 #include "app/FinestreApplicazione.h"
-#include "core/NumberTables.h"
 #include "core/SharedState.h"
+#include "core/TabelleNumeri.h"
 #include "core/windows/Container.h"
 
 #include <QApplication>

@@ -8,13 +8,13 @@
 #include "TabelleCoppie.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 #include "sums_distances/ParametriSommeDistanze.h"
 
 #include <cstdio>
 #include <memory>
 
-inline const core::PairTables &tabelle()
+inline const core::TabelleCoppie &tabelle()
 {
     return tabelleCoppie();
 }

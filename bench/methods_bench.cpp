@@ -7,7 +7,7 @@
 #include "TabelleCoppie.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/NumberTables.h"
+#include "core/TabelleNumeri.h"
 #include "methods/Scansione.h"
 #include "methods/ScansioneRiferimento.h"
 

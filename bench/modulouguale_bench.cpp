@@ -5,8 +5,8 @@
 
 #include "core/ui/SharedSelection.h"
 
-#include "core/NumberTables.h"
 #include "core/SharedState.h"
+#include "core/TabelleNumeri.h"
 #include "core/ui/Grid.h"
 #include "core/windows/Container.h"
 #include "equal_pair/ui/Modulouguale.h"

@@ -5,7 +5,7 @@
 #include "SommeDistanzeBench.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 #include "sums_distances/SommeDistanze.h"
 #include "sums_distances/SommeDistanzeRiferimento.h"
 
@@ -33,8 +33,8 @@ ParametriSommeDistanze parametri(bool somma)
 }
 
 using Motore = RisultatoSommeDistanze (*)(const core::ArchivioEstrazioni &,
-                                          const core::PairTables &, const ParametriSommeDistanze &,
-                                          const Avanzamento &);
+                                          const core::TabelleCoppie &,
+                                          const ParametriSommeDistanze &, const Avanzamento &);
 
 void esegui(benchmark::State &state, Motore motore, bool somma)
 {

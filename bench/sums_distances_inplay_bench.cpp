@@ -6,7 +6,7 @@
 #include "SommeDistanzeBench.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 #include "sums_distances/ConvergenzeSommeDistanze.h"
 #include "sums_distances/PrevisioniInCorso.h"
 #include "sums_distances/SommeDistanzeRiferimento.h"

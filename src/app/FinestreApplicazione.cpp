@@ -24,7 +24,7 @@ namespace app {
 
 namespace {
 
-using core::ui::fissa;
+using core::ui::fixed;
 using core::ui::MainWindow;
 using core::ui::WindowEntry;
 
@@ -49,28 +49,28 @@ core::ui::WindowRegistry registroFinestre()
 {
     using namespace core::viewers::ui;
     return {
-        fissa({QStringLiteral("archivio"), QStringLiteral("Gestione archivio DB"),
+        fixed({QStringLiteral("archivio"), QStringLiteral("Gestione archivio DB"),
                archive::ui::creaArchivio}),
-        fissa({QStringLiteral("Statistiche"), QStringLiteral("Modulo somma e distanza"),
+        fixed({QStringLiteral("Statistiche"), QStringLiteral("Modulo somma e distanza"),
                sums_distances::ui::creaStatistiche}),
-        fissa({QStringLiteral("Modulouguale"), QStringLiteral("Modulo ambo uguale"),
+        fixed({QStringLiteral("Modulouguale"), QStringLiteral("Modulo ambo uguale"),
                equal_pair::ui::creaModulouguale}),
-        fissa({QStringLiteral("Estrazioni_minielenco"), QStringLiteral("Mini elenco"),
+        fixed({QStringLiteral("Estrazioni_minielenco"), QStringLiteral("Mini elenco"),
                semplice<Estrazioni_minielenco>}),
-        fissa(
+        fixed(
             {QStringLiteral("Distanze2"), QStringLiteral("Distanze, somme, selezione"), distanze2}),
-        fissa({QStringLiteral("FrmRitardi"), QStringLiteral("Ritardi dei numeri"), frmRitardi}),
-        fissa({QStringLiteral("Quadrature"), QStringLiteral("Quadrature"), semplice<Quadrature>}),
-        fissa({QStringLiteral("Terzine"), QStringLiteral("Laboratorio delle terzine"),
+        fixed({QStringLiteral("FrmRitardi"), QStringLiteral("Ritardi dei numeri"), frmRitardi}),
+        fixed({QStringLiteral("Quadrature"), QStringLiteral("Quadrature"), semplice<Quadrature>}),
+        fixed({QStringLiteral("Terzine"), QStringLiteral("Laboratorio delle terzine"),
                triplets::ui::creaTerzine}),
         // The panel's "3" beside "T3" opens the spy quintet.
-        fissa({QStringLiteral("TerzineSpione"), QStringLiteral("La cinquina spiona"),
+        fixed({QStringLiteral("TerzineSpione"), QStringLiteral("La cinquina spiona"),
                triplets::ui::creaTerzineSpione}),
-        fissa({QStringLiteral("FrmEvoluzione"), QStringLiteral("Cronologia esiti"),
+        fixed({QStringLiteral("FrmEvoluzione"), QStringLiteral("Cronologia esiti"),
                semplice<FrmEvoluzione>}),
         {QStringLiteral("MetodiAutore"), QStringLiteral("Metodi di Fenzolari"),
          methods::ui::creaMetodiAutore},
-        fissa({QStringLiteral("FRMControllo"), QStringLiteral("Elenco sfaldamenti"),
+        fixed({QStringLiteral("FRMControllo"), QStringLiteral("Elenco sfaldamenti"),
                semplice<FRMControllo>}),
         // Windows the analyses fill; no command of the main window opens them.
         {QStringLiteral("Frm90"), QStringLiteral("Numeri presenti"), semplice<Frm90>},
@@ -79,9 +79,9 @@ core::ui::WindowRegistry registroFinestre()
         {QStringLiteral("VerificaPrevisione"), QStringLiteral("Verifica previsione"),
          semplice<VerificaPrevisione>},
         {QStringLiteral("Storia"), QStringLiteral("Resoconto storico"), semplice<Storia>, true},
-        fissa({QStringLiteral("NumeroSpiaSelezionati"), QStringLiteral("Numeri spia"),
+        fixed({QStringLiteral("NumeroSpiaSelezionati"), QStringLiteral("Numeri spia"),
                spy_numbers::ui::creaNumeroSpiaSelezionati}),
-        fissa({QStringLiteral("FormSelezione"),
+        fixed({QStringLiteral("FormSelezione"),
                QStringLiteral("Selezione formazioni numeriche classiche"),
                spy_numbers::ui::creaFormSelezione}),
     };
@@ -89,9 +89,9 @@ core::ui::WindowRegistry registroFinestre()
 
 void registraFinestre(core::windows::Container &container)
 {
-    container.setMostraEstrazionePicker([](QWidget *picker, int draw) {
-        if (auto *distanze = qobject_cast<core::viewers::ui::Distanze2 *>(picker))
-            distanze->mostraEstrazione(draw);
+    container.setMostraSceltaEstrazione([](QWidget *scelta, int estrazione) {
+        if (auto *distanze = qobject_cast<core::viewers::ui::Distanze2 *>(scelta))
+            distanze->mostraEstrazione(estrazione);
     });
 }
 

@@ -9,13 +9,13 @@ namespace {
 constexpr std::size_t Room = ArchivioEstrazioni::MaxEstrazioni + 1;
 
 // Month and year of a dd/mm/yyyy text, as numbers.
-int monthOf(const std::string &date)
+int meseDi(const std::string &data)
 {
-    return date.size() >= 5 ? std::stoi(date.substr(3, 2)) : 0;
+    return data.size() >= 5 ? std::stoi(data.substr(3, 2)) : 0;
 }
-int yearOf(const std::string &date)
+int annoDi(const std::string &data)
 {
-    return date.size() >= 10 ? std::stoi(date.substr(6, 4)) : 0;
+    return data.size() >= 10 ? std::stoi(data.substr(6, 4)) : 0;
 }
 
 } // namespace
@@ -42,19 +42,19 @@ void ArchivioEstrazioni::chiudiCaricamento(int numeroEstrazioni)
             m_progressivoAnno[i] = 1;
             continue;
         }
-        const std::string &previous = m_date[i - 1];
-        const std::string &current = m_date[i];
+        const std::string &precedente = m_date[i - 1];
+        const std::string &attuale = m_date[i];
         m_progressivoMese[i] = static_cast<std::int16_t>(
-            monthOf(current) == monthOf(previous) ? m_progressivoMese[i - 1] + 1 : 1);
+            meseDi(attuale) == meseDi(precedente) ? m_progressivoMese[i - 1] + 1 : 1);
         m_progressivoAnno[i] = static_cast<std::int16_t>(
-            yearOf(current) == yearOf(previous) ? m_progressivoAnno[i - 1] + 1 : 1);
+            annoDi(attuale) == annoDi(precedente) ? m_progressivoAnno[i - 1] + 1 : 1);
     }
 }
 
-void ArchivioEstrazioni::costruisciIndici(int first)
+void ArchivioEstrazioni::costruisciIndici(int prima)
 {
     m_indici.assign(1, 0);
-    for (int d = std::max(first, 1); d <= m_numeroEstrazioni; ++d)
+    for (int d = std::max(prima, 1); d <= m_numeroEstrazioni; ++d)
         m_indici.push_back(static_cast<std::int16_t>(d));
 }
 

@@ -22,7 +22,7 @@ public:
     ArchivioEstrazioni();
 
     std::int16_t numero(int d, int w, int p) const { return m_numeri[slot(d, w, p)]; }
-    void setNumero(int d, int w, int p, std::int16_t value) { m_numeri[slot(d, w, p)] = value; }
+    void setNumero(int d, int w, int p, std::int16_t valore) { m_numeri[slot(d, w, p)] = valore; }
     // The five numbers of wheel w in draw d, positions 1..5 at [0..4].
     const std::int16_t *ruota(int d, int w) const { return &m_numeri[slot(d, w, 1)]; }
 
@@ -39,12 +39,12 @@ public:
 
     // Filling, used by the loader and the archive rebuild.
     void azzeraNumeri();
-    void setData(int d, std::string date) { m_date[static_cast<std::size_t>(d)] = std::move(date); }
+    void setData(int d, std::string data) { m_date[static_cast<std::size_t>(d)] = std::move(data); }
     // Sets N and UltimaEstrazione, and the month and year ordinals of draws 1..N
     // from their date texts dd/mm/yyyy.
     void chiudiCaricamento(int numeroEstrazioni);
     // The index list runs from `first` to N; empty when first is above N.
-    void costruisciIndici(int first);
+    void costruisciIndici(int prima);
 
 private:
     static std::size_t slot(int d, int w, int p)

@@ -10,57 +10,57 @@
 
 namespace core {
 
-EsitoApertura apriProgramma(SharedState &state, const Installazione &installazione)
+EsitoApertura apriProgramma(SharedState &stato, const Installazione &installazione)
 {
     EsitoApertura esito;
     try {
-        state.RsParametri.reset();
-        state.databaseProgramma.emplace(
+        stato.RsParametri.reset();
+        stato.databaseProgramma.emplace(
             db::Database::open(installazione.file(NomeDatabaseProgramma).string(),
                                installazione.password, db::Database::Mode::ReadWrite));
-        state.RsParametri.emplace(*state.databaseProgramma);
-        InizializzaTabelle(state.tabelle);
-        if (const auto path = state.RsParametri->leggi("PercorsoArchivio"))
-            state.PercorsoArchivioCorrente = *path;
-    } catch (const db::DbError &error) {
-        state.RsParametri.reset();
-        state.databaseProgramma.reset();
-        esito.erroreProgramma = error.what();
+        stato.RsParametri.emplace(*stato.databaseProgramma);
+        InizializzaTabelle(stato.tabelle);
+        if (const auto percorso = stato.RsParametri->leggi("PercorsoArchivio"))
+            stato.PercorsoArchivioCorrente = *percorso;
+    } catch (const db::DbError &errore) {
+        stato.RsParametri.reset();
+        stato.databaseProgramma.reset();
+        esito.erroreProgramma = errore.what();
         return esito;
     }
-    if (state.PercorsoArchivioCorrente.empty())
+    if (stato.PercorsoArchivioCorrente.empty())
         esito.primoAvvio = true;
     else
-        esito.erroreArchivio = apriArchivio(state, installazione, state.PercorsoArchivioCorrente);
+        esito.erroreArchivio = apriArchivio(stato, installazione, stato.PercorsoArchivioCorrente);
     return esito;
 }
 
-std::optional<std::string> apriArchivio(SharedState &state, const Installazione &installazione,
-                                        const std::string &path)
+std::optional<std::string> apriArchivio(SharedState &stato, const Installazione &installazione,
+                                        const std::string &percorso)
 {
     try {
-        db::Database archive =
-            db::Database::open(path, installazione.password, db::Database::Mode::ReadWrite);
-        state.chiudiArchivio();
-        state.databaseArchivio.emplace(std::move(archive));
-    } catch (const db::DbError &error) {
-        return std::string(error.what());
+        db::Database databaseArchivio =
+            db::Database::open(percorso, installazione.password, db::Database::Mode::ReadWrite);
+        stato.chiudiArchivio();
+        stato.databaseArchivio.emplace(std::move(databaseArchivio));
+    } catch (const db::DbError &errore) {
+        return std::string(errore.what());
     }
     try {
-        state.RsEstrazioni.emplace(*state.databaseArchivio, std::string(TabellaEstrazioni::Nome));
+        stato.RsEstrazioni.emplace(*stato.databaseArchivio, std::string(TabellaEstrazioni::Nome));
     } catch (const db::DbError &) {
-        state.RsEstrazioni.reset();
+        stato.RsEstrazioni.reset();
     }
     return std::nullopt;
 }
 
-std::vector<RigaParametro> leggiImpostazioni(SharedState &state)
+std::vector<RigaParametro> leggiImpostazioni(SharedState &stato)
 {
     std::vector<RigaParametro> righe;
-    if (!state.databaseProgramma)
+    if (!stato.databaseProgramma)
         return righe;
     try {
-        db::Statement query = state.databaseProgramma->prepare(
+        db::Statement query = stato.databaseProgramma->prepare(
             "SELECT ParametriProgramma.Parametro, ParametriProgramma.Valore1, "
             "ParametriProgramma.Valore2 From ParametriProgramma ORDER BY "
             "ParametriProgramma.Parametro");
@@ -72,24 +72,24 @@ std::vector<RigaParametro> leggiImpostazioni(SharedState &state)
     // Exact key, case included: this is how the start-up has always read it.
     for (const RigaParametro &riga : righe)
         if (riga[0] == "IndirizzoInternet")
-            state.IndirizzoSito = riga[1];
+            stato.IndirizzoSito = riga[1];
     return righe;
 }
 
-std::optional<std::string> leggiEstrazioneIniziale(SharedState &state)
+std::optional<std::string> leggiEstrazioneIniziale(SharedState &stato)
 {
     try {
-        if (!state.RsParametri || !state.RsParametri->leggi("EstrazioneIniziale"))
+        if (!stato.RsParametri || !stato.RsParametri->leggi("EstrazioneIniziale"))
             return std::nullopt;
-        const auto value = state.RsParametri->leggiNumero("EstrazioneIniziale");
-        if (!value)
+        const auto valore = stato.RsParametri->leggiNumero("EstrazioneIniziale");
+        if (!valore)
             return std::string("Il parametro EstrazioneIniziale non ha valore.");
-        if (*value < std::numeric_limits<std::int16_t>::min() ||
-            *value > std::numeric_limits<std::int16_t>::max())
+        if (*valore < std::numeric_limits<std::int16_t>::min() ||
+            *valore > std::numeric_limits<std::int16_t>::max())
             return std::string("Il parametro EstrazioneIniziale è fuori limite.");
-        state.ValoreEstrazioneIniziale = static_cast<std::int16_t>(*value);
-    } catch (const db::DbError &error) {
-        return std::string(error.what());
+        stato.ValoreEstrazioneIniziale = static_cast<std::int16_t>(*valore);
+    } catch (const db::DbError &errore) {
+        return std::string(errore.what());
     }
     return std::nullopt;
 }

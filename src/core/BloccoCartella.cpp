@@ -18,13 +18,13 @@ bool scrivibile(const std::filesystem::path &cartella)
 }
 
 // What stands under the lock file's name, or the system's reason, in words.
-std::string causaApertura(const std::filesystem::path &file, int errore)
+std::string causaApertura(const std::filesystem::path &fileBlocco, int errore)
 {
-    struct stat info = {};
-    if (::lstat(file.c_str(), &info) == 0) {
-        if (S_ISLNK(info.st_mode))
+    struct stat stato = {};
+    if (::lstat(fileBlocco.c_str(), &stato) == 0) {
+        if (S_ISLNK(stato.st_mode))
             return "è un collegamento simbolico, non un file";
-        if (S_ISDIR(info.st_mode))
+        if (S_ISDIR(stato.st_mode))
             return "è una cartella, non un file";
     }
     switch (errore) {
@@ -46,28 +46,28 @@ std::string causaApertura(const std::filesystem::path &file, int errore)
 
 BloccoCartella BloccoCartella::prendi(const std::filesystem::path &cartella)
 {
-    const std::filesystem::path file = cartella / NomeFileBlocco;
+    const std::filesystem::path fileBlocco = cartella / NomeFileBlocco;
     // Close-on-exec: a viewer the program starts must not keep the folder held
     // after the program has ended. No symlink is followed: one pointing
     // elsewhere would lock, or create, a file that is not this folder's.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(fileBlocco.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int errore = errno;
         if ((errore == EROFS || errore == EACCES) && !scrivibile(cartella))
             return BloccoCartella(-1, Esito::SolaLettura);
-        return BloccoCartella(-1, Esito::NonDisponibile, causaApertura(file, errore));
+        return BloccoCartella(-1, Esito::NonDisponibile, causaApertura(fileBlocco, errore));
     }
-    int result = 0;
+    int esito = 0;
     do
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result == 0)
+        esito = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (esito != 0 && errno == EINTR);
+    if (esito == 0)
         return BloccoCartella(fd, scrivibile(cartella) ? Esito::Preso : Esito::SolaLettura);
     const int errore = errno;
     ::close(fd);
     if (errore == EWOULDBLOCK)
         return BloccoCartella(-1, Esito::GiaAperto);
-    return BloccoCartella(-1, Esito::NonDisponibile, causaApertura(file, errore));
+    return BloccoCartella(-1, Esito::NonDisponibile, causaApertura(fileBlocco, errore));
 }
 
 BloccoCartella::BloccoCartella(BloccoCartella &&other) noexcept

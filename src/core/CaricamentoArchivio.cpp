@@ -16,23 +16,23 @@ namespace core {
 
 namespace {
 
-bool hasArchiveFields(const db::Database &archive)
+bool haCampiArchivio(const db::Database &databaseArchivio)
 {
     static constexpr std::array<std::string_view, 1> Data = {TabellaEstrazioni::CampoData};
-    return archive.hasColumns(TabellaEstrazioni::Nome, Data) &&
-           archive.hasColumns(TabellaEstrazioni::Nome, TabellaEstrazioni::CampiRuote);
+    return databaseArchivio.hasColumns(TabellaEstrazioni::Nome, Data) &&
+           databaseArchivio.hasColumns(TabellaEstrazioni::Nome, TabellaEstrazioni::CampiRuote);
 }
 
-RisultatoCaricamento failure(EsitoCaricamento esito, std::string detail)
+RisultatoCaricamento fallimento(EsitoCaricamento esito, std::string dettaglio)
 {
-    return RisultatoCaricamento{esito, 0, std::move(detail)};
+    return RisultatoCaricamento{esito, 0, std::move(dettaglio)};
 }
 
 } // namespace
 
-std::string causaCaricamento(const RisultatoCaricamento &result)
+std::string causaCaricamento(const RisultatoCaricamento &risultato)
 {
-    switch (result.esito) {
+    switch (risultato.esito) {
     case EsitoCaricamento::Riuscito:
         return {};
     case EsitoCaricamento::TabellaMancante:
@@ -43,68 +43,68 @@ std::string causaCaricamento(const RisultatoCaricamento &result)
     case EsitoCaricamento::TroppeEstrazioni:
         return "l'archivio contiene più di 9999 estrazioni, il massimo che il programma carica";
     case EsitoCaricamento::DataNonValida:
-        return "data non valida (" + result.dettaglio + ")";
+        return "data non valida (" + risultato.dettaglio + ")";
     case EsitoCaricamento::IndiceInizialeNonValido:
         return "il parametro EstrazioneIniziale del database del programma non è valido (" +
-               result.dettaglio + ")";
+               risultato.dettaglio + ")";
     case EsitoCaricamento::ErroreDatabase:
-        return result.dettaglio;
+        return risultato.dettaglio;
     }
-    return result.dettaglio;
+    return risultato.dettaglio;
 }
 
-RisultatoCaricamento CaricaArchivio(db::Database &archive, int estrazioneIniziale,
-                                    ArchivioEstrazioni &store,
-                                    const std::function<void(int, int)> &progress)
+RisultatoCaricamento CaricaArchivio(db::Database &databaseArchivio, int estrazioneIniziale,
+                                    ArchivioEstrazioni &archivio,
+                                    const std::function<void(int, int)> &avanzamento)
 {
     try {
-        if (!hasArchiveFields(archive))
-            return failure(EsitoCaricamento::TabellaMancante,
-                           "EstrazioniLotto o i suoi campi mancano");
+        if (!haCampiArchivio(databaseArchivio))
+            return fallimento(EsitoCaricamento::TabellaMancante,
+                              "EstrazioniLotto o i suoi campi mancano");
 
         // Count first: the progress bar's maximum is the number of rows plus one.
-        db::Statement count =
-            archive.prepare("SELECT COUNT(*) FROM " + std::string(TabellaEstrazioni::Nome));
-        count.step();
-        const auto rows = static_cast<int>(count.columnInt(0));
-        if (rows == 0)
-            return failure(EsitoCaricamento::ArchivioVuoto, "nessuna estrazione");
-        if (rows > ArchivioEstrazioni::MaxEstrazioni)
-            return failure(EsitoCaricamento::TroppeEstrazioni,
-                           std::to_string(rows) + " estrazioni, oltre 9999");
+        db::Statement quante = databaseArchivio.prepare("SELECT COUNT(*) FROM " +
+                                                        std::string(TabellaEstrazioni::Nome));
+        quante.step();
+        const auto righe = static_cast<int>(quante.columnInt(0));
+        if (righe == 0)
+            return fallimento(EsitoCaricamento::ArchivioVuoto, "nessuna estrazione");
+        if (righe > ArchivioEstrazioni::MaxEstrazioni)
+            return fallimento(EsitoCaricamento::TroppeEstrazioni,
+                              std::to_string(righe) + " estrazioni, oltre 9999");
         if (estrazioneIniziale < 1)
-            return failure(EsitoCaricamento::IndiceInizialeNonValido,
-                           std::to_string(estrazioneIniziale));
+            return fallimento(EsitoCaricamento::IndiceInizialeNonValido,
+                              std::to_string(estrazioneIniziale));
 
-        auto loaded = std::make_unique<ArchivioEstrazioni>();
-        db::Statement query = archive.prepare(TabellaEstrazioni::letturaEstrazioni());
+        auto caricate = std::make_unique<ArchivioEstrazioni>();
+        db::Statement query = databaseArchivio.prepare(TabellaEstrazioni::letturaEstrazioni());
         int d = 0;
         while (query.step()) {
             ++d;
-            if (progress)
-                progress(d, rows + 1);
+            if (avanzamento)
+                avanzamento(d, righe + 1);
             if (d > ArchivioEstrazioni::MaxEstrazioni)
-                return failure(EsitoCaricamento::TroppeEstrazioni, "oltre 9999 estrazioni");
-            const std::string stored = query.columnText(0);
-            const auto date = leggiDataIso(stored);
-            if (!date)
-                return failure(EsitoCaricamento::DataNonValida,
-                               "riga " + std::to_string(d) + ": data '" + stored + "'");
-            loaded->setData(d, date->testo());
+                return fallimento(EsitoCaricamento::TroppeEstrazioni, "oltre 9999 estrazioni");
+            const std::string memorizzate = query.columnText(0);
+            const auto data = leggiDataIso(memorizzate);
+            if (!data)
+                return fallimento(EsitoCaricamento::DataNonValida,
+                                  "riga " + std::to_string(d) + ": data '" + memorizzate + "'");
+            caricate->setData(d, data->testo());
             for (int w = 0; w < ArchivioEstrazioni::Ruote; ++w) {
-                const auto numbers = leggiRuota(query.columnText(1 + w));
+                const auto numeri = leggiRuota(query.columnText(1 + w));
                 for (int p = 1; p <= ArchivioEstrazioni::Posizioni; ++p)
-                    loaded->setNumero(d, w, p, numbers[static_cast<std::size_t>(p - 1)]);
+                    caricate->setNumero(d, w, p, numeri[static_cast<std::size_t>(p - 1)]);
             }
         }
         if (d == 0)
-            return failure(EsitoCaricamento::ArchivioVuoto, "nessuna estrazione");
-        loaded->chiudiCaricamento(d);
-        loaded->costruisciIndici(estrazioneIniziale);
-        store = std::move(*loaded);
+            return fallimento(EsitoCaricamento::ArchivioVuoto, "nessuna estrazione");
+        caricate->chiudiCaricamento(d);
+        caricate->costruisciIndici(estrazioneIniziale);
+        archivio = std::move(*caricate);
         return RisultatoCaricamento{EsitoCaricamento::Riuscito, d, {}};
-    } catch (const db::DbError &error) {
-        return failure(EsitoCaricamento::ErroreDatabase, error.what());
+    } catch (const db::DbError &errore) {
+        return fallimento(EsitoCaricamento::ErroreDatabase, errore.what());
     }
 }
 

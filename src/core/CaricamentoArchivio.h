@@ -33,15 +33,15 @@ struct RisultatoCaricamento
 
 // The cause of a failed load in the words the user reads, naming what was
 // wrong: the missing table, the empty archive, the row with a bad date...
-std::string causaCaricamento(const RisultatoCaricamento &result);
+std::string causaCaricamento(const RisultatoCaricamento &risultato);
 
 // Reads every row of EstrazioniLotto in date order into `store`: dates, the
 // numbers of every wheel by fixed positions, month and year ordinals, and the
 // index list from `estrazioneIniziale` to the newest draw. The store is filled
 // only when the whole load succeeds; after a failure it is left as it was.
 // `progress(value, maximum)` is called once per row.
-RisultatoCaricamento CaricaArchivio(db::Database &archive, int estrazioneIniziale,
-                                    ArchivioEstrazioni &store,
-                                    const std::function<void(int, int)> &progress = {});
+RisultatoCaricamento CaricaArchivio(db::Database &databaseArchivio, int estrazioneIniziale,
+                                    ArchivioEstrazioni &archivio,
+                                    const std::function<void(int, int)> &avanzamento = {});
 
 } // namespace core

@@ -16,7 +16,7 @@ struct Intervallo
 
 // A start below 1 reads as 1 and an end past the newest draw as the newest
 // draw: no check ever reads a draw that the store does not hold.
-inline Intervallo intervalloNelloStore(int inizio, int fine, int numeroEstrazioni)
+inline Intervallo intervalloNellArchivio(int inizio, int fine, int numeroEstrazioni)
 {
     return {std::max(inizio, 1), std::min(fine, numeroEstrazioni)};
 }
@@ -66,7 +66,7 @@ template <class Parametri> Parametri normalizza(Parametri p)
 // The draws a run with these params walks: its range brought inside the store.
 template <class Parametri> Intervallo intervallo(const Parametri &params, int numeroEstrazioni)
 {
-    return intervalloNelloStore(params.estrazioneInizio, params.estrazioneFine, numeroEstrazioni);
+    return intervalloNellArchivio(params.estrazioneInizio, params.estrazioneFine, numeroEstrazioni);
 }
 
 } // namespace core

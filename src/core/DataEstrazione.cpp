@@ -7,18 +7,19 @@ namespace core {
 
 namespace {
 
-std::optional<int> digits(std::string_view text, std::size_t from, std::size_t count)
+std::optional<int> cifre(std::string_view testo, std::size_t da, std::size_t quante)
 {
-    int value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        if (i >= text.size() || text[i] < '0' || text[i] > '9')
+    int valore = 0;
+    for (std::size_t i = da; i < da + quante; ++i) {
+        if (i >= testo.size() || testo[i] < '0' || testo[i] > '9')
             return std::nullopt;
-        value = value * 10 + (text[i] - '0');
+        valore = valore * 10 + (testo[i] - '0');
     }
-    return value;
+    return valore;
 }
 
-std::optional<DataEstrazione> make(std::optional<int> d, std::optional<int> m, std::optional<int> y)
+std::optional<DataEstrazione> componi(std::optional<int> d, std::optional<int> m,
+                                      std::optional<int> y)
 {
     if (!d || !m || !y || !dataValida(*d, *m, *y))
         return std::nullopt;
@@ -27,28 +28,28 @@ std::optional<DataEstrazione> make(std::optional<int> d, std::optional<int> m, s
 
 } // namespace
 
-bool dataValida(int day, int month, int year)
+bool dataValida(int giorno, int mese, int anno)
 {
-    if (year < 1 || month < 1 || month > 12 || day < 1)
+    if (anno < 1 || mese < 1 || mese > 12 || giorno < 1)
         return false;
-    const std::chrono::year_month_day ymd{std::chrono::year{year},
-                                          std::chrono::month{static_cast<unsigned>(month)},
-                                          std::chrono::day{static_cast<unsigned>(day)}};
+    const std::chrono::year_month_day ymd{std::chrono::year{anno},
+                                          std::chrono::month{static_cast<unsigned>(mese)},
+                                          std::chrono::day{static_cast<unsigned>(giorno)}};
     return ymd.ok();
 }
 
 std::string DataEstrazione::testo() const
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", giorno, mese, anno);
-    return buffer;
+    char testoData[32];
+    std::snprintf(testoData, sizeof testoData, "%02d/%02d/%04d", giorno, mese, anno);
+    return testoData;
 }
 
 std::string DataEstrazione::iso() const
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", anno, mese, giorno);
-    return buffer;
+    char testoData[32];
+    std::snprintf(testoData, sizeof testoData, "%04d-%02d-%02d", anno, mese, giorno);
+    return testoData;
 }
 
 long DataEstrazione::giorniDal1970() const
@@ -59,19 +60,19 @@ long DataEstrazione::giorniDal1970() const
     return std::chrono::sys_days{ymd}.time_since_epoch().count();
 }
 
-std::optional<DataEstrazione> leggiDataTesto(std::string_view text)
+std::optional<DataEstrazione> leggiDataTesto(std::string_view testo)
 {
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/')
+    if (testo.size() != 10 || testo[2] != '/' || testo[5] != '/')
         return std::nullopt;
-    return make(digits(text, 0, 2), digits(text, 3, 2), digits(text, 6, 4));
+    return componi(cifre(testo, 0, 2), cifre(testo, 3, 2), cifre(testo, 6, 4));
 }
 
-std::optional<DataEstrazione> leggiDataIso(std::string_view text)
+std::optional<DataEstrazione> leggiDataIso(std::string_view testo)
 {
-    if (text.size() < 10 || text[4] != '-' || text[7] != '-' ||
-        (text.size() > 10 && text[10] != ' ' && text[10] != 'T'))
+    if (testo.size() < 10 || testo[4] != '-' || testo[7] != '-' ||
+        (testo.size() > 10 && testo[10] != ' ' && testo[10] != 'T'))
         return std::nullopt;
-    return make(digits(text, 8, 2), digits(text, 5, 2), digits(text, 0, 4));
+    return componi(cifre(testo, 8, 2), cifre(testo, 5, 2), cifre(testo, 0, 4));
 }
 
 } // namespace core

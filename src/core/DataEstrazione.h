@@ -20,11 +20,11 @@ struct DataEstrazione
     long giorniDal1970() const;
 };
 
-bool dataValida(int day, int month, int year);
+bool dataValida(int giorno, int mese, int anno);
 
 // "dd/mm/yyyy" exactly ten characters.
-std::optional<DataEstrazione> leggiDataTesto(std::string_view text);
+std::optional<DataEstrazione> leggiDataTesto(std::string_view testo);
 // "yyyy-mm-dd", optionally followed by a time ("yyyy-mm-dd hh:mm:ss").
-std::optional<DataEstrazione> leggiDataIso(std::string_view text);
+std::optional<DataEstrazione> leggiDataIso(std::string_view testo);
 
 } // namespace core

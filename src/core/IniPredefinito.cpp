@@ -15,45 +15,46 @@ namespace core {
 
 namespace {
 
-[[noreturn]] void fallito(const fs::path &path, int errore)
+[[noreturn]] void fallito(const fs::path &percorso, int errore)
 {
-    throw fs::filesystem_error("vordanetto.ini", path,
+    throw fs::filesystem_error("vordanetto.ini", percorso,
                                std::error_code(errore, std::generic_category()));
 }
 
-void scriviTutto(const fs::path &path, const std::string &text)
+void scriviTutto(const fs::path &percorso, const std::string &testo)
 {
     const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
-        fallito(path, errno);
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        fallito(percorso, errno);
+    std::size_t scritti = 0;
+    while (scritti < testo.size()) {
+        const ssize_t n = ::write(fd, testo.data() + scritti, testo.size() - scritti);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             const int errore = n < 0 ? errno : ENOSPC;
             ::close(fd);
-            fallito(path, errore);
+            fallito(percorso, errore);
         }
-        written += static_cast<std::size_t>(n);
+        scritti += static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0)
-        fallito(path, errno);
+        fallito(percorso, errno);
 }
 
 // Gives `scratch` the name `target` unless something already has it. False
 // when it has; the scratch file is then gone either way.
-bool rinominaSenzaSovrascrivere(const fs::path &scratch, const fs::path &target)
+bool rinominaSenzaSovrascrivere(const fs::path &scratch, const fs::path &destinazione)
 {
-    if (::renameat2(AT_FDCWD, scratch.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, scratch.c_str(), AT_FDCWD, destinazione.c_str(), RENAME_NOREPLACE) ==
+        0)
         return true;
     int errore = errno;
     // A file system without the exclusive rename still refuses a hard link
     // over an existing name.
     if (errore == EINVAL || errore == ENOSYS) {
-        if (::link(scratch.c_str(), target.c_str()) == 0) {
+        if (::link(scratch.c_str(), destinazione.c_str()) == 0) {
             ::unlink(scratch.c_str());
             return true;
         }
@@ -62,7 +63,7 @@ bool rinominaSenzaSovrascrivere(const fs::path &scratch, const fs::path &target)
     ::unlink(scratch.c_str());
     if (errore == EEXIST)
         return false;
-    fallito(target, errore);
+    fallito(destinazione, errore);
 }
 
 } // namespace
@@ -91,8 +92,8 @@ std::string testoIniPredefinito()
 bool creaIniPredefinito(const fs::path &cartella)
 {
     const fs::path ini = cartella / NomeFileIni;
-    std::error_code error;
-    if (fs::symlink_status(ini, error).type() != fs::file_type::not_found && !error)
+    std::error_code errore;
+    if (fs::symlink_status(ini, errore).type() != fs::file_type::not_found && !errore)
         return false;
     const fs::path scratch = ini.string() + ".nuovo";
     try {

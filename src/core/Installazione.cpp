@@ -14,94 +14,95 @@ namespace core {
 
 namespace {
 
-std::string trimmed(const std::string &s)
+std::string ripulita(const std::string &t)
 {
-    const auto begin = s.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
+    const auto inizio = t.find_first_not_of(" \t\r\n");
+    if (inizio == std::string::npos)
         return {};
-    const auto end = s.find_last_not_of(" \t\r\n");
-    return s.substr(begin, end - begin + 1);
+    const auto fine = t.find_last_not_of(" \t\r\n");
+    return t.substr(inizio, fine - inizio + 1);
 }
 
 } // namespace
 
-std::string valoreIni(const std::string &iniText, const std::string &section,
-                      const std::string &key)
+std::string valoreIni(const std::string &testoIni, const std::string &sezione,
+                      const std::string &chiave)
 {
-    std::istringstream lines(iniText);
-    std::string line;
-    std::string current;
-    while (std::getline(lines, line)) {
-        line = trimmed(line);
-        if (line.empty() || line[0] == ';' || line[0] == '#')
+    std::istringstream righe(testoIni);
+    std::string riga;
+    std::string attuale;
+    while (std::getline(righe, riga)) {
+        riga = ripulita(riga);
+        if (riga.empty() || riga[0] == ';' || riga[0] == '#')
             continue;
-        if (line.front() == '[' && line.back() == ']') {
-            current = trimmed(line.substr(1, line.size() - 2));
+        if (riga.front() == '[' && riga.back() == ']') {
+            attuale = ripulita(riga.substr(1, riga.size() - 2));
             continue;
         }
-        const auto equals = line.find('=');
-        if (equals != std::string::npos && current == section &&
-            trimmed(line.substr(0, equals)) == key)
-            return trimmed(line.substr(equals + 1));
+        const auto uguali = riga.find('=');
+        if (uguali != std::string::npos && attuale == sezione &&
+            ripulita(riga.substr(0, uguali)) == chiave)
+            return ripulita(riga.substr(uguali + 1));
     }
     return {};
 }
 
-Installazione Installazione::rileva(const std::filesystem::path &executableFolder)
+Installazione Installazione::rileva(const std::filesystem::path &cartellaEseguibile)
 {
-    const char *folder = std::getenv("VORDANETTO_CARTELLA");
-    return diCartella((folder && *folder) ? std::filesystem::path(folder) : executableFolder);
+    const char *cartellaTrovata = std::getenv("VORDANETTO_CARTELLA");
+    return diCartella((cartellaTrovata && *cartellaTrovata) ? std::filesystem::path(cartellaTrovata)
+                                                            : cartellaEseguibile);
 }
 
 Installazione Installazione::diCartella(const std::filesystem::path &cartella)
 {
-    Installazione result;
-    result.cartella = cartella;
+    Installazione esito;
+    esito.cartella = cartella;
     if (const char *password = std::getenv("VORDANETTO_DB_PASSWORD")) {
-        result.password = password;
+        esito.password = password;
     } else {
-        std::ifstream ini(result.file(NomeFileIni));
-        std::stringstream text;
-        text << ini.rdbuf();
-        result.password = valoreIni(text.str(), "Database", "Password");
+        std::ifstream ini(esito.file(NomeFileIni));
+        std::stringstream testo;
+        testo << ini.rdbuf();
+        esito.password = valoreIni(testo.str(), "Database", "Password");
     }
-    return result;
+    return esito;
 }
 
 namespace {
 
 // The files SQLite keeps beside a database: a journal of a file that is gone
 // would be rolled into the new file of that name at its first open.
-void removeSideFiles(const std::filesystem::path &path)
+void rimuoviFileAccanto(const std::filesystem::path &percorso)
 {
-    std::error_code ignored;
+    std::error_code ignorato;
     for (const char *suffix : {"-journal", "-wal", "-shm"})
-        std::filesystem::remove(path.string() + suffix, ignored);
+        std::filesystem::remove(percorso.string() + suffix, ignorato);
 }
 
-void removeWithJournal(const std::filesystem::path &path)
+void rimuoviConGiornale(const std::filesystem::path &percorso)
 {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    removeSideFiles(path);
+    std::error_code ignorato;
+    std::filesystem::remove(percorso, ignorato);
+    rimuoviFileAccanto(percorso);
 }
 
-EsitoDatabaseProgramma creaDatabaseProgramma(const std::filesystem::path &path,
+EsitoDatabaseProgramma creaDatabaseProgramma(const std::filesystem::path &percorso,
                                              const std::string &password)
 {
-    const std::filesystem::path scratch =
-        path.string() + ".installazione-" + std::to_string(static_cast<long>(::getpid()));
-    removeWithJournal(scratch);
+    const std::filesystem::path provvisorio =
+        percorso.string() + ".installazione-" + std::to_string(static_cast<long>(::getpid()));
+    rimuoviConGiornale(provvisorio);
     try {
         {
-            db::Database database =
-                db::Database::open(scratch.string(), password, db::Database::Mode::ReadWriteCreate);
-            CreaTabellaParametri(database);
+            db::Database databaseProgramma = db::Database::open(
+                provvisorio.string(), password, db::Database::Mode::ReadWriteCreate);
+            CreaTabellaParametri(databaseProgramma);
         } // closed, so that the file is whole before it takes its name
-        removeSideFiles(path);
-        std::filesystem::rename(scratch, path);
+        rimuoviFileAccanto(percorso);
+        std::filesystem::rename(provvisorio, percorso);
     } catch (...) {
-        removeWithJournal(scratch);
+        rimuoviConGiornale(provvisorio);
         throw;
     }
     return EsitoDatabaseProgramma::Creato;
@@ -109,18 +110,18 @@ EsitoDatabaseProgramma creaDatabaseProgramma(const std::filesystem::path &path,
 
 } // namespace
 
-EsitoDatabaseProgramma PreparaDatabaseProgramma(const std::filesystem::path &path,
+EsitoDatabaseProgramma PreparaDatabaseProgramma(const std::filesystem::path &percorso,
                                                 const std::string &password)
 {
-    if (!std::filesystem::exists(path))
-        return creaDatabaseProgramma(path, password);
-    db::Database database =
-        db::Database::open(path.string(), password, db::Database::Mode::ReadWrite);
-    if (!database.hasTable("ParametriProgramma")) {
-        CreaTabellaParametri(database);
+    if (!std::filesystem::exists(percorso))
+        return creaDatabaseProgramma(percorso, password);
+    db::Database databaseProgramma =
+        db::Database::open(percorso.string(), password, db::Database::Mode::ReadWrite);
+    if (!databaseProgramma.hasTable("ParametriProgramma")) {
+        CreaTabellaParametri(databaseProgramma);
         return EsitoDatabaseProgramma::Completato;
     }
-    ParametriProgramma check(database); // throws, saying what is missing
+    ParametriProgramma controllo(databaseProgramma); // throws, saying what is missing
     return EsitoDatabaseProgramma::Pronto;
 }
 

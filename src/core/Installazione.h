@@ -15,12 +15,12 @@ struct Installazione
     std::filesystem::path cartella;
     std::string password;
 
-    static Installazione rileva(const std::filesystem::path &executableFolder);
+    static Installazione rileva(const std::filesystem::path &cartellaEseguibile);
     // The installation of a folder named outright (the installer's argument):
     // the password as above, the ini file read from that folder.
     static Installazione diCartella(const std::filesystem::path &cartella);
 
-    std::filesystem::path file(const std::string &name) const { return cartella / name; }
+    std::filesystem::path file(const std::string &nome) const { return cartella / nome; }
 };
 
 inline constexpr const char *NomeDatabaseProgramma = "DbVordanetto2027.mdb";
@@ -29,8 +29,8 @@ inline constexpr const char *NomePercorsoDatabase = "PercorsoDatabase.txt";
 inline constexpr const char *NomeFileIni = "vordanetto.ini";
 
 // The value of `key` in `[section]` of an ini text; empty when absent.
-std::string valoreIni(const std::string &iniText, const std::string &section,
-                      const std::string &key);
+std::string valoreIni(const std::string &testoIni, const std::string &sezione,
+                      const std::string &chiave);
 
 // What the installer found under the program database's name.
 enum class EsitoDatabaseProgramma {
@@ -47,7 +47,7 @@ enum class EsitoDatabaseProgramma {
 // file does not read as a database with this password, or its settings table
 // lacks a field or the index: such a file is left untouched. The file
 // system's failures throw std::filesystem::filesystem_error.
-EsitoDatabaseProgramma PreparaDatabaseProgramma(const std::filesystem::path &path,
+EsitoDatabaseProgramma PreparaDatabaseProgramma(const std::filesystem::path &percorso,
                                                 const std::string &password);
 
 } // namespace core

@@ -4,19 +4,19 @@
 
 namespace core {
 
-std::array<std::int16_t, 5> leggiRuota(std::string_view field)
+std::array<std::int16_t, 5> leggiRuota(std::string_view campo)
 {
-    std::array<std::int16_t, 5> numbers{};
+    std::array<std::int16_t, 5> numeri{};
     for (std::size_t p = 0; p < 5; ++p) {
-        const std::size_t start = 3 * p;
-        if (start >= field.size())
+        const std::size_t inizio = 3 * p;
+        if (inizio >= campo.size())
             break;
-        const std::int64_t value =
-            vbtext::roundHalfEven(vbtext::leadingNumber(field.substr(start, 2)));
-        if ((value >= 1 && value <= 90) || value == 99)
-            numbers[p] = static_cast<std::int16_t>(value);
+        const std::int64_t valore =
+            vbtext::roundHalfEven(vbtext::leadingNumber(campo.substr(inizio, 2)));
+        if ((valore >= 1 && valore <= 90) || valore == 99)
+            numeri[p] = static_cast<std::int16_t>(valore);
     }
-    return numbers;
+    return numeri;
 }
 
 } // namespace core

@@ -12,6 +12,6 @@ namespace core {
 // Anything that is not a lotto number 1..90 or the archive's placeholder 99
 // (a sign, garbage, 91..98, a fraction) is stored as 0, no number, so that no
 // later table lookup can leave its range.
-std::array<std::int16_t, 5> leggiRuota(std::string_view field);
+std::array<std::int16_t, 5> leggiRuota(std::string_view campo);
 
 } // namespace core

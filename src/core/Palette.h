@@ -86,9 +86,9 @@ inline constexpr std::array<Colour, 6> ColoriEvidenza{Nero,         VerdeMedio, 
 
 // The highlight of a count; a count outside 1..5 gives 0 (black), as element
 // 0 does, instead of reading past the table.
-constexpr Colour coloreEvidenza(int count)
+constexpr Colour coloreEvidenza(int quanti)
 {
-    return count >= 1 && count <= 5 ? ColoriEvidenza[static_cast<std::size_t>(count)] : Nero;
+    return quanti >= 1 && quanti <= 5 ? ColoriEvidenza[static_cast<std::size_t>(quanti)] : Nero;
 }
 
 // Where a case's forecast came out, in the detail grids: on the first wheel,

@@ -32,30 +32,30 @@ ParametriProgramma::ParametriProgramma(db::Database &database)
     m_rs.setIndex("PrimaryKey");
 }
 
-std::optional<std::string> ParametriProgramma::leggi(std::string_view key)
+std::optional<std::string> ParametriProgramma::leggi(std::string_view chiave)
 {
-    if (!m_rs.seek("=", {db::Value{std::string(key)}}))
+    if (!m_rs.seek("=", {db::Value{std::string(chiave)}}))
         return std::nullopt;
-    const db::Value value = m_rs.field("Valore1");
-    return db::toText(value);
+    const db::Value valore = m_rs.field("Valore1");
+    return db::toText(valore);
 }
 
-std::optional<long long> ParametriProgramma::leggiNumero(std::string_view key)
+std::optional<long long> ParametriProgramma::leggiNumero(std::string_view chiave)
 {
-    if (!m_rs.seek("=", {db::Value{std::string(key)}}))
+    if (!m_rs.seek("=", {db::Value{std::string(chiave)}}))
         return std::nullopt;
-    const db::Value value = m_rs.field("Valore1");
-    if (db::isNull(value))
+    const db::Value valore = m_rs.field("Valore1");
+    if (db::isNull(valore))
         return std::nullopt;
-    return vbtext::roundHalfEven(vbtext::leadingNumber(db::toText(value)));
+    return vbtext::roundHalfEven(vbtext::leadingNumber(db::toText(valore)));
 }
 
-bool ParametriProgramma::scrivi(std::string_view key, const std::string &value)
+bool ParametriProgramma::scrivi(std::string_view chiave, const std::string &valore)
 {
-    if (!m_rs.seek("=", {db::Value{std::string(key)}}))
+    if (!m_rs.seek("=", {db::Value{std::string(chiave)}}))
         return false;
     m_rs.edit();
-    m_rs.setField("Valore1", db::Value{value});
+    m_rs.setField("Valore1", db::Value{valore});
     m_rs.update();
     return true;
 }
@@ -68,14 +68,14 @@ void CreaTabellaParametri(db::Database &database)
     database.execute("CREATE UNIQUE INDEX Primarykey ON ParametriProgramma (Parametro)");
     db::Statement insert = database.prepare(
         "INSERT INTO ParametriProgramma (Parametro, Valore1, Valore2) VALUES (?, ?, '')");
-    const std::pair<const char *, const char *> keys[] = {
+    const std::pair<const char *, const char *> chiavi[] = {
         {"PercorsoArchivio", ""},
         {"EstrazioneIniziale", "1"},
         {"IndirizzoInternet", ""},
         {"PercorsoDati.iii", ""},
     };
-    for (const auto &[key, value] : keys) {
-        insert.bind(1, std::string_view{key}).bind(2, std::string_view{value});
+    for (const auto &[chiave, valore] : chiavi) {
+        insert.bind(1, std::string_view{chiave}).bind(2, std::string_view{valore});
         insert.step();
         insert.reset();
     }

@@ -22,13 +22,13 @@ public:
     // Throws db::DbError when the table or its index is missing.
     explicit ParametriProgramma(db::Database &database);
 
-    std::optional<std::string> leggi(std::string_view key);
+    std::optional<std::string> leggi(std::string_view chiave);
     // Valore1 read as a number rounded to a whole number; a text with no number
     // in front reads 0. Nothing when the key is absent; a null Valore1 also
     // gives nothing, as the conversion of a null fails.
-    std::optional<long long> leggiNumero(std::string_view key);
+    std::optional<long long> leggiNumero(std::string_view chiave);
     // Stores Valore1 of an existing key; false (nothing stored) when absent.
-    bool scrivi(std::string_view key, const std::string &value);
+    bool scrivi(std::string_view chiave, const std::string &valore);
 
 private:
     db::Recordset m_rs;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PairTables.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 
 #include <cstddef>
 
@@ -42,7 +42,7 @@ inline bool unaSolaRuota(int tipoRuote, AltreRelazioni altre)
 // "Libere" admits every pair, "Uguali" asks for one wheel. A scan that pairs
 // only different wheels therefore finds nothing under "Uguali"; the sums scan
 // of one wheel pairs each wheel with itself.
-inline bool ruoteInRelazione(const PairTables &t, int tipoRuote, int w1, int w2,
+inline bool ruoteInRelazione(const TabelleCoppie &t, int tipoRuote, int w1, int w2,
                              AltreRelazioni altre)
 {
     const auto i = static_cast<std::size_t>(w1);
@@ -61,7 +61,7 @@ inline bool ruoteInRelazione(const PairTables &t, int tipoRuote, int w1, int w2,
 
 // The wheel relation of a candidate: its wheels stand in the relation and,
 // where that means one wheel, its two ambi use four different positions.
-inline bool relazioneRuote(const PairTables &t, int tipoRuote, const CoppiaAmbi &c,
+inline bool relazioneRuote(const TabelleCoppie &t, int tipoRuote, const CoppiaAmbi &c,
                            AltreRelazioni altre)
 {
     if (!ruoteInRelazione(t, tipoRuote, c.w1, c.w2, altre))

@@ -6,14 +6,14 @@
 
 namespace core {
 
-std::optional<int> leggiColpi(std::string_view text)
+std::optional<int> leggiColpi(std::string_view testo)
 {
-    if (!vbtext::hasLeadingNumber(text))
+    if (!vbtext::hasLeadingNumber(testo))
         return std::nullopt;
-    const std::int64_t value = vbtext::roundHalfEven(vbtext::leadingNumber(text));
-    if (value < 1)
+    const std::int64_t valore = vbtext::roundHalfEven(vbtext::leadingNumber(testo));
+    if (valore < 1)
         return std::nullopt;
-    return static_cast<int>(std::min<std::int64_t>(value, Selezione::ColpiMassimi));
+    return static_cast<int>(std::min<std::int64_t>(valore, Selezione::ColpiMassimi));
 }
 
 } // namespace core

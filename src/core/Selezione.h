@@ -48,6 +48,6 @@ struct Selezione
 // Colpi from the text of the colpi box: the number at its start. A text with no
 // number, or a number below 1, gives nothing (the caller keeps the colpi it
 // had); a number above 50 is read as 50, the longest check the lists offer.
-std::optional<int> leggiColpi(std::string_view text);
+std::optional<int> leggiColpi(std::string_view testo);
 
 } // namespace core

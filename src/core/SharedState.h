@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/HelperResults.h"
-#include "core/NumberTables.h"
-#include "core/PairTables.h"
 #include "core/ParametriProgramma.h"
+#include "core/RisultatiAusiliari.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
+#include "core/TabelleNumeri.h"
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
 
@@ -34,9 +34,9 @@ struct SharedState
     std::int16_t ValoreEstrazioneIniziale = 0;
 
     ArchivioEstrazioni archivio; // the draw store
-    NumberTables tabelle;
-    PairTables coppie;
-    HelperResults risultatiHelper;
+    TabelleNumeri tabelle;
+    TabelleCoppie coppie;
+    RisultatiAusiliari risultatiAusiliari;
 
     // Back to the state of a program just started (used between window tests).
     void reimposta()
@@ -48,7 +48,7 @@ struct SharedState
         IndirizzoSito.clear();
         ValoreEstrazioneIniziale = 0;
         archivio = ArchivioEstrazioni{};
-        risultatiHelper = HelperResults{};
+        risultatiAusiliari = RisultatiAusiliari{};
     }
 
     // Replaces the archive in use; the recordset goes first, as it refers to

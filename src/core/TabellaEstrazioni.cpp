@@ -4,9 +4,9 @@ namespace core {
 
 namespace {
 
-std::string quotato(std::string_view name)
+std::string quotato(std::string_view nome)
 {
-    return "\"" + std::string(name) + "\"";
+    return "\"" + std::string(nome) + "\"";
 }
 
 } // namespace
@@ -16,8 +16,8 @@ std::string TabellaEstrazioni::creazione()
     std::string sql = "CREATE TABLE " + std::string(Nome) + " (" + std::string(CampoData) +
                       " TEXT NOT NULL PRIMARY KEY CHECK (" + std::string(CampoData) +
                       " GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]')";
-    for (const std::string_view name : CampiRuote)
-        sql += ", " + quotato(name) + " TEXT";
+    for (const std::string_view nome : CampiRuote)
+        sql += ", " + quotato(nome) + " TEXT";
     sql += ", " + std::string(CampoDataRegistrazione) + " TEXT, " +
            std::string(CampoOraRegistrazione) + " TEXT)";
     return sql;
@@ -25,20 +25,20 @@ std::string TabellaEstrazioni::creazione()
 
 std::string TabellaEstrazioni::campiRuote()
 {
-    std::string columns;
-    for (const std::string_view name : CampiRuote)
-        columns += ", " + quotato(name);
-    return columns;
+    std::string colonne;
+    for (const std::string_view nome : CampiRuote)
+        colonne += ", " + quotato(nome);
+    return colonne;
 }
 
 std::string TabellaEstrazioni::letturaEstrazioni()
 {
     // Every field named after its table, as the draws view has always read them.
-    const std::string table(Nome);
-    std::string sql = "SELECT " + table + "." + std::string(CampoData);
-    for (const std::string_view name : CampiRuote)
-        sql += ", " + table + "." + (name == "To" ? quotato(name) : std::string(name));
-    return sql + " From " + table + " ORDER BY " + table + "." + std::string(CampoData);
+    const std::string tabella(Nome);
+    std::string sql = "SELECT " + tabella + "." + std::string(CampoData);
+    for (const std::string_view nome : CampiRuote)
+        sql += ", " + tabella + "." + (nome == "To" ? quotato(nome) : std::string(nome));
+    return sql + " From " + tabella + " ORDER BY " + tabella + "." + std::string(CampoData);
 }
 
 } // namespace core

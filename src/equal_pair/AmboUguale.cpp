@@ -2,9 +2,9 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/Indice.h"
-#include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 #include "equal_pair/MaschereRuote.h"
 #include "equal_pair/PrevisioneAmboUguale.h"
 
@@ -20,13 +20,13 @@ using core::at;
 class Scansione
 {
 public:
-    Scansione(const core::ArchivioEstrazioni &archivio, const core::PairTables &tabelle,
+    Scansione(const core::ArchivioEstrazioni &archivio, const core::TabelleCoppie &tabelle,
               const ParametriAmboUguale &params, const MaschereRuote &maschere)
         : m_archivio(archivio), m_tabelle(tabelle), m_params(params), m_maschere(maschere),
           m_stessePosizioni(params.posizioniR1 == params.posizioniR2),
           m_tuttePosizioni(m_stessePosizioni &&
                            std::all_of(params.posizioniR1.begin() + 1, params.posizioniR1.end(),
-                                       [](bool on) { return on; }))
+                                       [](bool attivo) { return attivo; }))
     {
         for (int n = 1; n <= 90; ++n)
             m_scelti.aggiungi(n, params.numeriSelezionati[at(n)]);
@@ -180,7 +180,7 @@ private:
     }
 
     const core::ArchivioEstrazioni &m_archivio;
-    const core::PairTables &m_tabelle;
+    const core::TabelleCoppie &m_tabelle;
     const ParametriAmboUguale &m_params;
     const MaschereRuote &m_maschere;
     const bool m_stessePosizioni; // one set of masks serves both wheels of a pair
@@ -217,7 +217,7 @@ bool sommeSuRuota(const core::ArchivioEstrazioni &archivio, const MaschereRuote 
 } // namespace
 
 CasoAmboUguale descriviCaso(const core::ArchivioEstrazioni &archivio,
-                            const core::PairTables &tabelle, const PostoCaso &posto)
+                            const core::TabelleCoppie &tabelle, const PostoCaso &posto)
 {
     CasoAmboUguale c;
     const int d = posto.estrazione;
@@ -285,7 +285,7 @@ void verificaCaso(const core::ArchivioEstrazioni &archivio, const MaschereRuote 
 }
 
 RisultatoAmboUguale rilevaAmbiUguali(const core::ArchivioEstrazioni &archivio,
-                                     const core::PairTables &tabelle,
+                                     const core::TabelleCoppie &tabelle,
                                      const ParametriAmboUguale &grezzi,
                                      const Avanzamento &avanzamento)
 {

@@ -5,7 +5,7 @@
 
 namespace core {
 class ArchivioEstrazioni;
-struct PairTables;
+struct TabelleCoppie;
 } // namespace core
 
 namespace equal_pair {
@@ -23,7 +23,7 @@ struct PostoCaso
 // A case's description (draw, date, wheels, positions, numbers, the ambo's
 // distance), before its forecast and its check.
 CasoAmboUguale descriviCaso(const core::ArchivioEstrazioni &archivio,
-                            const core::PairTables &tabelle, const PostoCaso &posto);
+                            const core::TabelleCoppie &tabelle, const PostoCaso &posto);
 
 // The equal-pair analysis over the draws of the range.
 //
@@ -40,7 +40,7 @@ CasoAmboUguale descriviCaso(const core::ArchivioEstrazioni &archivio,
 // numbers, so that a pair of wheels is passed over at once unless the two
 // share two numbers.
 RisultatoAmboUguale rilevaAmbiUguali(const core::ArchivioEstrazioni &archivio,
-                                     const core::PairTables &tabelle,
+                                     const core::TabelleCoppie &tabelle,
                                      const ParametriAmboUguale &params,
                                      const Avanzamento &avanzamento = {});
 

@@ -4,11 +4,11 @@
 
 #include "core/AmbiDueRuote.h"
 #include "core/ArchivioEstrazioni.h"
-#include "core/HelperResults.h"
 #include "core/Indice.h"
-#include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
+#include "core/RisultatiAusiliari.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,8 +47,9 @@ bool ordineAmmesso(Ordine ordine, int e1, int e2, int f1, int f2)
     return true;
 }
 
-CasoAmboUguale scriviRiga(const core::ArchivioEstrazioni &archivio, const core::PairTables &tabelle,
-                          RegolaAmbata regola, const PostoCaso &posto)
+CasoAmboUguale scriviRiga(const core::ArchivioEstrazioni &archivio,
+                          const core::TabelleCoppie &tabelle, RegolaAmbata regola,
+                          const PostoCaso &posto)
 {
     CasoAmboUguale c = descriviCaso(archivio, tabelle, posto);
     c.previsione = previsioneRiferimento(c.e1, c.e2, c.e3, c.e4, regola);
@@ -184,7 +185,7 @@ int verificaCasoRiferimento(const core::ArchivioEstrazioni &archivio, CasoAmboUg
 }
 
 RisultatoAmboUguale rilevaAmbiUgualiRiferimento(const core::ArchivioEstrazioni &archivio,
-                                                const core::PairTables &tabelle,
+                                                const core::TabelleCoppie &tabelle,
                                                 const ParametriAmboUguale &grezzi,
                                                 const Avanzamento &avanzamento)
 {

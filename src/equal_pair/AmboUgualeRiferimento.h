@@ -12,7 +12,7 @@ namespace equal_pair {
 // reads every number of every wheel it examines. Tests use it as the oracle of
 // rilevaAmbiUguali and the benchmark as its baseline; the program never calls it.
 RisultatoAmboUguale rilevaAmbiUgualiRiferimento(const core::ArchivioEstrazioni &archivio,
-                                                const core::PairTables &tabelle,
+                                                const core::TabelleCoppie &tabelle,
                                                 const ParametriAmboUguale &params,
                                                 const Avanzamento &avanzamento = {});
 

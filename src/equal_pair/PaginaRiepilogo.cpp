@@ -34,12 +34,12 @@ PaginaRiepilogo paginaRiepilogo(const RiepilogoAmboUguale &r, char separatoreDec
     PaginaRiepilogo pagina;
     for (int riga = RiepilogoAmboUguale::Totali; riga <= RiepilogoAmboUguale::Righe; ++riga) {
         const auto i = static_cast<std::size_t>(riga);
-        RigaRiepilogo &out = pagina[i];
-        out.dato = std::to_string(r.dato[i]);
-        out.coloreBarra = coloreBarra(riga);
+        RigaRiepilogo &risultato = pagina[i];
+        risultato.dato = std::to_string(r.dato[i]);
+        risultato.coloreBarra = coloreBarra(riga);
         if (const std::optional<double> p = r.percentuale[i]) {
-            out.percentuale = core::vbtext::percentText(*p, separatoreDecimale);
-            out.barra = *p;
+            risultato.percentuale = core::vbtext::percentText(*p, separatoreDecimale);
+            risultato.barra = *p;
         }
     }
     return pagina;

@@ -1,6 +1,6 @@
 #include "equal_pair/PrevisioneAmboUguale.h"
 
-#include "core/HelperResults.h"
+#include "core/RisultatiAusiliari.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -35,11 +35,11 @@ void contaAmbate(const std::vector<CasoMetodo> &casi, ConvergenzeMetodi &r)
             return r.ambate[static_cast<std::size_t>(a)][colonna] >
                    r.ambate[static_cast<std::size_t>(b)][colonna];
         });
-        const int top = r.ambate[static_cast<std::size_t>(r.ordine.front())][colonna];
-        r.massimi[colonna] = top;
-        if (top > 0)
+        const int cima = r.ambate[static_cast<std::size_t>(r.ordine.front())][colonna];
+        r.massimi[colonna] = cima;
+        if (cima > 0)
             for (int n : r.ordine)
-                if (r.ambate[static_cast<std::size_t>(n)][colonna] == top)
+                if (r.ambate[static_cast<std::size_t>(n)][colonna] == cima)
                     r.numeriMassimi[colonna].push_back(n);
     }
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 namespace core {
-struct NumberTables;
-struct PairTables;
+struct TabelleNumeri;
+struct TabelleCoppie;
 } // namespace core
 
 namespace methods {
@@ -15,8 +15,8 @@ namespace methods {
 // The number tables a method's pattern and forecast read.
 struct Tabelle
 {
-    const core::NumberTables &numeri;
-    const core::PairTables &coppie;
+    const core::TabelleNumeri &numeri;
+    const core::TabelleCoppie &coppie;
 };
 
 // The numbers a scan found: a, b at p1 < p2 of the first wheel; on the second

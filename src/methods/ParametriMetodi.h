@@ -53,6 +53,6 @@ using core::intervallo;
 using Intervallo = core::Intervallo;
 
 // Progress of a run: (value, maximum), as the main window's bar takes them.
-using Avanzamento = std::function<void(int value, int max)>;
+using Avanzamento = std::function<void(int valore, int massimo)>;
 
 } // namespace methods

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/HelperResults.h"
-#include "core/NumberTables.h"
-#include "core/PairTables.h"
+#include "core/RisultatiAusiliari.h"
+#include "core/TabelleCoppie.h"
+#include "core/TabelleNumeri.h"
 #include "methods/Metodo.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ inline std::int16_t modulo90(int v)
     const int r = v % 90;
     return n16(r == 0 ? 90 : r);
 }
-inline int tab(const core::NumberTables::Table &t, int n)
+inline int tab(const core::TabelleNumeri::Tabella &t, int n)
 {
     return (n >= 0 && n < 100) ? t[static_cast<std::size_t>(n)] : 0;
 }

@@ -1,7 +1,7 @@
 #include "methods/Scansione.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/HelperResults.h"
+#include "core/RisultatiAusiliari.h"
 #include "methods/CorniceScansione.h"
 #include "methods/MaschereMetodi.h"
 #include "methods/ScansioneRiferimento.h"

@@ -41,7 +41,7 @@ namespace {
 
 // The chosen draw brought inside the store, so that a stale setting never
 // reads past the newest draw.
-int sceltaNelloStore(const core::ArchivioEstrazioni &archivio, const ParametriSpia &p)
+int sceltaNellArchivio(const core::ArchivioEstrazioni &archivio, const ParametriSpia &p)
 {
     return std::min(p.estrazioneScelta, archivio.numeroEstrazioni());
 }
@@ -54,7 +54,7 @@ std::vector<CasoSpia> rilevazioneCasistiche(const core::ArchivioEstrazioni &arch
     std::vector<CasoSpia> casi;
     if (p.presenze <= 0)
         return casi;
-    for (int d = sceltaNelloStore(archivio, p); d >= 1; --d) {
+    for (int d = sceltaNellArchivio(archivio, p); d >= 1; --d) {
         if (!eCaso(archivio, p, d))
             continue;
         casi.push_back(casoDi(archivio, p, d));
@@ -67,7 +67,7 @@ std::vector<CasoSpia> rilevazioneCasistiche(const core::ArchivioEstrazioni &arch
 int rilevazioneEstrazioneIniziale(const core::ArchivioEstrazioni &archivio, const ParametriSpia &p)
 {
     int k = 0;
-    for (int d = sceltaNelloStore(archivio, p); d >= 1; --d)
+    for (int d = sceltaNellArchivio(archivio, p); d >= 1; --d)
         if (eCaso(archivio, p, d) && ++k >= p.presenze)
             return d;
     return 1;
@@ -77,7 +77,7 @@ std::vector<CasoSpia> casiInAvanti(const core::ArchivioEstrazioni &archivio, con
                                    int inizio)
 {
     std::vector<CasoSpia> casi;
-    const int scelta = sceltaNelloStore(archivio, p);
+    const int scelta = sceltaNellArchivio(archivio, p);
     for (int d = std::max(inizio, 1); d <= scelta && static_cast<int>(casi.size()) < p.presenze;
          ++d)
         if (eCaso(archivio, p, d))

@@ -1,10 +1,10 @@
 #include "spy_numbers/Formazioni.h"
 
-#include "core/NumberTables.h"
+#include "core/TabelleNumeri.h"
 
 namespace spy_numbers {
 
-bool nellaClasse(const core::NumberTables &t, Formazione f, int k, int n)
+bool nellaClasse(const core::TabelleNumeri &t, Formazione f, int k, int n)
 {
     if (n < 1 || n > 90)
         return false;
@@ -30,7 +30,7 @@ bool nellaClasse(const core::NumberTables &t, Formazione f, int k, int n)
     return false;
 }
 
-std::vector<int> numeriDellaClasse(const core::NumberTables &tabelle, Formazione f, int k)
+std::vector<int> numeriDellaClasse(const core::TabelleNumeri &tabelle, Formazione f, int k)
 {
     std::vector<int> numeri;
     for (int n = 1; n <= 90; ++n)

@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace core {
-struct NumberTables;
+struct TabelleNumeri;
 }
 
 namespace spy_numbers {
@@ -42,9 +42,9 @@ inline constexpr std::array<DescrizioneFormazione, 8> Formazioni{{
 
 // Whether n belongs to class k of the formation. "Gemelli" has one class,
 // whatever k: the numbers divisible by 11.
-bool nellaClasse(const core::NumberTables &tabelle, Formazione f, int k, int n);
+bool nellaClasse(const core::TabelleNumeri &tabelle, Formazione f, int k, int n);
 
 // The numbers of class k, ascending; empty for an index without numbers.
-std::vector<int> numeriDellaClasse(const core::NumberTables &tabelle, Formazione f, int k);
+std::vector<int> numeriDellaClasse(const core::TabelleNumeri &tabelle, Formazione f, int k);
 
 } // namespace spy_numbers

@@ -24,7 +24,7 @@ MaschereEstrazioni::MaschereEstrazioni(const core::ArchivioEstrazioni &archivio,
 {
     m_maschere.resize(static_cast<std::size_t>(std::max(0, a - da + 1)) * 11);
     // Without a branch per number: the store's numbers fall anywhere.
-    Maschera90 *out = m_maschere.data();
+    Maschera90 *risultato = m_maschere.data();
     for (int d = da; d <= a; ++d) {
         for (int w = 0; w < 11; ++w) {
             const std::int16_t *numeri = archivio.ruota(d, w);
@@ -36,7 +36,7 @@ MaschereEstrazioni::MaschereEstrazioni(const core::ArchivioEstrazioni &archivio,
                 basso |= b.basso;
                 alto |= b.alto;
             }
-            *out++ = {basso | std::uint64_t{ripetuti != 0}, alto};
+            *risultato++ = {basso | std::uint64_t{ripetuti != 0}, alto};
         }
     }
 }

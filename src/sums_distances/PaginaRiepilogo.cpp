@@ -42,15 +42,15 @@ PaginaRiepilogo paginaRiepilogo(const RiepilogoSommeDistanze &r, char separatore
         return pagina;
     pagina.scrive = true;
     for (int riga = R::Totali; riga <= R::Righe; ++riga) {
-        RigaRiepilogo &out = pagina.fg2[at(riga)];
+        RigaRiepilogo &risultato = pagina.fg2[at(riga)];
         if (r.scritto(riga))
-            out.dato = std::to_string(r.dato[at(riga)]);
+            risultato.dato = std::to_string(r.dato[at(riga)]);
         if (const std::optional<double> p = r.percentuale[at(riga)]) {
-            out.percentuale = core::vbtext::percentText(*p, separatoreDecimale);
-            out.barra = *p;
+            risultato.percentuale = core::vbtext::percentText(*p, separatoreDecimale);
+            risultato.barra = *p;
         }
         if (!r.unaRuota)
-            out.coloreBarra = coloreBarra(riga);
+            risultato.coloreBarra = coloreBarra(riga);
     }
     if (r.unaRuota)
         return pagina;

@@ -19,22 +19,22 @@ std::string abbinamento(const CasoSommeDistanze &caso, int i)
                                       : std::string();
 }
 
-void raccogli(const RisultatoSommeDistanze &run, bool somma, int valore, int numeroEstrazioni,
-              PrevisioniInCorso &out)
+void raccogli(const RisultatoSommeDistanze &esecuzione, bool somma, int valore,
+              int numeroEstrazioni, PrevisioniInCorso &risultato)
 {
-    if (run.casi.empty())
+    if (esecuzione.casi.empty())
         return;
-    const RiepilogoSommeDistanze riepilogo = riepiloga(run);
+    const RiepilogoSommeDistanze riepilogo = riepiloga(esecuzione);
     const SegniRiga segni = segniRiga(Esito::InGioco);
-    for (std::size_t i = 0; i < run.casi.size(); ++i) {
+    for (std::size_t i = 0; i < esecuzione.casi.size(); ++i) {
         if (riepilogo.esiti[i] != Esito::InGioco)
             continue;
-        PrevisioneInGioco &p = out.previsioni.emplace_back();
+        PrevisioneInGioco &p = risultato.previsioni.emplace_back();
         p.somma = somma;
         p.valore = valore;
-        p.unaRuota = run.unaRuota;
-        p.caso = run.casi[i];
-        p.celle = rigaDettaglio(p.caso, run.unaRuota);
+        p.unaRuota = esecuzione.unaRuota;
+        p.caso = esecuzione.casi[i];
+        p.celle = rigaDettaglio(p.caso, esecuzione.unaRuota);
         p.celle[0] = {};
         for (int c = 25; c <= 29; ++c)
             p.celle[at(c)].sfondo = segni.previsione;
@@ -66,29 +66,29 @@ RigaSintetica rigaSintetica(const PrevisioneInGioco &previsione, int colpi)
 }
 
 PrevisioniInCorso previsioniInCorso(const core::ArchivioEstrazioni &archivio,
-                                    const core::PairTables &tabelle,
+                                    const core::TabelleCoppie &tabelle,
                                     const ParametriSommeDistanze &params, bool somme, bool distanze)
 {
-    PrevisioniInCorso out;
+    PrevisioniInCorso risultato;
     const int n = archivio.numeroEstrazioni();
-    out.numeroEstrazioni = n;
-    out.colpi = params.colpi;
+    risultato.numeroEstrazioni = n;
+    risultato.colpi = params.colpi;
     if (params.colpi < 1 || n < params.colpi)
-        return out;
-    out.eseguita = true;
-    out.intervallo = {n - params.colpi + 1, n};
-    out.somme = somme;
-    out.distanze = distanze;
+        return risultato;
+    risultato.eseguita = true;
+    risultato.intervallo = {n - params.colpi + 1, n};
+    risultato.somme = somme;
+    risultato.distanze = distanze;
 
     ParametriSommeDistanze p = params;
-    p.estrazioneInizio = out.intervallo.inizio;
-    p.estrazioneFine = out.intervallo.fine;
+    p.estrazioneInizio = risultato.intervallo.inizio;
+    p.estrazioneFine = risultato.intervallo.fine;
     auto spazzata = [&](bool somma, int ultimo) {
         p.modoSomma = somma;
         p.modoDistanza = !somma;
         for (int t = 1; t <= ultimo; ++t) {
             p.valoreSommaDistanza = t;
-            raccogli(rilevaCasi(archivio, tabelle, p), somma, t, n, out);
+            raccogli(rilevaCasi(archivio, tabelle, p), somma, t, n, risultato);
         }
     };
     if (somme)
@@ -96,10 +96,10 @@ PrevisioniInCorso previsioniInCorso(const core::ArchivioEstrazioni &archivio,
     if (distanze)
         spazzata(false, 45);
 
-    out.sintetico.reserve(out.previsioni.size());
-    for (const PrevisioneInGioco &previsione : out.previsioni)
-        out.sintetico.push_back(rigaSintetica(previsione, out.colpi));
-    return out;
+    risultato.sintetico.reserve(risultato.previsioni.size());
+    for (const PrevisioneInGioco &previsione : risultato.previsioni)
+        risultato.sintetico.push_back(rigaSintetica(previsione, risultato.colpi));
+    return risultato;
 }
 
 } // namespace sums_distances

@@ -12,7 +12,7 @@
 
 namespace core {
 class ArchivioEstrazioni;
-struct PairTables;
+struct TabelleCoppie;
 } // namespace core
 
 namespace sums_distances {
@@ -93,7 +93,7 @@ struct PrevisioniInCorso
 // Everything else (numbers, wheels, positions, relations, ambata rule, shared
 // numbers) comes from params.
 PrevisioniInCorso previsioniInCorso(const core::ArchivioEstrazioni &archivio,
-                                    const core::PairTables &tabelle,
+                                    const core::TabelleCoppie &tabelle,
                                     const ParametriSommeDistanze &params, bool somme,
                                     bool distanze);
 

@@ -2,9 +2,9 @@
 
 #include "core/ArchivioEstrazioni.h"
 #include "core/Indice.h"
-#include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 #include "sums_distances/MaschereEstrazioni.h"
 #include "sums_distances/PrevisioneSommeDistanze.h"
 
@@ -52,7 +52,7 @@ struct Ambi
 class Scansione
 {
 public:
-    Scansione(const core::ArchivioEstrazioni &archivio, const core::PairTables &tabelle,
+    Scansione(const core::ArchivioEstrazioni &archivio, const core::TabelleCoppie &tabelle,
               const ParametriSommeDistanze &params, Intervallo range,
               RisultatoSommeDistanze &risultato)
         : m_archivio(archivio), m_tabelle(tabelle), m_params(params), m_fine(range.fine),
@@ -112,16 +112,16 @@ public:
 
 private:
     void raccogli(const std::int16_t *n, const std::array<Coppia, 10> &coppie, int quante,
-                  Ambi &out) const
+                  Ambi &risultato) const
     {
-        out.quanti = 0;
+        risultato.quanti = 0;
         for (int i = 0; i < quante; ++i) {
             const Coppia c = coppie[at(i)];
             const std::int16_t a = n[c.p1 - 1];
             const std::int16_t b = n[c.p2 - 1];
             const std::uint8_t modi = m_corrisponde[at(a)][at(b)];
             if (modi != 0)
-                out.ambi[at(out.quanti++)] = {c.p1, c.p2, a, b, modi};
+                risultato.ambi[at(risultato.quanti++)] = {c.p1, c.p2, a, b, modi};
         }
     }
 
@@ -313,7 +313,7 @@ private:
     }
 
     const core::ArchivioEstrazioni &m_archivio;
-    const core::PairTables &m_tabelle;
+    const core::TabelleCoppie &m_tabelle;
     const ParametriSommeDistanze &m_params;
     int m_fine;
     MaschereEstrazioni m_maschere;
@@ -332,7 +332,7 @@ private:
 } // namespace
 
 RisultatoSommeDistanze rilevaCasi(const core::ArchivioEstrazioni &archivio,
-                                  const core::PairTables &tabelle,
+                                  const core::TabelleCoppie &tabelle,
                                   const ParametriSommeDistanze &richiesti,
                                   const Avanzamento &avanzamento)
 {

@@ -5,7 +5,7 @@
 
 namespace core {
 class ArchivioEstrazioni;
-struct PairTables;
+struct TabelleCoppie;
 } // namespace core
 
 namespace sums_distances {
@@ -27,7 +27,7 @@ namespace sums_distances {
 // above 90 or a target below 1 simply finds nothing. `avanzamento(d, fine)` is
 // called at every draw d that is a multiple of 10.
 RisultatoSommeDistanze rilevaCasi(const core::ArchivioEstrazioni &archivio,
-                                  const core::PairTables &tabelle,
+                                  const core::TabelleCoppie &tabelle,
                                   const ParametriSommeDistanze &params,
                                   const Avanzamento &avanzamento = {});
 

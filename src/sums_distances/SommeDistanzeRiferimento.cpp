@@ -2,11 +2,11 @@
 
 #include "core/AmbiDueRuote.h"
 #include "core/ArchivioEstrazioni.h"
-#include "core/HelperResults.h"
 #include "core/Indice.h"
-#include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
+#include "core/RisultatiAusiliari.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,7 +33,7 @@ void aggiungi(CasoSommeDistanze &caso, int numero, bool aggiunto)
 struct Corsa
 {
     const core::ArchivioEstrazioni &archivio;
-    const core::PairTables &tabelle;
+    const core::TabelleCoppie &tabelle;
     const ParametriSommeDistanze &params;
     int fine;
     RisultatoSommeDistanze &risultato;
@@ -184,7 +184,7 @@ struct Corsa
         chiudi(caso);
     }
 
-    bool mostraTarget(int e1, int e2, int e3, int e4) const
+    bool mostraValore(int e1, int e2, int e3, int e4) const
     {
         const int t = params.valoreSommaDistanza;
         if (params.modoDistanza && tabelle.distanza(e1, e2) == t && tabelle.distanza(e3, e4) == t)
@@ -217,7 +217,7 @@ struct Corsa
                 return;
             if (condividonoNumero(e1, e2, e3, e4))
                 return;
-            if (mostraTarget(e1, e2, e3, e4))
+            if (mostraValore(e1, e2, e3, e4))
                 registra(d, a.w1, a.p1, a.p2, a.w2, a.p3, a.p4, false);
         };
         core::perAmbiDueRuote(archivio, d, params, candidato);
@@ -248,7 +248,7 @@ struct Corsa
                             const int e3 = numero(d, w, p3), e4 = numero(d, w, p4);
                             if (condividonoNumero(e1, e2, e3, e4))
                                 continue;
-                            if (mostraTarget(e1, e2, e3, e4))
+                            if (mostraValore(e1, e2, e3, e4))
                                 registra(d, w, p1, p2, w, p3, p4, true);
                         }
                     }
@@ -318,7 +318,7 @@ void costruisciPrevisioneRiferimento(CasoSommeDistanze &caso, bool triploSommati
 }
 
 RisultatoSommeDistanze rilevaCasiRiferimento(const core::ArchivioEstrazioni &archivio,
-                                             const core::PairTables &tabelle,
+                                             const core::TabelleCoppie &tabelle,
                                              const ParametriSommeDistanze &richiesti,
                                              const Avanzamento &avanzamento)
 {

@@ -10,7 +10,7 @@ namespace sums_distances {
 // every forecast rule scans the numbers 1..90. Tests use it as the oracle of
 // rilevaCasi and the benchmark as its baseline; the program never calls it.
 RisultatoSommeDistanze rilevaCasiRiferimento(const core::ArchivioEstrazioni &archivio,
-                                             const core::PairTables &tabelle,
+                                             const core::TabelleCoppie &tabelle,
                                              const ParametriSommeDistanze &params,
                                              const Avanzamento &avanzamento = {});
 

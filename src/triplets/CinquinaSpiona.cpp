@@ -38,9 +38,9 @@ std::vector<PresenzaSpia> raccogliPresenze(const core::ArchivioEstrazioni &archi
                                            const ParametriCinquina &p)
 {
     const Insieme spia = insiemeSpia(archivio, p);
-    std::vector<PresenzaSpia> out;
+    std::vector<PresenzaSpia> risultato;
     for (int d = std::min(p.riferimento, archivio.numeroEstrazioni());
-         d >= 1 && static_cast<int>(out.size()) < p.presenze; --d)
+         d >= 1 && static_cast<int>(risultato.size()) < p.presenze; --d)
         for (int w = 0; w < 11; ++w) {
             if (!p.ruoteRilevazione[at(w)])
                 continue;
@@ -55,9 +55,9 @@ std::vector<PresenzaSpia> raccogliPresenze(const core::ArchivioEstrazioni &archi
                 quanti += r.spia[at(q - 1)];
             }
             if (quanti >= 2)
-                out.push_back(r);
+                risultato.push_back(r);
         }
-    return out;
+    return risultato;
 }
 
 // Calls f(n) for every number of the play wheels in draw d, in wheel and position order.
@@ -96,14 +96,14 @@ void delta(const core::ArchivioEstrazioni &archivio, RisultatoCinquina &r)
     const ParametriCinquina &p = r.params;
     const int vecchia = r.presenze.back().estrazione;
     const int recente = r.presenze.front().estrazione;
-    r.span = recente - vecchia + 1;
+    r.arco = recente - vecchia + 1;
     for (int d = vecchia; d <= recente; ++d)
         perNumeriGioco(archivio, p, d, [&](int n, int) { ++r.numeri[at(n)].frequenza; });
     const int o = static_cast<int>(std::count(p.ruoteGioco.begin(), p.ruoteGioco.end(), true));
     double massimo = 0;
     for (int n = 1; n <= 90; ++n) {
         StatisticaNumero &x = r.numeri[at(n)];
-        x.delta = deltaStatistico(x.frequenza, *r.span, o);
+        x.delta = deltaStatistico(x.frequenza, *r.arco, o);
         if (x.delta)
             massimo = std::max(massimo, *x.delta);
     }
@@ -127,11 +127,11 @@ void colori(const core::ArchivioEstrazioni &archivio, RisultatoCinquina &r)
 
 } // namespace
 
-std::optional<double> deltaStatistico(int frequenza, int span, int ruoteGioco)
+std::optional<double> deltaStatistico(int frequenza, int arco, int ruoteGioco)
 {
     if (frequenza <= 0 || ruoteGioco <= 0)
         return std::nullopt;
-    const double s = span;
+    const double s = arco;
     const double delta = frequenza - (s / (18 * ruoteGioco) - s / frequenza);
     // One decimal, as the list shows it and as its bars read it back.
     return std::round(delta * 10.0) / 10.0;

@@ -64,14 +64,14 @@ struct RisultatoCinquina
     ParametriCinquina params;                  // the selection of the run, kept for the later steps
     std::vector<PresenzaSpia> presenze;        // newest first
     std::array<StatisticaNumero, 91> numeri{}; // 1..90
-    std::optional<int> span;
+    std::optional<int> arco;
     // The numbers 1..90 in the order of the list: Pres descending, then by number.
     std::vector<int> ordine;
 };
 
 // F - (S / (18 o) - S / F) to one decimal; none without play wheels or when
 // the number never came out (F = 0).
-std::optional<double> deltaStatistico(int frequenza, int span, int ruoteGioco);
+std::optional<double> deltaStatistico(int frequenza, int arco, int ruoteGioco);
 
 RisultatoCinquina ricercaCinquina(const core::ArchivioEstrazioni &archivio,
                                   const ParametriCinquina &params);

@@ -15,11 +15,11 @@ using core::at;
 
 std::vector<std::int16_t> numeriDellaTerzina(const std::int16_t *ruota, Terzina t)
 {
-    std::vector<std::int16_t> out;
+    std::vector<std::int16_t> risultato;
     for (int p = 0; p < 5; ++p)
         if (ruota[p] != 0 && (ruota[p] == t.a || ruota[p] == t.b || ruota[p] == t.c))
-            out.push_back(ruota[p]);
-    return out;
+            risultato.push_back(ruota[p]);
+    return risultato;
 }
 
 LaboratorioTerzine::LaboratorioTerzine(RisultatoRicerca ricerca)
@@ -35,11 +35,11 @@ const VincitaTerzina &LaboratorioTerzine::vincita(int i, int k) const
 
 std::vector<int> LaboratorioTerzine::colpi(int i) const
 {
-    std::vector<int> out;
+    std::vector<int> risultato;
     for (const VincitaTerzina &v : m_vincite[at(i)])
         if (v.vinta())
-            out.push_back(v.colpo);
-    return out;
+            risultato.push_back(v.colpo);
+    return risultato;
 }
 
 bool LaboratorioTerzine::vinto(int i) const

@@ -37,6 +37,6 @@ ParametriTerzine daSelezione(const core::Selezione &selezione, bool numeriRipetu
                              int numeroEstrazioni);
 
 // Progress of a run: (value, maximum), as the main window's bar takes them.
-using Avanzamento = std::function<void(int value, int max)>;
+using Avanzamento = std::function<void(int valore, int massimo)>;
 
 } // namespace triplets

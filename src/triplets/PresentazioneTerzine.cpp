@@ -21,8 +21,8 @@ std::string codice(int w)
 
 template <std::size_t N> void sfondo(std::array<CellaDettaglio, N> &riga, int da, int a, Colour c)
 {
-    for (int col = da; col <= a; ++col)
-        riga[at(col)].sfondo = c;
+    for (int colonna = da; colonna <= a; ++colonna)
+        riga[at(colonna)].sfondo = c;
 }
 
 } // namespace
@@ -128,9 +128,9 @@ RiepilogoMostrato riepilogoMostrato(const VistaCompatta &vista, char separatore)
 std::array<SceltaMostrata, LaboratorioTerzine::MassimoScelte>
 scelteMostrate(const LaboratorioTerzine &lab)
 {
-    std::array<SceltaMostrata, LaboratorioTerzine::MassimoScelte> out{};
+    std::array<SceltaMostrata, LaboratorioTerzine::MassimoScelte> risultato{};
     for (int s = 0; s < LaboratorioTerzine::MassimoScelte; ++s) {
-        SceltaMostrata &m = out[at(s)];
+        SceltaMostrata &m = risultato[at(s)];
         const Terzina &t = lab.terzine()[at(s)];
         if (!t.vuota())
             m.terzina = testoTerzina(t);
@@ -141,7 +141,7 @@ scelteMostrate(const LaboratorioTerzine &lab)
             m.barra = *quota;
         }
     }
-    return out;
+    return risultato;
 }
 
 } // namespace triplets

@@ -36,16 +36,16 @@ BitsetAperti apriBitset(const AmbiUsciti &ambi, const std::vector<bool> &coperti
             maschere.push_back(m);
         }
     }
-    BitsetAperti out;
-    out.parole = static_cast<int>(usate.size());
-    out.bit.resize(at(NumeroAmbi) * at(out.parole));
+    BitsetAperti risultato;
+    risultato.parole = static_cast<int>(usate.size());
+    risultato.bit.resize(at(NumeroAmbi) * at(risultato.parole));
     for (int ambo = 0; ambo < NumeroAmbi; ++ambo) {
         const std::uint64_t *da = ambi.bit(ambo);
-        std::uint64_t *a = out.bit.data() + at(ambo) * at(out.parole);
+        std::uint64_t *a = risultato.bit.data() + at(ambo) * at(risultato.parole);
         for (std::size_t j = 0; j < usate.size(); ++j)
             a[j] = da[at(usate[j])] & maschere[j];
     }
-    return out;
+    return risultato;
 }
 
 // The heart of the count. The ambi (a, c) and (b, c) for c = b + 1 .. 90 lie
@@ -63,7 +63,7 @@ contaTutte(const std::uint64_t *bit, int parole, std::uint16_t *conteggi, std::i
 {
     const std::size_t np = at(parole);
     int mx = 0;
-    std::uint16_t *out = conteggi;
+    std::uint16_t *risultato = conteggi;
     for (int a = 1; a <= 88; ++a) {
         if (avanzamento)
             avanzamento(a, 88);
@@ -75,7 +75,7 @@ contaTutte(const std::uint64_t *bit, int parole, std::uint16_t *conteggi, std::i
                 int n = 0;
                 for (std::size_t w = 0; w < np; ++w)
                     n += std::popcount(ab[w] | ac[w] | bc[w]);
-                *out++ = static_cast<std::uint16_t>(n);
+                *risultato++ = static_cast<std::uint16_t>(n);
                 ++istogramma[n];
                 mx = std::max(mx, n);
                 ac += np;
@@ -108,17 +108,17 @@ PresenzeTerzine contaPresenze(const AmbiUsciti &ambi, const std::vector<bool> &c
 
 std::vector<Terzina> terzineConPresenza(const PresenzeTerzine &presenze, int k)
 {
-    std::vector<Terzina> out;
+    std::vector<Terzina> risultato;
     if (presenze.conteggi.size() != at(NumeroTerzine))
-        return out;
+        return risultato;
     std::size_t i = 0;
     for (int a = 1; a <= 88; ++a)
         for (int b = a + 1; b <= 89; ++b)
             for (int c = b + 1; c <= 90; ++c)
                 if (presenze.conteggi[i++] == k)
-                    out.push_back({static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
-                                   static_cast<std::int16_t>(c)});
-    return out;
+                    risultato.push_back({static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+                                         static_cast<std::int16_t>(c)});
+    return risultato;
 }
 
 } // namespace triplets

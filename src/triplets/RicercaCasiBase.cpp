@@ -3,9 +3,9 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/CopiaSelezione.h"
 #include "core/Indice.h"
-#include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 
 #include <array>
 
@@ -31,7 +31,7 @@ struct AmbiRuota
 class Scansione
 {
 public:
-    Scansione(const core::ArchivioEstrazioni &archivio, const core::PairTables &tabelle,
+    Scansione(const core::ArchivioEstrazioni &archivio, const core::TabelleCoppie &tabelle,
               const ParametriTerzine &params)
         : m_archivio(archivio), m_params(params)
     {
@@ -76,9 +76,9 @@ public:
     }
 
 private:
-    void raccogli(int d, int w, const std::array<bool, 6> &posizioni, AmbiRuota &out) const
+    void raccogli(int d, int w, const std::array<bool, 6> &posizioni, AmbiRuota &risultato) const
     {
-        out.quanti = 0;
+        risultato.quanti = 0;
         const std::int16_t *n = m_archivio.ruota(d, w);
         for (int p = 1; p <= 4; ++p)
             for (int q = p + 1; q <= 5; ++q) {
@@ -87,8 +87,8 @@ private:
                 if (!posizioni[at(p)] || !posizioni[at(q)] || x < 0 || x > 99 || y < 0 || y > 99 ||
                     !m_bersaglio[at(x)][at(y)])
                     continue;
-                out.ambi[at(out.quanti++)] = {static_cast<std::int8_t>(p),
-                                              static_cast<std::int8_t>(q), n[p - 1], n[q - 1]};
+                risultato.ambi[at(risultato.quanti++)] = {
+                    static_cast<std::int8_t>(p), static_cast<std::int8_t>(q), n[p - 1], n[q - 1]};
             }
     }
 
@@ -170,7 +170,7 @@ int casiInGioco(const std::vector<CasoBase> &casi, int numeroEstrazioni, int col
 }
 
 RisultatoRicerca ricercaCasiBase(const core::ArchivioEstrazioni &archivio,
-                                 const core::PairTables &tabelle, const ParametriTerzine &params,
+                                 const core::TabelleCoppie &tabelle, const ParametriTerzine &params,
                                  const Avanzamento &avanzamento)
 {
     RisultatoRicerca r;

@@ -8,7 +8,7 @@
 
 namespace core {
 class ArchivioEstrazioni;
-struct PairTables;
+struct TabelleCoppie;
 } // namespace core
 
 namespace triplets {
@@ -50,7 +50,7 @@ struct RisultatoRicerca
 // `avanzamento(d, fine)` is called at every draw d that is a multiple of 10,
 // then `(i, n + 1)` for every case i = 1..n as the outcomes are recorded.
 RisultatoRicerca ricercaCasiBase(const core::ArchivioEstrazioni &archivio,
-                                 const core::PairTables &tabelle, const ParametriTerzine &params,
+                                 const core::TabelleCoppie &tabelle, const ParametriTerzine &params,
                                  const Avanzamento &avanzamento = {});
 
 // The draws of the cases kept when cases at least colpi apart are wanted: the

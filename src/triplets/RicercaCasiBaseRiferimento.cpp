@@ -3,9 +3,9 @@
 #include "core/AmbiDueRuote.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/Indice.h"
-#include "core/PairTables.h"
 #include "core/RelazioneRuote.h"
 #include "core/Selezione.h"
+#include "core/TabelleCoppie.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ struct Candidato
 class Riferimento
 {
 public:
-    Riferimento(const core::ArchivioEstrazioni &archivio, const core::PairTables &tabelle,
+    Riferimento(const core::ArchivioEstrazioni &archivio, const core::TabelleCoppie &tabelle,
                 const ParametriTerzine &params)
         : m_archivio(archivio), m_tabelle(tabelle), m_params(params),
           m_perEstrazione(at(archivio.numeroEstrazioni() + 1), 0)
@@ -101,7 +101,7 @@ private:
     }
 
     const core::ArchivioEstrazioni &m_archivio;
-    const core::PairTables &m_tabelle;
+    const core::TabelleCoppie &m_tabelle;
     const ParametriTerzine &m_params;
     std::vector<std::int16_t> m_perEstrazione;
     std::vector<CasoBase> m_righe;
@@ -154,27 +154,27 @@ AmbiUscitiRiferimento uscite(const core::ArchivioEstrazioni &archivio,
 } // namespace
 
 RicercaRiferimento ricercaCasiBaseRiferimento(const core::ArchivioEstrazioni &archivio,
-                                              const core::PairTables &tabelle,
+                                              const core::TabelleCoppie &tabelle,
                                               const ParametriTerzine &params)
 {
-    RicercaRiferimento out;
-    RisultatoRicerca &r = out.risultato;
+    RicercaRiferimento risultato;
+    RisultatoRicerca &r = risultato.risultato;
     r.colpi = params.colpi;
     r.numeroEstrazioni = archivio.numeroEstrazioni();
     if (params.modoDistanza && params.valoreSommaDistanza > 45) {
         r.esito = EsitoRicerca::DistanzaOltre45;
-        return out;
+        return risultato;
     }
     const std::vector<CasoBase> righe = Riferimento(archivio, tabelle, params).scansione();
     r.casiTrovati = static_cast<int>(righe.size());
     r.casi = chiudiCasi(righe, params.colpi);
-    out.ambi = uscite(archivio, r.casi);
+    risultato.ambi = uscite(archivio, r.casi);
     for (std::size_t i = r.casi.size(); i-- > 0;) {
         if (archivio.numeroEstrazioni() - r.casi[i].estrazione + 1 > params.colpi)
             break;
         ++r.inGioco;
     }
-    return out;
+    return risultato;
 }
 
 } // namespace triplets

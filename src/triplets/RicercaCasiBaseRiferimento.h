@@ -43,7 +43,7 @@ struct RicercaRiferimento
 // draw. Tests use it as the oracle of ricercaCasiBase and the benchmark as its
 // baseline; the program never calls it.
 RicercaRiferimento ricercaCasiBaseRiferimento(const core::ArchivioEstrazioni &archivio,
-                                              const core::PairTables &tabelle,
+                                              const core::TabelleCoppie &tabelle,
                                               const ParametriTerzine &params);
 
 } // namespace triplets

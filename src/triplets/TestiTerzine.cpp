@@ -9,15 +9,15 @@ namespace triplets {
 namespace {
 
 template <typename Format>
-std::string unisci(const std::vector<std::int16_t> &numeri, Format format)
+std::string unisci(const std::vector<std::int16_t> &numeri, Format formato)
 {
-    std::string out;
+    std::string risultato;
     for (const std::int16_t n : numeri) {
-        if (!out.empty())
-            out += '-';
-        out += format(n);
+        if (!risultato.empty())
+            risultato += '-';
+        risultato += formato(n);
     }
-    return out;
+    return risultato;
 }
 
 void accoda(std::string &testo, const std::string &parte)
@@ -48,41 +48,41 @@ std::string testoTerzina(Terzina t)
 
 std::string testoVincita(const VincitaTerzina &v)
 {
-    std::string out = unisci(v.primaRuota, dueCifre);
-    accoda(out, unisci(v.secondaRuota, dueCifre));
-    return out;
+    std::string risultato = unisci(v.primaRuota, dueCifre);
+    accoda(risultato, unisci(v.secondaRuota, dueCifre));
+    return risultato;
 }
 
 std::string testoColpi(const std::vector<int> &colpi)
 {
-    std::string out;
+    std::string risultato;
     for (const int c : colpi)
-        out += ' ' + std::to_string(c);
-    return out;
+        risultato += ' ' + std::to_string(c);
+    return risultato;
 }
 
 std::string testoEsiti(const std::vector<std::vector<std::int16_t>> &esiti)
 {
-    std::string out;
+    std::string risultato;
     for (const std::vector<std::int16_t> &e : esiti)
-        accoda(out, unisci(e, intero));
-    return out;
+        accoda(risultato, unisci(e, intero));
+    return risultato;
 }
 
-std::string testoUnDecimale(double value, char separatore)
+std::string testoUnDecimale(double valore, char separatore)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-    std::string text = buffer;
-    const std::size_t start = text[0] == '-' ? 1 : 0;
-    if (text.compare(start, 2, "0.") == 0)
-        text.erase(start, 1);
-    if (text == "-.0")
-        text = ".0";
-    for (char &c : text)
+    std::snprintf(buffer, sizeof buffer, "%.1f", valore);
+    std::string testo = buffer;
+    const std::size_t inizio = testo[0] == '-' ? 1 : 0;
+    if (testo.compare(inizio, 2, "0.") == 0)
+        testo.erase(inizio, 1);
+    if (testo == "-.0")
+        testo = ".0";
+    for (char &c : testo)
         if (c == '.')
             c = separatore;
-    return text;
+    return testo;
 }
 
 } // namespace triplets

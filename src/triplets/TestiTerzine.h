@@ -25,6 +25,6 @@ std::string testoEsiti(const std::vector<std::vector<std::int16_t>> &esiti);
 
 // "##.0": one decimal after the given separator, no leading zero below 1
 // (0.5 shows ",5", 29.44 shows "29,4").
-std::string testoUnDecimale(double value, char separatore);
+std::string testoUnDecimale(double valore, char separatore);
 
 } // namespace triplets

@@ -44,7 +44,7 @@ constexpr CoppiaAmbi due(int w1, int w2)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, RelazioneRuoteTest,
+    Tables, RelazioneRuoteTest,
     ::testing::Values(
         RigaRuote{"AdiacentiVeneziaNazionale", S::RuoteAdiacenti, due(Venezia, Nazionale), true,
                   true},
@@ -59,34 +59,31 @@ INSTANTIATE_TEST_SUITE_P(
         RigaRuote{"GemelleGenovaPalermo", S::RuoteGemelle, due(Genova, Palermo), true, true},
         RigaRuote{"GemelleCagliariTorino", S::RuoteGemelle, due(Cagliari, Torino), true, true},
         RigaRuote{"GemelleBariNapoli", S::RuoteGemelle, due(Bari, Napoli), false, false},
-        RigaRuote{"LibereQualsiasiCoppia", S::RuoteLibere, due(Bari, Nazionale), true, true},
+        RigaRuote{"LibereAnyPair", S::RuoteLibere, due(Bari, Nazionale), true, true},
         // "Uguali": both ambi on one wheel at four different positions; two
         // different wheels never pass, whatever their positions.
-        RigaRuote{"UgualiDueRuote", S::RuoteUguali, {Bari, 1, 2, Cagliari, 3, 4}, false, false},
-        RigaRuote{"UgualiAmbi12E34", S::RuoteUguali, {Roma, 1, 2, Roma, 3, 4}, true, true},
-        RigaRuote{"UgualiAmbi13E24", S::RuoteUguali, {Roma, 1, 3, Roma, 2, 4}, true, true},
+        RigaRuote{"UgualiTwoWheels", S::RuoteUguali, {Bari, 1, 2, Cagliari, 3, 4}, false, false},
+        RigaRuote{"UgualiAmbi12And34", S::RuoteUguali, {Roma, 1, 2, Roma, 3, 4}, true, true},
+        RigaRuote{"UgualiAmbi13And24", S::RuoteUguali, {Roma, 1, 3, Roma, 2, 4}, true, true},
         RigaRuote{
             "UgualiAmbi14E23", S::RuoteUguali, {Nazionale, 1, 4, Nazionale, 2, 3}, true, true},
         // Two ambi sharing one position, each of the four ways: every
         // inequality of "four different positions" has its own row.
-        RigaRuote{"UgualiComuneP1P3", S::RuoteUguali, {Roma, 1, 2, Roma, 1, 3}, false, false},
-        RigaRuote{"UgualiComuneP1P4", S::RuoteUguali, {Roma, 2, 3, Roma, 1, 2}, false, false},
-        RigaRuote{"UgualiComuneP2P3", S::RuoteUguali, {Roma, 1, 2, Roma, 2, 3}, false, false},
-        RigaRuote{"UgualiComuneP2P4", S::RuoteUguali, {Roma, 1, 3, Roma, 2, 3}, false, false},
-        RigaRuote{"UgualiStessoAmbo", S::RuoteUguali, {Roma, 1, 2, Roma, 1, 2}, false, false},
+        RigaRuote{"UgualiCommonP1P3", S::RuoteUguali, {Roma, 1, 2, Roma, 1, 3}, false, false},
+        RigaRuote{"UgualiCommonP1P4", S::RuoteUguali, {Roma, 2, 3, Roma, 1, 2}, false, false},
+        RigaRuote{"UgualiCommonP2P3", S::RuoteUguali, {Roma, 1, 2, Roma, 2, 3}, false, false},
+        RigaRuote{"UgualiCommonP2P4", S::RuoteUguali, {Roma, 1, 3, Roma, 2, 3}, false, false},
+        RigaRuote{"UgualiSameAmbo", S::RuoteUguali, {Roma, 1, 2, Roma, 1, 2}, false, false},
         // Only a relation of one wheel asks for different positions: one
         // wheel and a shared position pass under "Libere".
-        RigaRuote{"LibereStessaRuotaPosizioneComune",
-                  S::RuoteLibere,
-                  {Roma, 1, 3, Roma, 2, 3},
-                  true,
-                  true},
+        RigaRuote{
+            "LibereSameWheelCommonPosition", S::RuoteLibere, {Roma, 1, 3, Roma, 2, 3}, true, true},
         // A typed text that is no entry of the list: "Libere" in most scans,
         // "Uguali" in the triplet lab, positions and all.
-        RigaRuote{"FuoriListaDueRuote", S::RuoteNonValide, due(Bari, Cagliari), true, false},
-        RigaRuote{"FuoriListaOltre", 7, due(Bari, Cagliari), true, false},
-        RigaRuote{"FuoriListaUnaRuota", S::RuoteNonValide, {Roma, 1, 2, Roma, 3, 4}, true, true},
-        RigaRuote{"FuoriListaUnaRuotaPosizioneComune",
+        RigaRuote{"OffTheListTwoWheels", S::RuoteNonValide, due(Bari, Cagliari), true, false},
+        RigaRuote{"OffTheListBeyond", 7, due(Bari, Cagliari), true, false},
+        RigaRuote{"OffTheListOneWheel", S::RuoteNonValide, {Roma, 1, 2, Roma, 3, 4}, true, true},
+        RigaRuote{"OffTheListOneWheelCommonPosition",
                   S::RuoteNonValide,
                   {Roma, 1, 3, Roma, 2, 3},
                   true,
@@ -120,16 +117,16 @@ TEST_P(RelazionePosizioniTest, CandidatePassesAsTheListSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Posizioni, RelazionePosizioniTest,
+    Positions, RelazionePosizioniTest,
     ::testing::Values(
-        RigaPosizioni{"Isotope13E13", S::PosizioniIsotope, {Bari, 1, 3, Roma, 1, 3}, true},
-        RigaPosizioni{"Isotope13E23", S::PosizioniIsotope, {Bari, 1, 3, Roma, 2, 3}, false},
-        RigaPosizioni{"Isotope12E13", S::PosizioniIsotope, {Bari, 1, 2, Roma, 1, 3}, false},
-        RigaPosizioni{"Adiacenti23E45", S::PosizioniAdiacenti, {Bari, 2, 3, Roma, 4, 5}, true},
-        RigaPosizioni{"Adiacenti12E35", S::PosizioniAdiacenti, {Bari, 1, 2, Roma, 3, 5}, false},
-        RigaPosizioni{"Adiacenti13E45", S::PosizioniAdiacenti, {Bari, 1, 3, Roma, 4, 5}, false},
-        RigaPosizioni{"Libere15E24", S::PosizioniLibere, {Bari, 1, 5, Roma, 2, 4}, true},
-        RigaPosizioni{"FuoriLista15E24", S::PosizioniNonValide, {Bari, 1, 5, Roma, 2, 4}, true}),
+        RigaPosizioni{"Isotope13And13", S::PosizioniIsotope, {Bari, 1, 3, Roma, 1, 3}, true},
+        RigaPosizioni{"Isotope13And23", S::PosizioniIsotope, {Bari, 1, 3, Roma, 2, 3}, false},
+        RigaPosizioni{"Isotope12And13", S::PosizioniIsotope, {Bari, 1, 2, Roma, 1, 3}, false},
+        RigaPosizioni{"Adiacenti23And45", S::PosizioniAdiacenti, {Bari, 2, 3, Roma, 4, 5}, true},
+        RigaPosizioni{"Adiacenti12And35", S::PosizioniAdiacenti, {Bari, 1, 2, Roma, 3, 5}, false},
+        RigaPosizioni{"Adiacenti13And45", S::PosizioniAdiacenti, {Bari, 1, 3, Roma, 4, 5}, false},
+        RigaPosizioni{"Libere15And24", S::PosizioniLibere, {Bari, 1, 5, Roma, 2, 4}, true},
+        RigaPosizioni{"OffTheList15And24", S::PosizioniNonValide, {Bari, 1, 5, Roma, 2, 4}, true}),
     [](const auto &riga) { return std::string(riga.param.nome); });
 
 } // namespace

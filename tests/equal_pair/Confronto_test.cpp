@@ -97,7 +97,7 @@ const Impostazione Impostazioni[] = {
     {core::Selezione::RuoteUguali, core::Selezione::PosizioniLibere, O::Tutto, R::Somma, 10},
 };
 
-TEST(Confronto, StorieCasuali)
+TEST(Confronto, BothEnginesAgreeOnRandomHistories)
 {
     for (unsigned seme : {1u, 2u, 3u}) {
         SCOPED_TRACE(seme);
@@ -109,7 +109,7 @@ TEST(Confronto, StorieCasuali)
 
 // A partial selection: some numbers, wheels and positions off, a range inside
 // the history so that the check meets the range end.
-TEST(Confronto, SelezioneParziale)
+TEST(Confronto, BothEnginesAgreeOnAPartialSelection)
 {
     const auto archivio = storiaCasuale(1200, 7);
     equal_pair::ParametriAmboUguale p = aperti(1000);
@@ -125,7 +125,7 @@ TEST(Confronto, SelezioneParziale)
         confronta(*archivio, p, i);
 }
 
-TEST(Confronto, ArchivioRealeIntero)
+TEST(Confronto, BothEnginesAgreeOnTheWholeRealArchive)
 {
     const auto archivio = archivioReale();
     if (!archivio)

@@ -62,7 +62,7 @@ class Cronologia : public ::testing::TestWithParam<RigaCronologia>
 {
 };
 
-TEST_P(Cronologia, Eventi)
+TEST_P(Cronologia, ListsTheEventsOfTheCase)
 {
     const RigaCronologia &r = GetParam();
     auto archivio = storiaVuota(40);
@@ -76,85 +76,85 @@ const std::optional<core::vbcolour::Colour> _;
 INSTANTIATE_TEST_SUITE_P(
     AmboUguale, Cronologia,
     ::testing::
-        Values(
-            RigaCronologia{
-                "AmbataSuEntrambeRuotePrimaLaPrima",
-                casoBariRoma(),
-                10,
-                [](core::ArchivioEstrazioni &a) {
-                    scrivi(a, 22, RO, {10, 1, 2, 3, 4});
-                    scrivi(a, 22, BA, {5, 6, 10, 7, 8});
-                },
-                {evento(T::Ambata, 2, BA, 1, {5, 6, 10, 7, 8}, {_, _, Verde, _, _}, true),
-                 evento(T::Ambata, 2, RO, 1, {10, 1, 2, 3, 4}, {Verde, _, _, _, _}, true)}},
-            RigaCronologia{
-                "AmbataEPartnerSullaPrimaRuota",
-                casoBariRoma(),
-                10,
-                [](core::ArchivioEstrazioni &a) {
-                    scrivi(a, 23, BA, {20, 1, 2, 10, 3});
-                },
-                {evento(T::Ambata, 3, BA, 1, {20, 1, 2, 10, 3}, {_, _, _, Verde, _}, true),
-                 evento(T::Numeri, 3, BA, 2, {20, 1, 2, 10, 3}, {Giallo, _, _, Giallo, _}, true)}},
-            RigaCronologia{"TreNumeriSuUnAltraRuota",
-                           casoBariRoma(),
-                           10,
-                           [](core::ArchivioEstrazioni &a) {
-                               scrivi(a, 21, CA, {30, 20, 1, 10, 2});
-                           },
-                           {evento(T::Numeri, 1, CA, 3, {30, 20, 1, 10, 2},
-                                   {ArancioChiaro, ArancioChiaro, _, ArancioChiaro, _}, false)}},
-            RigaCronologia{
-                "PartnerSenzaAmbataSullaNazionale",
-                casoBariRoma(),
-                10,
-                [](core::ArchivioEstrazioni &a) {
-                    scrivi(a, 24, NZ, {1, 30, 2, 20, 3});
-                },
-                {evento(T::Numeri, 4, NZ, 2, {1, 30, 2, 20, 3}, {_, Giallo, _, Giallo, _}, false)}},
-            RigaCronologia{"OgniEstrazioneInOrdine",
-                           casoBariRoma(),
-                           10,
-                           [](core::ArchivioEstrazioni &a) {
-                               scrivi(a, 30, RO, {10, 1, 2, 3, 4});
-                               scrivi(a, 25, BA, {10, 5, 6, 7, 8});
-                           },
-                           {evento(T::Ambata, 5, BA, 1, {10, 5, 6, 7, 8}, {Verde, _, _, _, _},
-                                   true),
-                            evento(T::Ambata, 10, RO, 1, {10, 1, 2, 3, 4}, {Verde, _, _, _, _},
-                                   true)}},
-            RigaCronologia{"IColpiSceltiLimitano",
-                           casoBariRoma(),
-                           4,
-                           [](core::ArchivioEstrazioni &a) {
-                               scrivi(a, 25, BA, {10, 5, 6, 7, 8});
-                           },
-                           {}},
-            RigaCronologia{
-                "CasoDellUltimaEstrazione",
-                [] {
-                    equal_pair::CasoAmboUguale c = casoBariRoma();
-                    c.estrazione = 40;
-                    return c;
-                }(),
-                10,
-                {},
-                {}},
-            RigaCronologia{"AmbataZeroNessunaCronologia",
-                           casoBariRoma(0, 2, 47),
-                           10,
-                           [](core::ArchivioEstrazioni &a) {
-                               scrivi(a, 21, BA, {2, 47, 1, 3, 4});
-                           },
-                           {}},
-            // A wheel not drawn, or partly unread, holds 0s: no partner 0 is ever seen there.
-            RigaCronologia{"PartnerZeroMaiVisto",
-                           casoBariRoma(10, 20, 0),
-                           10,
-                           [](core::ArchivioEstrazioni &a) {
-                               scrivi(a, 21, CA, {10, 0, 0, 0, 0});
-                           },
-                           {}}),
+        Values(RigaCronologia{"AmbataSuEntrambeRuotePrimaLaPrima",
+                              casoBariRoma(),
+                              10,
+                              [](core::ArchivioEstrazioni &a) {
+                                  scrivi(a, 22, RO, {10, 1, 2, 3, 4});
+                                  scrivi(a, 22, BA, {5, 6, 10, 7, 8});
+                              },
+                              {evento(T::Ambata, 2, BA, 1, {5, 6, 10, 7, 8}, {_, _, Verde, _, _},
+                                      true),
+                               evento(T::Ambata, 2, RO, 1, {10, 1, 2, 3, 4}, {Verde, _, _, _, _},
+                                      true)}},
+               RigaCronologia{
+                   "AmbataEPartnerSullaPrimaRuota",
+                   casoBariRoma(),
+                   10,
+                   [](core::ArchivioEstrazioni &a) {
+                       scrivi(a, 23, BA, {20, 1, 2, 10, 3});
+                   },
+                   {evento(T::Ambata, 3, BA, 1, {20, 1, 2, 10, 3}, {_, _, _, Verde, _}, true),
+                    evento(T::Numeri, 3, BA, 2, {20, 1, 2, 10, 3}, {Giallo, _, _, Giallo, _},
+                           true)}},
+               RigaCronologia{"ThreeNumbersOnAnotherWheel",
+                              casoBariRoma(),
+                              10,
+                              [](core::ArchivioEstrazioni &a) {
+                                  scrivi(a, 21, CA, {30, 20, 1, 10, 2});
+                              },
+                              {evento(T::Numeri, 1, CA, 3, {30, 20, 1, 10, 2},
+                                      {ArancioChiaro, ArancioChiaro, _, ArancioChiaro, _}, false)}},
+               RigaCronologia{
+                   "PartnerSenzaAmbataSullaNazionale",
+                   casoBariRoma(),
+                   10,
+                   [](core::ArchivioEstrazioni &a) {
+                       scrivi(a, 24, NZ, {1, 30, 2, 20, 3});
+                   },
+                   {evento(T::Numeri, 4, NZ, 2, {1, 30, 2, 20, 3}, {_, Giallo, _, Giallo, _}, false)}},
+               RigaCronologia{
+                   "EveryDrawInOrder",
+                   casoBariRoma(),
+                   10,
+                   [](core::ArchivioEstrazioni &a) {
+                       scrivi(a, 30, RO, {10, 1, 2, 3, 4});
+                       scrivi(a, 25, BA, {10, 5, 6, 7, 8});
+                   },
+                   {evento(T::Ambata, 5, BA, 1, {10, 5, 6, 7, 8}, {Verde, _, _, _, _}, true),
+                    evento(T::Ambata, 10, RO, 1, {10, 1, 2, 3, 4}, {Verde, _, _, _, _}, true)}},
+               RigaCronologia{"TheChosenColpiLimit",
+                              casoBariRoma(),
+                              4,
+                              [](core::ArchivioEstrazioni &a) {
+                                  scrivi(a, 25, BA, {10, 5, 6, 7, 8});
+                              },
+                              {}},
+               RigaCronologia{
+                   "CasoDellUltimaEstrazione",
+                   [] {
+                       equal_pair::CasoAmboUguale c = casoBariRoma();
+                       c.estrazione = 40;
+                       return c;
+                   }(),
+                   10,
+                   {},
+                   {}},
+               RigaCronologia{"AmbataZeroNoChronology",
+                              casoBariRoma(0, 2, 47),
+                              10,
+                              [](core::ArchivioEstrazioni &a) {
+                                  scrivi(a, 21, BA, {2, 47, 1, 3, 4});
+                              },
+                              {}},
+               // A wheel not drawn, or partly unread, holds 0s: no partner 0 is ever seen there.
+               RigaCronologia{"PartnerZeroNeverSeen",
+                              casoBariRoma(10, 20, 0),
+                              10,
+                              [](core::ArchivioEstrazioni &a) {
+                                  scrivi(a, 21, CA, {10, 0, 0, 0, 0});
+                              },
+                              {}}),
     NomeCaso{});
 
 } // namespace

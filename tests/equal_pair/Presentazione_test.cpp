@@ -48,7 +48,7 @@ std::vector<std::string> testi(const equal_pair::RigaDettaglio &r)
     return t;
 }
 
-TEST(RigaDettaglio, TestiDelleColonne)
+TEST(RigaDettaglio, TextsOfTheColumns)
 {
     const std::vector<std::string> attesi{
         "",  "1200", "03/04/1960", "0",  "BA", "2",  "4",     "10", "20", "7",  "RO", "1",
@@ -57,7 +57,7 @@ TEST(RigaDettaglio, TestiDelleColonne)
     EXPECT_EQ(testi(equal_pair::rigaDettaglio(casoDiProva(), equal_pair::Esito::Positivo)), attesi);
 }
 
-TEST(RigaDettaglio, ColoriDellaVerificaEDelleFasce)
+TEST(RigaDettaglio, ColoursOfTheOutcomeAndTheBands)
 {
     const equal_pair::RigaDettaglio r =
         equal_pair::rigaDettaglio(casoDiProva(), equal_pair::Esito::Positivo);
@@ -82,7 +82,7 @@ TEST(RigaDettaglio, ColoriDellaVerificaEDelleFasce)
     EXPECT_FALSE(r[16].grassetto);
 }
 
-TEST(RigaDettaglio, AmbataSecondoLaRuota)
+TEST(RigaDettaglio, TheAmbataColourFollowsItsWheel)
 {
     struct Riga
     {
@@ -99,7 +99,7 @@ TEST(RigaDettaglio, AmbataSecondoLaRuota)
     }
 }
 
-TEST(RigaDettaglio, SegniDellaCasisticaInGioco)
+TEST(RigaDettaglio, MarksOfACaseInPlay)
 {
     equal_pair::CasoAmboUguale c = casoDiProva();
     c.colpoAmbata = 0;
@@ -116,7 +116,7 @@ TEST(RigaDettaglio, SegniDellaCasisticaInGioco)
     EXPECT_EQ(negativo[26].sfondo, Colour{0xFFFF00});
 }
 
-TEST(RigaDettaglio, CelleVuoteSenzaEventi)
+TEST(RigaDettaglio, CellsStayEmptyWithoutEvents)
 {
     equal_pair::CasoAmboUguale c = casoDiProva();
     c.colpoAmbata = 0;
@@ -137,7 +137,7 @@ TEST(RigaDettaglio, CelleVuoteSenzaEventi)
 
 namespace {
 
-TEST(TitoloStampa, MarcheDelleRuoteSelezionate)
+TEST(TitoloStampa, MarksTheSelectedWheels)
 {
     struct Riga
     {

@@ -21,7 +21,7 @@ class Previsioni : public ::testing::TestWithParam<RigaPrevisione>
 {
 };
 
-TEST_P(Previsioni, AmbataEAbbinamenti)
+TEST_P(Previsioni, AmbataAndPartners)
 {
     const RigaPrevisione &r = GetParam();
     // The ambo as both wheels show it, and the second wheel the other way round.
@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RigaPrevisione{
             "SommaMaggiore_10_20", 10, 20, R::SommaMaggioreQuadratura, {20, 30, 40}, 40, 20, 30},
-        RigaPrevisione{"Somma_10_20_secondoAlzato", 10, 20, R::Somma, {20, 30, 40}, 30, 20, 31},
-        RigaPrevisione{"NumeroMaggiore_10_20_primoAlzato",
+        RigaPrevisione{"Somma_10_20_SecondRaised", 10, 20, R::Somma, {20, 30, 40}, 30, 20, 31},
+        RigaPrevisione{"NumeroMaggiore_10_20_FirstRaised",
                        10,
                        20,
                        R::NumeroMaggiore,
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                        21,
                        30},
         RigaPrevisione{"NumeroMinore_10_20", 20, 10, R::NumeroMinore, {20, 30, 40}, 10, 20, 30},
-        RigaPrevisione{"SommaMaggiore_80_85_oltre90",
+        RigaPrevisione{"SommaMaggiore_80_85_Above90",
                        80,
                        85,
                        R::SommaMaggioreQuadratura,
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                        70,
                        75},
         // 2 x 60 = 120 comes round to 30, below the 70 of 10 + 60.
-        RigaPrevisione{"SommaMaggiore_10_60_doppioOltre90",
+        RigaPrevisione{"SommaMaggiore_10_60_TwiceAbove90",
                        60,
                        10,
                        R::SommaMaggioreQuadratura,
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SommaMaggiore_1_46_dueSomme", 1, 46, R::SommaMaggioreQuadratura, {2, 47, 0}, 0, 2, 47},
         RigaPrevisione{"Media_10_21", 10, 21, R::Media, {20, 31, 42}, 15, 20, 31},
         RigaPrevisione{"Differenza_85_4", 85, 4, R::Differenza, {8, 80, 89}, 81, 8, 80},
-        RigaPrevisione{"Somma_45_90_novanta", 45, 90, R::Somma, {45, 90, 0}, 45, 46, 90},
+        RigaPrevisione{"Somma_45_90_Ninety", 45, 90, R::Somma, {45, 90, 0}, 45, 46, 90},
         // A wheel that repeats a number: one distinct sum, no second partner.
         RigaPrevisione{
             "NumeroRipetuto_unaSomma", 10, 10, R::NumeroMaggiore, {20, 0, 0}, 10, 20, 0}),
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The closed form of the fast engine against the sort-and-count of the plain
 // one, for every ambo and every rule.
-TEST(Previsioni, OgniAmboOgniRegolaComeIlRiferimento)
+TEST(Previsioni, EveryAmboAndEveryRuleAsTheReference)
 {
     for (int r = 0; r < equal_pair::NumeroRegole; ++r) {
         for (int a = 1; a <= 90; ++a) {

@@ -60,7 +60,7 @@ equal_pair::RisultatoAmboUguale risultato(std::vector<equal_pair::CasoAmboUguale
     return r;
 }
 
-TEST(Riepilogo, TreCasiUnoPositivo)
+TEST(Riepilogo, ThreeCasesOnePositive)
 {
     const R r = equal_pair::riepiloga(risultato({caso(100), conAmbata(200, 4), caso(300)}));
     EXPECT_EQ(r.dato[R::Totali], 3);
@@ -82,7 +82,7 @@ TEST(Riepilogo, TreCasiUnoPositivo)
 // Which cases are positive: any hit of the forecast at any colpo. A hit at the
 // first colpo ends the check like any other, so a case counted otherwise would
 // be a loss, or still in play, with its win already recorded in its row.
-TEST(Riepilogo, Positivi)
+TEST(Riepilogo, ACaseWithAnyHitIsPositive)
 {
     struct Riga
     {
@@ -112,7 +112,7 @@ TEST(Riepilogo, Positivi)
 }
 
 // With range end 500 and 10 colpi the open window starts at draw 491.
-TEST(Riepilogo, LimiteDelleCasisticheInGioco)
+TEST(Riepilogo, TheCasesInPlayStartAtTheOpenWindow)
 {
     const R r = equal_pair::riepiloga(
         risultato({caso(300), caso(490), caso(491), conAmbata(495, 3), caso(500)}));
@@ -127,7 +127,7 @@ TEST(Riepilogo, LimiteDelleCasisticheInGioco)
     EXPECT_EQ(r.rigaCorrente, std::optional<std::size_t>{2}); // the oldest in play
 }
 
-TEST(Riepilogo, TuttiInGiocoNessunaPercentuale)
+TEST(Riepilogo, AllInPlayGiveNoPercentage)
 {
     const R r = equal_pair::riepiloga(risultato({caso(495), caso(499)}));
     EXPECT_EQ(r.dato[R::Valide], 0);
@@ -144,7 +144,7 @@ TEST(Riepilogo, TuttiInGiocoNessunaPercentuale)
     EXPECT_EQ(pagina[R::AmbiATutte].dato, "0");
 }
 
-TEST(Riepilogo, ContatoriPerCella)
+TEST(Riepilogo, CountersPerCell)
 {
     equal_pair::CasoAmboUguale a = conAmbata(100, 2, equal_pair::Uscita::Entrambe);
     a.uscitoAbbinamento1 = a.uscitoAbbinamento2 = true;
@@ -166,7 +166,7 @@ TEST(Riepilogo, ContatoriPerCella)
     EXPECT_EQ(equal_pair::paginaRiepilogo(r)[R::AmbateTotali].barra, 150);
 }
 
-TEST(Riepilogo, ColoriDelleBarre)
+TEST(Riepilogo, ColoursOfTheBars)
 {
     const equal_pair::PaginaRiepilogo p =
         equal_pair::paginaRiepilogo(equal_pair::riepiloga(risultato({caso(100)})));
@@ -180,7 +180,7 @@ TEST(Riepilogo, ColoriDelleBarre)
     EXPECT_EQ(p[R::AmbiATutteNumero].coloreBarra, core::vbcolour::Colour{0xFF00FF});
 }
 
-TEST(CasiInGioco, NovitaPrimaESoloFinoAllUltimaEstrazione)
+TEST(CasiInGioco, NewestFirstAndOnlyUpToTheLastDraw)
 {
     struct Riga
     {
@@ -207,7 +207,7 @@ TEST(CasiInGioco, NovitaPrimaESoloFinoAllUltimaEstrazione)
 
 // "IN GIOCO" with 10 colpi over 500 draws analyses draws 490..500: the case of
 // draw 490 has its whole window, the one of draw 495 is still open.
-TEST(CasiInGioco, UltimeEstrazioni)
+TEST(CasiInGioco, TheLastDrawsAreAnalysed)
 {
     auto archivio = storiaVuota(500);
     for (const auto &[d, ambo] : {std::pair{490, 10}, std::pair{495, 30}}) {
@@ -227,7 +227,7 @@ TEST(CasiInGioco, UltimeEstrazioni)
     }
 }
 
-TEST(Riepilogo, NessunCaso)
+TEST(Riepilogo, NoCaseGivesAnEmptySummary)
 {
     const R r = equal_pair::riepiloga(risultato({}));
     EXPECT_TRUE(r.vuoto());
@@ -240,7 +240,7 @@ TEST(Riepilogo, NessunCaso)
 // The whole real archive, everything selected, the window's defaults ("Tutto",
 // "Somma maggiore quadratura", free relations) and 10 colpi: the figures the
 // summary page shows, from both engines.
-TEST(Riepilogo, ArchivioRealeIntero)
+TEST(Riepilogo, FiguresOfTheWholeRealArchive)
 {
     const auto archivio = archivioReale();
     if (!archivio)

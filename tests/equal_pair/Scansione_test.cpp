@@ -38,7 +38,7 @@ class Scansione : public ::testing::TestWithParam<RigaScansione>
 {
 };
 
-TEST_P(Scansione, CasiTrovati)
+TEST_P(Scansione, FindsTheCases)
 {
     const RigaScansione &r = GetParam();
     auto archivio = storiaVuota(40);
@@ -76,15 +76,15 @@ using P = equal_pair::ParametriAmboUguale;
 INSTANTIATE_TEST_SUITE_P(
     AmboUguale, Scansione,
     ::testing::Values(
-        RigaScansione{"UnAmboSuDueRuote", amboBariRoma, {}, {BariRoma}},
-        RigaScansione{"TreRuoteTreCasiNessunaRiga",
+        RigaScansione{"OneAmboOnTwoWheels", amboBariRoma, {}, {BariRoma}},
+        RigaScansione{"ThreeWheelsThreeCasesNoRow",
                       [](core::ArchivioEstrazioni &a) {
                           amboBariRoma(a);
                           scrivi(a, 5, FI, {10, 50, 51, 20, 52});
                       },
                       {},
                       {}},
-        RigaScansione{"DueAmbiDiversiNessunaRiga",
+        RigaScansione{"TwoDifferentAmbiNoRow",
                       [](core::ArchivioEstrazioni &a) {
                           amboBariRoma(a);
                           scrivi(a, 5, CA, {60, 70, 1, 2, 3});
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {},
                       {}},
-        RigaScansione{"RigheDiEstrazioniDiverse",
+        RigaScansione{"RowsOfDifferentDraws",
                       [](core::ArchivioEstrazioni &a) {
                           amboBariRoma(a);
                           scrivi(a, 9, CA, {60, 70, 1, 2, 3});
@@ -100,18 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {},
                       {BariRoma, Posto{9, CA, 1, 2, NZ, 3, 4}}},
-        RigaScansione{"RuoteUgualiNessunCaso",
+        RigaScansione{"EqualWheelsNoCase",
                       amboBariRoma,
                       [](P &p) { p.tipoRuote = core::Selezione::RuoteUguali; },
                       {}},
-        RigaScansione{"RuoteNonValideComeLibere",
+        RigaScansione{"InvalidWheelsAsLibere",
                       amboBariRoma,
                       [](P &p) {
                           p.tipoRuote = core::Selezione::RuoteNonValide;
                           p.tipoPosizioni = core::Selezione::PosizioniNonValide;
                       },
                       {BariRoma}},
-        RigaScansione{"DiametraliBariRomaNo",
+        RigaScansione{"DiametraliBariRomaNot",
                       amboBariRoma,
                       [](P &p) { p.tipoRuote = core::Selezione::RuoteDiametrali; },
                       {}},
@@ -129,83 +129,79 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       [](P &p) { p.tipoRuote = core::Selezione::RuoteGemelle; },
                       {Posto{5, BA, 1, 2, VE, 2, 3}}},
-        RigaScansione{"IsotopeEscludeAltrePosizioni",
+        RigaScansione{"IsotopeExcludesOtherPositions",
                       amboBariRoma,
                       [](P &p) { p.tipoPosizioni = core::Selezione::PosizioniIsotope; },
                       {}},
-        RigaScansione{"IsotopeStessePosizioni",
+        RigaScansione{"IsotopeSamePositions",
                       amboStessaDisposizione,
                       [](P &p) { p.tipoPosizioni = core::Selezione::PosizioniIsotope; },
                       {BariRomaIsotopo}},
-        RigaScansione{"AdiacentiSoloPosizioniVicine",
+        RigaScansione{"AdiacentiOnlyNeighbouringPositions",
                       [](core::ArchivioEstrazioni &a) {
                           scrivi(a, 5, BA, {10, 31, 20, 32, 33});
                           scrivi(a, 5, RO, {40, 20, 10, 41, 42});
                       },
                       [](P &p) { p.tipoPosizioni = core::Selezione::PosizioniAdiacenti; },
                       {}},
-        RigaScansione{"AdiacentiVicine",
+        RigaScansione{"AdiacentiNeighbours",
                       amboBariRoma,
                       [](P &p) { p.tipoPosizioni = core::Selezione::PosizioniAdiacenti; },
                       {BariRoma}},
-        RigaScansione{"StessaDisposizioneEscludeOrdineInverso",
+        RigaScansione{"SameLayoutExcludesReverseOrder",
                       amboBariRoma,
                       [](P &p) { p.ordine = equal_pair::Ordine::StessaDisposizione; },
                       {}},
-        RigaScansione{"StessaDisposizione",
+        RigaScansione{"SameLayout",
                       amboStessaDisposizione,
                       [](P &p) { p.ordine = equal_pair::Ordine::StessaDisposizione; },
                       {BariRomaIsotopo}},
-        RigaScansione{"CrescentiEscludeUnaRuotaDecrescente",
+        RigaScansione{"AscendingExcludesADescendingWheel",
                       amboBariRoma,
                       [](P &p) { p.ordine = equal_pair::Ordine::NumeriCrescenti; },
                       {}},
-        RigaScansione{"Crescenti",
+        RigaScansione{"Ascending",
                       amboStessaDisposizione,
                       [](P &p) { p.ordine = equal_pair::Ordine::NumeriCrescenti; },
                       {BariRomaIsotopo}},
-        RigaScansione{"DecrescentiEscludeCrescenti",
+        RigaScansione{"DescendingExcludesAscending",
                       amboStessaDisposizione,
                       [](P &p) { p.ordine = equal_pair::Ordine::NumeriDecrescenti; },
                       {}},
-        RigaScansione{"Decrescenti",
+        RigaScansione{"Descending",
                       [](core::ArchivioEstrazioni &a) {
                           scrivi(a, 5, BA, {20, 10, 31, 32, 33});
                           scrivi(a, 5, RO, {40, 20, 10, 41, 42});
                       },
                       [](P &p) { p.ordine = equal_pair::Ordine::NumeriDecrescenti; },
                       {BariRoma}},
-        RigaScansione{"NumeroNonSelezionato",
-                      amboBariRoma,
-                      [](P &p) { p.numeriSelezionati[20] = false; },
-                      {}},
+        RigaScansione{
+            "NumberNotSelected", amboBariRoma, [](P &p) { p.numeriSelezionati[20] = false; }, {}},
         RigaScansione{
             "RuotaNonSelezionata", amboBariRoma, [](P &p) { p.ruoteSelezionate[RO] = false; }, {}},
-        RigaScansione{"PosizioneNonAmmessaSecondaRuota",
+        RigaScansione{"PositionNotAllowedOnTheSecondWheel",
                       amboBariRoma,
                       [](P &p) { p.posizioniR2[3] = false; },
                       {}},
-        RigaScansione{"PosizioniDellaPrimaRuotaNonValgonoPerLaSeconda",
+        RigaScansione{"FirstWheelPositionsDoNotHoldForTheSecond",
                       amboBariRoma,
                       [](P &p) { p.posizioniR1[3] = false; },
                       {BariRoma}},
         // An archive placeholder, even when selected, never forms a case.
-        RigaScansione{"SegnapostoMaiUnCaso",
+        RigaScansione{"PlaceholderNeverACase",
                       [](core::ArchivioEstrazioni &a) {
                           scrivi(a, 5, BA, {99, 99, 31, 32, 33});
                           scrivi(a, 5, RO, {99, 99, 41, 42, 43});
                       },
                       [](P &p) { p.numeriSelezionati.fill(true); },
                       {}},
-        RigaScansione{"FuoriIntervallo", amboBariRoma, [](P &p) { p.estrazioneInizio = 6; }, {}},
-        RigaScansione{"FineOltreLUltimaEstrazione",
-                      amboBariRoma,
-                      [](P &p) { p.estrazioneFine = 9999; },
-                      {BariRoma}}),
+        RigaScansione{"OutsideTheRange", amboBariRoma, [](P &p) { p.estrazioneInizio = 6; }, {}},
+        RigaScansione{
+            "EndPastTheLastDraw", amboBariRoma, [](P &p) { p.estrazioneFine = 9999; }, {BariRoma}}),
     NomeCaso{});
 
 // The progress bar moves at every 25th draw, its maximum the range end.
-TEST(Scansione, AvanzamentoOgni25Estrazioni)
+TEST(Scansione, ProgressMovesEvery25Draws)
 {
     auto archivio = storiaVuota(80);
     equal_pair::ParametriAmboUguale params = aperti(60);
@@ -221,7 +217,7 @@ TEST(Scansione, AvanzamentoOgni25Estrazioni)
 
 // The row of a case: the forecast of its ambo, in the order the first wheel
 // shows it, and the distance of the ambo.
-TEST(Scansione, RigaDelCaso)
+TEST(Scansione, TheRowOfACase)
 {
     auto archivio = storiaVuota(40);
     scrivi(*archivio, 5, BA, {20, 10, 31, 32, 33});

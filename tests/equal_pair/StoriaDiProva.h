@@ -52,7 +52,7 @@ struct Motore
 {
     const char *nome;
     equal_pair::RisultatoAmboUguale (*esegui)(const core::ArchivioEstrazioni &,
-                                              const core::PairTables &,
+                                              const core::TabelleCoppie &,
                                               const equal_pair::ParametriAmboUguale &,
                                               const equal_pair::Avanzamento &);
 };

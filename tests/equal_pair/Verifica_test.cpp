@@ -63,7 +63,7 @@ class Verifica : public ::testing::TestWithParam<RigaVerifica>
 {
 };
 
-TEST_P(Verifica, Esiti)
+TEST_P(Verifica, GivesTheOutcome)
 {
     const RigaVerifica &r = GetParam();
     auto archivio = storiaVuota(40);
@@ -90,7 +90,7 @@ using U = equal_pair::Uscita;
 
 INSTANTIATE_TEST_SUITE_P(
     AmboUguale, Verifica,
-    ::testing::Values(RigaVerifica{"CasoNellUltimaEstrazioneNonEsaminaNulla",
+    ::testing::Values(RigaVerifica{"ACaseOnTheLastDrawChecksNothing",
                                    Dieci20,
                                    RO,
                                    Minore,
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {},
                                    0},
-                      RigaVerifica{"TreEstrazioniPrimaDellaFine",
+                      RigaVerifica{"ThreeDrawsBeforeTheEnd",
                                    Dieci20,
                                    RO,
                                    Minore,
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {.colpoAmbata = 3, .uscita = U::SecondaRuota},
                                    0},
-                      RigaVerifica{"MaiOltreLaFine",
+                      RigaVerifica{"NeverPastTheEnd",
                                    Dieci20,
                                    RO,
                                    Minore,
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {},
                                    0},
-                      RigaVerifica{"MaiOltreIColpi",
+                      RigaVerifica{"NeverPastTheColpi",
                                    Dieci20,
                                    RO,
                                    Minore,
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {},
                                    0},
-                      RigaVerifica{"AmbataSecondaRuotaPoiPrima",
+                      RigaVerifica{"AmbataOnTheSecondWheelThenTheFirst",
                                    Dieci20,
                                    RO,
                                    Minore,
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {.colpoAmbata = 3, .uscita = U::SecondaRuota},
                                    0},
-                      RigaVerifica{"AmbataSuEntrambe",
+                      RigaVerifica{"AmbataOnBoth",
                                    Dieci20,
                                    RO,
                                    Minore,
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {.colpoAmbata = 2, .uscita = U::Entrambe},
                                    0},
-                      RigaVerifica{"AmbataPrimaEAmboSuAltraRuota",
+                      RigaVerifica{"AmbataFirstAndAmboOnAnotherWheel",
                                    Dieci20,
                                    RO,
                                    Minore,
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     .ambi = 1,
                                     .colpoEvento = 2},
                                    1},
-                      RigaVerifica{"AmboAlPrimoColpoFinisceLaVerifica",
+                      RigaVerifica{"AmboAtTheFirstColpoEndsTheCheck",
                                    Dieci20,
                                    RO,
                                    Minore,
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {.a1 = true, .ruotaAmbi = FI, .ambi = 1, .colpoEvento = 1},
                                    1},
-                      RigaVerifica{"SommeSullaPrimaRuotaInOrdineDiPosizione",
+                      RigaVerifica{"SumsOnTheFirstWheelInPositionOrder",
                                    Dieci20,
                                    RO,
                                    Minore,
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {.a1 = true, .a2 = true, .ruotaAmbi = CA, .ambi = 2, .colpoEvento = 2},
                           2},
-                      RigaVerifica{"AmboSullaNazionaleNonConta",
+                      RigaVerifica{"AmboOnTheNazionaleDoesNotCount",
                                    Dieci20,
                                    NZ,
                                    Minore,
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {.colpoAmbata = 2, .uscita = U::SecondaRuota},
                                    0},
-                      RigaVerifica{"SommeSullaNazionale",
+                      RigaVerifica{"SumsOnTheNazionale",
                                    Dieci20,
                                    NZ,
                                    Minore,
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    0},
                       // 1-46 under "Somma maggiore quadratura" has A 0; the blank wheels of
                       // the history hold 0s, which are no numbers.
-                      RigaVerifica{"AmbataZeroNonEsceSuRuoteVuote",
+                      RigaVerifica{"AmbataZeroDoesNotComeOutOnEmptyWheels",
                                    {1, 46},
                                    RO,
                                    equal_pair::RegolaAmbata::SommaMaggioreQuadratura,
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {},
                                    {},
                                    0},
-                      RigaVerifica{"AmbataZeroSoloSomme",
+                      RigaVerifica{"AmbataZeroOnlySums",
                                    {1, 46},
                                    RO,
                                    equal_pair::RegolaAmbata::SommaMaggioreQuadratura,
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    0},
                       // A wheel that repeats a number: A 10, A1 20 and no second partner (0).
                       // A wheel partly unread holds 0s beside its numbers.
-                      RigaVerifica{"PartnerZeroNonEsce",
+                      RigaVerifica{"PartnerZeroDoesNotComeOut",
                                    {10, 10},
                                    RO,
                                    equal_pair::RegolaAmbata::NumeroMaggiore,
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A draw whose second case takes its first row out takes that row's ambi off
 // the run's total too.
-TEST(Verifica, RigaTolta)
+TEST(Verifica, ARemovedRowTakesItsAmbiOffTheTotal)
 {
     auto archivio = storiaVuota(40);
     scrivi(*archivio, Caso, BA, {10, 20, 81, 82, 83});

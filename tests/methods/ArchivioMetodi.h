@@ -5,7 +5,7 @@
 #include "RealArchive.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/NumberTables.h"
+#include "core/TabelleNumeri.h"
 #include "methods/Metodo.h"
 #include "methods/ParametriMetodi.h"
 #include "methods/Scansione.h"

@@ -11,7 +11,7 @@ struct RigheMetodo
     std::size_t righe;
 };
 
-TEST(CifreArchivioReale, RigheDiOgniMetodo)
+TEST(CifreArchivioReale, RowsOfEveryMethod)
 {
     const auto archivio = archivioReale();
     if (!archivio)

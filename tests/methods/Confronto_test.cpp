@@ -88,7 +88,7 @@ class ConfrontoMotori : public testing::TestWithParam<int>
 };
 
 // Seeds 1 to 6 draw from all 90 numbers, seeds 7 to 12 from a dense few.
-TEST_P(ConfrontoMotori, ArchiviCasuali)
+TEST_P(ConfrontoMotori, EnginesAgreeOnRandomArchives)
 {
     const int metodo = GetParam();
     for (unsigned seme = 1; seme <= 12; ++seme) {
@@ -110,7 +110,7 @@ TEST_P(ConfrontoMotori, ArchiviCasuali)
 
 // The same store object run, rewritten with another history, run again: the
 // second run reads the new numbers, not what the first one saw.
-TEST_P(ConfrontoMotori, ArchivioRiscrittoTraDueCorse)
+TEST_P(ConfrontoMotori, EnginesAgreeOnAnArchiveRewrittenBetweenTwoRuns)
 {
     const int metodo = GetParam();
     const int estrazioni = 1500;
@@ -134,7 +134,7 @@ TEST_P(ConfrontoMotori, ArchivioRiscrittoTraDueCorse)
               methods::eseguiMetodoRiferimento(metodo, *archivio, tabelleMetodi(), p));
 }
 
-TEST_P(ConfrontoMotori, ArchivioReale)
+TEST_P(ConfrontoMotori, EnginesAgreeOnTheRealArchive)
 {
     const auto archivio = archivioReale();
     if (!archivio)
@@ -153,9 +153,9 @@ TEST_P(ConfrontoMotori, ArchivioReale)
               methods::eseguiMetodoRiferimento(metodo, *archivio, tabelleMetodi(), p));
 }
 
-INSTANTIATE_TEST_SUITE_P(Metodi, ConfrontoMotori, testing::Range(1, 15),
+INSTANTIATE_TEST_SUITE_P(Methods, ConfrontoMotori, testing::Range(1, 15),
                          [](const testing::TestParamInfo<int> &riga) {
-                             return "Metodo" + std::to_string(riga.param);
+                             return "Method" + std::to_string(riga.param);
                          });
 
 } // namespace

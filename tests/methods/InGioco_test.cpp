@@ -43,7 +43,7 @@ TEST(Statistiche, CorsaVerificataAMano)
         EXPECT_FALSE(s.percentuali[static_cast<std::size_t>(r)].has_value()) << r;
 }
 
-TEST(Statistiche, TuttiInGiocoNessunoPositivo_ValideZeroSenzaPercentuali)
+TEST(Statistiche, AllInPlayNonePositiveGiveZeroValidAndNoPercentages)
 {
     const S s = calcolaStatistiche({caso(false, true), caso(false, true), caso(false, true)});
     EXPECT_EQ(s.contatori[S::Totali], 3);
@@ -54,7 +54,7 @@ TEST(Statistiche, TuttiInGiocoNessunoPositivo_ValideZeroSenzaPercentuali)
         EXPECT_FALSE(p.has_value());
 }
 
-TEST(Statistiche, PrimoEsito)
+TEST(Statistiche, FirstOutcome)
 {
     struct Riga
     {
@@ -73,7 +73,7 @@ TEST(Statistiche, PrimoEsito)
     }
 }
 
-TEST(InGioco, MenoEstrazioniDeiColpi_InizioAUno)
+TEST(InGioco, FewerDrawsThanColpiStartAtOne)
 {
     ArchivioDiProva a(4);
     a.ruota(2, BA, {10, 12, 0, 0, 0}).ruota(2, CA, {12, 10, 0, 0, 0});
@@ -125,7 +125,7 @@ CasoMetodo previsione(int ambata, std::array<std::int16_t, 3> abbinamenti, int r
     return c;
 }
 
-TEST(Convergenze, AmbateEAmbi)
+TEST(Convergenze, AmbateAndAmbi)
 {
     const std::vector<CasoMetodo> casi{previsione(12, {40, 57, 81}, BA, CA),
                                        previsione(40, {12, 0, 3}, BA, NA),
@@ -152,7 +152,7 @@ TEST(Convergenze, AmbateEAmbi)
     EXPECT_TRUE(casiConAmbo(casi, 0, 0).empty());
 }
 
-TEST(Report, RigheDiUnCaso)
+TEST(Report, RowsOfOneCase)
 {
     CasoMetodo c = previsione(7, {40, 5, 0}, BA, NZ);
     c.metodo = 12;
@@ -171,7 +171,7 @@ TEST(Report, RigheDiUnCaso)
     EXPECT_EQ(r, attese);
 }
 
-TEST(Elenco, AmbataSuEntrambeLeRuote_DueRigheTipoUno)
+TEST(Elenco, AmbataOnBothWheelsGivesTwoRowsOfTypeOne)
 {
     ArchivioDiProva a(12);
     a.ruota(4, BA, {0, 10, 0, 0, 0}).ruota(4, CA, {0, 0, 10, 0, 0});
@@ -191,7 +191,7 @@ TEST(Elenco, AmbataSuEntrambeLeRuote_DueRigheTipoUno)
     }
 }
 
-TEST(Elenco, AmbiQuartinaETutte_OrdineEOrigine)
+TEST(Elenco, AmbiOfTheQuartinaAndOfAllInOrderWithTheirOrigin)
 {
     ArchivioDiProva a(12);
     a.ruota(2, BA, {10, 20, 30, 0, 0}).ruota(3, CA, {0, 40, 10, 0, 0});

@@ -9,14 +9,14 @@ class EsempiSeiAQuattordici : public testing::TestWithParam<EsempioMetodo>
 {
 };
 
-TEST_P(EsempiSeiAQuattordici, DannoLaRigaAttesa)
+TEST_P(EsempiSeiAQuattordici, GiveTheExpectedRow)
 {
     verificaEsempio(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Metodi, EsempiSeiAQuattordici,
-    testing::Values(EsempioMetodo{"M06_Distanza12_Regola4",
+    Methods, EsempiSeiAQuattordici,
+    testing::Values(EsempioMetodo{"M06_Distance12_Rule4",
                                   6,
                                   {{BA, {10, 22, 0, 0, 0}}, {CA, {40, 52, 0, 0, 0}}},
                                   BA,
@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {10, 22, 40, 52},
                                   43,
                                   {47, 86, 60}},
-                    EsempioMetodo{"M06_Distanza44_Codice600",
+                    EsempioMetodo{"M06_Distance44_Code600",
                                   6,
                                   {{BA, {1, 45, 0, 0, 0}}, {CA, {50, 6, 0, 0, 0}}},
                                   BA,
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {1, 45, 50, 6},
                                   12,
                                   {21, 50, 73}},
-                    EsempioMetodo{"M06_Distanza41_Codice500",
+                    EsempioMetodo{"M06_Distance41_Code500",
                                   6,
                                   {{BA, {5, 46, 0, 0, 0}}, {CA, {60, 19, 0, 0, 0}}},
                                   BA,
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   80,
                                   {8, 5, 83}},
                     // The same ambo at the same positions; rule 5 gives 90 for 90.
-                    EsempioMetodo{"M06_Distanza25_Regola5Novanta",
+                    EsempioMetodo{"M06_Distance25_Rule5Ninety",
                                   6,
                                   {{BA, {10, 35, 0, 0, 0}}, {CA, {10, 35, 0, 0, 0}}},
                                   BA,
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   90,
                                   {45, 1, 20}},
                     // Code 200 gives 90 for 90, which then moves on to 1 and 2.
-                    EsempioMetodo{"M06_Distanza1_Codice200Novanta",
+                    EsempioMetodo{"M06_Distance1_Code200Ninety",
                                   6,
                                   {{BA, {1, 2, 0, 0, 0}}, {CA, {43, 44, 0, 0, 0}}},
                                   BA,
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {1, 2, 43, 44},
                                   90,
                                   {45, 1, 2}},
-                    EsempioMetodo{"M06_Distanza16_Codice350DiUno",
+                    EsempioMetodo{"M06_Distance16_Code350OfOne",
                                   6,
                                   {{BA, {1, 17, 0, 0, 0}}, {CA, {6, 22, 0, 0, 0}}},
                                   BA,
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   1,
                                   {46, 90, 69}},
                     // Code 292 gives 1 for 1, the ambata itself, which moves on to 2.
-                    EsempioMetodo{"M06_Distanza37_Codice292DiUno",
+                    EsempioMetodo{"M06_Distance37_Code292OfOne",
                                   6,
                                   {{BA, {1, 38, 0, 0, 0}}, {CA, {10, 47, 0, 0, 0}}},
                                   BA,
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {1, 38, 10, 47},
                                   1,
                                   {2, 89, 62}},
-                    EsempioMetodo{"M07_BariCagliari_Codice1",
+                    EsempioMetodo{"M07_BariCagliari_Code1",
                                   7,
                                   {{BA, {37, 53, 0, 0, 0}}, {CA, {0, 90, 0, 0, 0}}},
                                   BA,
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   90,
                                   {82, 8, 0},
                                   2},
-                    EsempioMetodo{"M07_BariFirenze_VertibileDi9Diventa1",
+                    EsempioMetodo{"M07_BariFirenze_VertibileOf9Becomes1",
                                   7,
                                   {{BA, {9, 81, 0, 0, 0}}, {FI, {90, 0, 0, 0, 0}}},
                                   BA,
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   90,
                                   {1, 18, 0},
                                   2},
-                    EsempioMetodo{"M07_BariRoma_Codice4",
+                    EsempioMetodo{"M07_BariRoma_Code4",
                                   7,
                                   {{BA, {37, 53, 0, 0, 0}}, {RO, {0, 90, 0, 0, 0}}},
                                   BA,
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   90,
                                   {5, 45, 0},
                                   2},
-                    EsempioMetodo{"M07_FirenzeGenova_Codice5",
+                    EsempioMetodo{"M07_FirenzeGenova_Code5",
                                   7,
                                   {{FI, {0, 0, 37, 53, 0}}, {GE, {0, 0, 0, 90, 0}}},
                                   FI,
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   90,
                                   {37, 53, 0},
                                   2},
-                    EsempioMetodo{"M07_BariGenova_Codice3",
+                    EsempioMetodo{"M07_BariGenova_Code3",
                                   7,
                                   {{BA, {5, 85, 0, 0, 0}}, {GE, {0, 90, 0, 0, 0}}},
                                   BA,
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {1, 80, 0},
                                   2},
                     // No code for a pair with Nazionale: the ambata alone, no made-up 1.
-                    EsempioMetodo{"M07_Nazionale_SoloAmbata",
+                    EsempioMetodo{"M07_Nazionale_AmbataOnly",
                                   7,
                                   {{BA, {37, 53, 0, 0, 0}}, {NZ, {90, 0, 0, 0, 0}}},
                                   BA,
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {30, 60, 90, 0},
                                   90,
                                   {30, 60, 1}},
-                    EsempioMetodo{"M08_CagliariPrimaDiBari",
+                    EsempioMetodo{"M08_CagliariBeforeBari",
                                   8,
                                   {{CA, {5, 35, 0, 0, 0}}, {BA, {0, 65, 0, 0, 0}}},
                                   CA,
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {5, 35, 65, 0},
                                   70,
                                   {5, 35, 65}},
-                    EsempioMetodo{"M08_NazionalePrimaRuota",
+                    EsempioMetodo{"M08_NazionaleFirstWheel",
                                   8,
                                   {{NZ, {5, 35, 0, 0, 0}}, {BA, {65, 0, 0, 0, 0}}},
                                   NZ,
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {83, 86, 89, 0},
                                   83,
                                   {38, 84, 89}},
-                    EsempioMetodo{"M10_Somma45",
+                    EsempioMetodo{"M10_Sum45",
                                   10,
                                   {{BA, {20, 25, 0, 0, 0}}, {CA, {0, 0, 30, 0, 15}}},
                                   BA,
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {20, 25, 30, 15},
                                   20,
                                   {65, 2, 70}},
-                    EsempioMetodo{"M10_Somma90",
+                    EsempioMetodo{"M10_Sum90",
                                   10,
                                   {{BA, {40, 50, 0, 0, 0}}, {CA, {10, 80, 0, 0, 0}}},
                                   BA,
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {35, 8, 10}},
                     // The same pair on both wheels: two distances between equal numbers,
                     // 45 each, so A = 90, whose complement 90 moves on to 1.
-                    EsempioMetodo{"M10_StessaCoppia_Ambata90",
+                    EsempioMetodo{"M10_SamePair_Ambata90",
                                   10,
                                   {{BA, {20, 25, 0, 0, 0}}, {CA, {0, 20, 25, 0, 0}}},
                                   BA,
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {20, 25, 20, 25},
                                   90,
                                   {45, 9, 1}},
-                    EsempioMetodo{"M10_StessaCoppiaScambiata_Ambata90",
+                    EsempioMetodo{"M10_SamePairSwapped_Ambata90",
                                   10,
                                   {{BA, {40, 50, 0, 0, 0}}, {CA, {50, 0, 0, 0, 40}}},
                                   BA,
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {20, 70, 35, 55},
                                   71,
                                   {26, 62, 87}},
-                    EsempioMetodo{"M11_Massimo61",
+                    EsempioMetodo{"M11_Maximum61",
                                   11,
                                   {{BA, {29, 61, 0, 0, 0}}, {CA, {40, 50, 0, 0, 0}}},
                                   BA,
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {29, 61, 40, 50},
                                   62,
                                   {26, 63, 87}},
-                    EsempioMetodo{"M11_Massimo89",
+                    EsempioMetodo{"M11_Maximum89",
                                   11,
                                   {{BA, {1, 89, 0, 0, 0}}, {CA, {40, 50, 0, 0, 0}}},
                                   BA,
@@ -306,37 +306,37 @@ class SenzaRigaSeiAQuattordici : public testing::TestWithParam<SenzaRiga>
 {
 };
 
-TEST_P(SenzaRigaSeiAQuattordici, NessunaRiga)
+TEST_P(SenzaRigaSeiAQuattordici, GiveNoRow)
 {
     verificaSenzaRiga(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Metodi, SenzaRigaSeiAQuattordici,
+    Methods, SenzaRigaSeiAQuattordici,
     testing::Values(
-        SenzaRiga{"M06_AltreRuote", 6, {{FI, {10, 22, 0, 0, 0}}, {GE, {40, 52, 0, 0, 0}}}},
+        SenzaRiga{"M06_OtherWheels", 6, {{FI, {10, 22, 0, 0, 0}}, {GE, {40, 52, 0, 0, 0}}}},
         SenzaRiga{
             "M07_NovantaInTerzaPosizione", 7, {{BA, {37, 53, 0, 0, 0}}, {CA, {0, 0, 90, 0, 0}}}},
         SenzaRiga{
             "M07_NovantaSullaRuotaMinore", 7, {{BA, {0, 90, 0, 0, 0}}, {CA, {37, 53, 0, 0, 0}}}},
-        SenzaRiga{"M08_TerzoSuNazionale", 8, {{BA, {5, 35, 0, 0, 0}}, {NZ, {65, 0, 0, 0, 0}}}},
-        SenzaRiga{"M08_TerzoSuDueRuote",
+        SenzaRiga{"M08_ThirdOnNazionale", 8, {{BA, {5, 35, 0, 0, 0}}, {NZ, {65, 0, 0, 0, 0}}}},
+        SenzaRiga{"M08_ThirdOnTwoWheels",
                   8,
                   {{BA, {5, 35, 0, 0, 0}}, {CA, {65, 0, 0, 0, 0}}, {FI, {0, 65, 0, 0, 0}}}},
-        SenzaRiga{"M09_TerzoSuNazionale", 9, {{BA, {1, 4, 0, 0, 0}}, {NZ, {7, 0, 0, 0, 0}}}},
-        SenzaRiga{"M09_TerzoInAltraPosizione", 9, {{BA, {1, 4, 0, 0, 0}}, {CA, {0, 0, 7, 0, 0}}}},
-        SenzaRiga{"M09_MultipliDiDieci", 9, {{BA, {10, 40, 0, 0, 0}}, {CA, {70, 0, 0, 0, 0}}}},
+        SenzaRiga{"M09_ThirdOnNazionale", 9, {{BA, {1, 4, 0, 0, 0}}, {NZ, {7, 0, 0, 0, 0}}}},
+        SenzaRiga{"M09_ThirdInAnotherPosition", 9, {{BA, {1, 4, 0, 0, 0}}, {CA, {0, 0, 7, 0, 0}}}},
+        SenzaRiga{"M09_MultiplesOfTen", 9, {{BA, {10, 40, 0, 0, 0}}, {CA, {70, 0, 0, 0, 0}}}},
         SenzaRiga{
             "M10_SommeUgualiNon45Non90", 10, {{BA, {20, 30, 0, 0, 0}}, {CA, {10, 40, 0, 0, 0}}}},
         SenzaRiga{
             "M10_DueCoppieDiPosizioni", 10, {{BA, {20, 25, 40, 50, 0}}, {CA, {30, 15, 10, 80, 0}}}},
-        SenzaRiga{"M12_StessaCoppiaSuTreRuote",
+        SenzaRiga{"M12_SamePairOnThreeWheels",
                   12,
                   {{BA, {20, 70, 0, 0, 0}}, {CA, {20, 70, 0, 0, 0}}, {FI, {20, 70, 0, 0, 0}}}},
-        SenzaRiga{"M13_RuoteAdiacenti", 13, {{BA, {12, 40, 0, 0, 0}}, {CA, {12, 40, 0, 0, 0}}}},
+        SenzaRiga{"M13_AdjacentWheels", 13, {{BA, {12, 40, 0, 0, 0}}, {CA, {12, 40, 0, 0, 0}}}},
         SenzaRiga{"M14_BariNapoli", 14, {{BA, {12, 40, 0, 0, 0}}, {NA, {12, 40, 0, 0, 0}}}},
         SenzaRiga{"M14_BariVenezia", 14, {{BA, {12, 40, 0, 0, 0}}, {VE, {12, 40, 0, 0, 0}}}},
-        SenzaRiga{"M14_TreRuoteAdiacenti",
+        SenzaRiga{"M14_ThreeAdjacentWheels",
                   14,
                   {{BA, {12, 40, 0, 0, 0}}, {CA, {12, 40, 0, 0, 0}}, {FI, {40, 12, 0, 0, 0}}}}),
     nomeSenzaRiga);

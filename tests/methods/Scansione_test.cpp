@@ -20,7 +20,7 @@ class TestStandard : public testing::TestWithParam<Selezionata>
 {
 };
 
-TEST_P(TestStandard, RigheAttese)
+TEST_P(TestStandard, GivesTheExpectedRows)
 {
     const Selezionata &s = GetParam();
     ArchivioDiProva a(1);
@@ -64,57 +64,57 @@ void nulla(methods::ParametriMetodi &) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Frame, TestStandard,
-    testing::Values(Selezionata{"M01_NumeroNonScelto",
+    testing::Values(Selezionata{"M01_NumberNotChosen",
                                 1,
                                 {{BA, {10, 12, 0, 0, 0}}, {CA, {12, 10, 0, 0, 0}}},
                                 &togli12,
                                 0},
-                    Selezionata{"M01_PosizioneR1Esclusa",
+                    Selezionata{"M01_PositionR1Excluded",
                                 1,
                                 {{BA, {10, 12, 0, 0, 0}}, {CA, {0, 0, 12, 10, 0}}},
                                 &togliR1Posizione2,
                                 0},
-                    Selezionata{"M01_PosizioneR2Esclusa",
+                    Selezionata{"M01_PositionR2Excluded",
                                 1,
                                 {{BA, {10, 12, 0, 0, 0}}, {CA, {0, 0, 12, 10, 0}}},
                                 &togliR2Posizione4,
                                 0},
-                    Selezionata{"M02_NumeriR2NonSceltiContano",
+                    Selezionata{"M02_UnchosenR2NumbersCount",
                                 2,
                                 {{BA, {1, 31, 0, 0, 0}}, {CA, {14, 44, 0, 0, 0}}},
                                 &togliNumeriSecondaRuota,
                                 1},
-                    Selezionata{"M02_PosizioneR2EsclusaConta",
+                    Selezionata{"M02_ExcludedR2PositionCounts",
                                 2,
                                 {{BA, {1, 31, 0, 0, 0}}, {CA, {14, 44, 0, 0, 0}}},
                                 &togliR2Posizione1,
                                 1},
-                    Selezionata{"M07_NovantaNonScelto",
+                    Selezionata{"M07_NinetyNotChosen",
                                 7,
                                 {{BA, {37, 53, 0, 0, 0}}, {CA, {0, 90, 0, 0, 0}}},
                                 &togliNumeriSecondaRuota,
                                 0},
-                    Selezionata{"M11_NumeriR2NonSceltiContano",
+                    Selezionata{"M11_UnchosenR2NumbersCount",
                                 11,
                                 {{BA, {20, 70, 0, 0, 0}}, {CA, {35, 55, 0, 0, 0}}},
                                 &togliNumeriSecondaRuota,
                                 1},
-                    Selezionata{"M06_CagliariNonScelta",
+                    Selezionata{"M06_CagliariNotChosen",
                                 6,
                                 {{BA, {10, 22, 0, 0, 0}}, {CA, {40, 52, 0, 0, 0}}},
                                 &togliCagliari,
                                 0},
-                    Selezionata{"M13_PosizioneR2EsclusaConta",
+                    Selezionata{"M13_ExcludedR2PositionCounts",
                                 13,
                                 {{BA, {12, 40, 0, 0, 0}}, {NA, {0, 0, 0, 40, 12}}},
                                 &togliR2Posizione4,
                                 1},
-                    Selezionata{"M13_RuotaCompagnaNonScelta",
+                    Selezionata{"M13_PartnerWheelNotChosen",
                                 13,
                                 {{BA, {12, 40, 0, 0, 0}}, {NA, {12, 40, 0, 0, 0}}},
                                 &togliNapoli,
                                 0},
-                    Selezionata{"M01_StessoAmboSuDueRuote",
+                    Selezionata{"M01_SameAmboOnTwoWheels",
                                 1,
                                 {{FI, {10, 12, 0, 0, 0}}, {GE, {0, 12, 0, 10, 0}}},
                                 &nulla,
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // "Every case": several rows of one draw in scan order (position pairs
 // ascending); "once per draw" drops such a draw.
-TEST(Frame, OgniCasoInOrdineDiScansione)
+TEST(Frame, EveryCaseInScanOrder)
 {
     ArchivioDiProva a(2);
     a.ruota(1, BA, {10, 22, 5, 0, 0}).ruota(1, CA, {40, 52, 35, 0, 0});
@@ -142,7 +142,7 @@ TEST(Frame, OgniCasoInOrdineDiScansione)
 
 // Method 07 records every case: two wheels answering one pair of Bari give two
 // rows of the draw, each with its wheel pair's code and its own check.
-TEST(Frame, Metodo07DueRuoteCheRispondonoAllaStessaCoppia)
+TEST(Frame, Method07TwoWheelsAnsweringTheSamePair)
 {
     ArchivioDiProva a(2);
     a.ruota(1, BA, {37, 53, 0, 0, 0}).ruota(1, CA, {0, 90, 0, 0, 0}).ruota(1, FI, {90, 0, 0, 0, 0});
@@ -175,7 +175,7 @@ class RigaCaso : public testing::TestWithParam<SoloPrevisione>
 {
 };
 
-TEST_P(RigaCaso, PrevisioneDaiNumeri)
+TEST_P(RigaCaso, TheForecastFromTheNumbers)
 {
     const SoloPrevisione &s = GetParam();
     ArchivioDiProva a(1);
@@ -187,16 +187,16 @@ TEST_P(RigaCaso, PrevisioneDaiNumeri)
 
 INSTANTIATE_TEST_SUITE_P(
     Frame, RigaCaso,
-    testing::Values(SoloPrevisione{"M02_Totale45", 2, {1, 31, 2, 11}, 90, {90, 30, 60}},
+    testing::Values(SoloPrevisione{"M02_Total45", 2, {1, 31, 2, 11}, 90, {90, 30, 60}},
                     SoloPrevisione{"M10_Ambata45", 10, {1, 44, 2, 4}, 45, {90, 54, 46}},
-                    SoloPrevisione{"M06_Codice292DiDue", 6, {1, 38, 10, 48}, 2, {90, 88, 63}}),
+                    SoloPrevisione{"M06_Code292OfTwo", 6, {1, 38, 10, 48}, 2, {90, 88, 63}}),
     [](const testing::TestParamInfo<SoloPrevisione> &riga) {
         return std::string(riga.param.nome);
     });
 
 // Method 03 finds its first block (Milano, Palermo, Torino first) before its
 // second in a draw; each row is followed by its own check.
-TEST(Frame, Metodo03BloccoPrimaDelBloccoDue)
+TEST(Frame, Method03FirstBlockBeforeBlockTwo)
 {
     ArchivioDiProva a(3);
     a.ruota(1, VE, {30, 5, 0, 0, 0}).ruota(1, TO, {35, 0, 0, 0, 0});
@@ -211,7 +211,7 @@ TEST(Frame, Metodo03BloccoPrimaDelBloccoDue)
     EXPECT_EQ(r.casi[1].esito.colpoAmbata, 0);
 }
 
-TEST(Frame, InGiocoDalleUltimeColpiEstrazioniDelPeriodo)
+TEST(Frame, InPlayFromTheLastColpiDrawsOfTheRange)
 {
     ArchivioDiProva a(30);
     for (int d : {5, 15, 16, 25})
@@ -226,7 +226,7 @@ TEST(Frame, InGiocoDalleUltimeColpiEstrazioniDelPeriodo)
     EXPECT_TRUE(r.casi[3].inGioco);
 }
 
-TEST(Frame, AvanzamentoAiMultipliDiDieci)
+TEST(Frame, ProgressAtMultiplesOfTen)
 {
     ArchivioDiProva a(40);
     methods::ParametriMetodi p = tuttoSelezionato(33);
@@ -240,7 +240,7 @@ TEST(Frame, AvanzamentoAiMultipliDiDieci)
     }
 }
 
-TEST(Frame, PeriodoOltreLArchivioLimitato)
+TEST(Frame, ARangePastTheArchiveIsLimited)
 {
     ArchivioDiProva a(3);
     a.ruota(3, BA, {10, 12, 0, 0, 0}).ruota(3, CA, {12, 10, 0, 0, 0});

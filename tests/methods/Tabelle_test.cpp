@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(TabellaOscar, OgniDistanza)
+TEST(TabellaOscar, EveryDistance)
 {
     // distance: rule, code 1, code 2, code 3
     const std::array<std::array<int, 4>, 45> attese{{
@@ -33,7 +33,7 @@ TEST(TabellaOscar, OgniDistanza)
     }
 }
 
-TEST(TabellaSuper90, OgniCoppiaDiRuote)
+TEST(TabellaSuper90, EveryPairOfWheels)
 {
     // Rows BA..TO, columns CA..VE, as the pairs read with the lower wheel first.
     const std::array<std::array<int, 9>, 9> attese{{
@@ -60,7 +60,7 @@ TEST(TabellaSuper90, OgniCoppiaDiRuote)
     EXPECT_EQ(coppie, 55);
 }
 
-TEST(ElencoMetodi, VociConNumeroENome)
+TEST(ElencoMetodi, EntriesWithNumberAndName)
 {
     const std::vector<std::string> voci = methods::vociElencoMetodi();
     ASSERT_EQ(voci.size(), 14u);

@@ -96,7 +96,7 @@ class VerificaCaso : public testing::TestWithParam<Prova>
 {
 };
 
-TEST_P(VerificaCaso, EsitoAtteso)
+TEST_P(VerificaCaso, GivesTheExpectedOutcome)
 {
     const Prova &t = GetParam();
     ArchivioDiProva a(12);
@@ -108,34 +108,34 @@ TEST_P(VerificaCaso, EsitoAtteso)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, VerificaCaso,
+    Cases, VerificaCaso,
     testing::Values(
-        Prova{"AmbataStessaPosizioneDelleDueRuote",
+        Prova{"AmbataSamePositionOfTheTwoWheels",
               {{3, BA, {0, 10, 0, 0, 0}}, {3, CA, {0, 10, 0, 0, 0}}},
               {},
               {20, 30, 40},
               esito({2, 0, 0, 0}, {1, 0, 0, 0, 0, 0})},
-        Prova{"AmbataInPosizioni2e4",
+        Prova{"AmbataInPositions2And4",
               {{3, BA, {0, 10, 0, 0, 0}}, {3, CA, {0, 0, 0, 10, 0}}},
               {},
               {20, 30, 40},
               esito({2, 0, 0, 0}, {2, 0, 0, 0, 0, 0})},
-        Prova{"TreNumeriDellaQuartinaSuUnaRuota",
+        Prova{"ThreeNumbersOfTheQuartinaOnOneWheel",
               {{4, BA, {10, 20, 30, 0, 0}}},
               {},
               {20, 30, 40},
               esito({3, 3, 3, 3}, {1, 2, 0, 1, 0, 2})},
-        Prova{"AmboSuAltraRuotaSoloATutte",
+        Prova{"AmboOnAnotherWheelOnlyWithTutte",
               {{5, GE, {0, 40, 0, 10, 0}}},
               {},
               {20, 30, 40},
               esito({0, 0, 0, 4}, {0, 0, 0, 0, 0, 1})},
-        Prova{"NazionaleEsclusa",
+        Prova{"NazionaleExcluded",
               {{5, NZ, {0, 40, 0, 10, 0}}},
               {},
               {20, 30, 40},
               esito({0, 0, 0, 0}, {0, 0, 0, 0, 0, 0})},
-        Prova{"NazionaleInclusa",
+        Prova{"NazionaleIncluded",
               {{5, NZ, {0, 40, 0, 10, 0}}},
               [] {
                   methods::OpzioniVerifica o;
@@ -144,36 +144,36 @@ INSTANTIATE_TEST_SUITE_P(
               }(),
               {20, 30, 40},
               esito({0, 0, 0, 4}, {0, 0, 0, 0, 0, 1})},
-        Prova{"AbbinamentoZeroFuoriDagliInsiemi",
+        Prova{"PartnerZeroOutsideTheSets",
               {{2, BA, {10, 0, 0, 0, 0}}},
               {},
               {20, 0, 0},
               esito({1, 0, 0, 0}, {1, 0, 0, 0, 0, 0})},
-        Prova{"SenzaStop_OgniColpo",
+        Prova{"WithoutStop_EveryColpo",
               {{3, BA, {10, 0, 0, 0, 0}}, {5, CA, {10, 20, 0, 0, 0}}, {7, BA, {10, 30, 0, 0, 0}}},
               {},
               {20, 30, 40},
               esito({2, 4, 4, 4}, {3, 2, 2, 0, 0, 2})},
         // Each test ends at its own first hit: the ambata's hit in colpo 2 does
         // not cut the ambo test short before its hit in colpo 4.
-        Prova{"Stop_OgniTestAlSuoPrimoEsito",
+        Prova{"Stop_EveryTestAtItsFirstOutcome",
               {{3, BA, {10, 0, 0, 0, 0}}, {5, CA, {10, 20, 0, 0, 0}}, {7, BA, {10, 30, 0, 0, 0}}},
               soloStop(),
               {20, 30, 40},
               esito({2, 4, 4, 4}, {1, 1, 1, 0, 0, 1})},
-        Prova{"NessunTestNessunEsito",
+        Prova{"NoTestNoOutcome",
               {{3, BA, {10, 20, 30, 40, 0}}},
               nessunTest(),
               {20, 30, 40},
               methods::EsitoCaso{}},
-        Prova{"OltreIColpiNonConta",
+        Prova{"PastTheColpiDoesNotCount",
               {{12, BA, {10, 20, 0, 0, 0}}},
               {},
               {20, 30, 40},
               methods::EsitoCaso{}}),
     [](const testing::TestParamInfo<Prova> &riga) { return std::string(riga.param.nome); });
 
-TEST(VerificaCaso, ContatoriAmbataPerRuotaEPosizione)
+TEST(VerificaCaso, AmbataCountersPerWheelAndPosition)
 {
     ArchivioDiProva a(12);
     a.ruota(3, BA, {0, 10, 0, 0, 0}).ruota(3, CA, {0, 10, 0, 0, 0});
@@ -192,7 +192,7 @@ TEST(VerificaCaso, ContatoriAmbataPerRuotaEPosizione)
 
 // A case among the last draws of a full store: the window runs past the newest
 // draw and past the store's room; those draws hold no numbers.
-TEST(VerificaCaso, FinestraOltreLUltimaEstrazioneDelloSpazio)
+TEST(VerificaCaso, AWindowPastTheLastDrawOfTheStore)
 {
     ArchivioDiProva a(core::ArchivioEstrazioni::MaxEstrazioni);
     const int n = core::ArchivioEstrazioni::MaxEstrazioni;
@@ -206,7 +206,7 @@ TEST(VerificaCaso, FinestraOltreLUltimaEstrazioneDelloSpazio)
 }
 
 // A range that ends before the newest draw: the draws after it are real.
-TEST(VerificaCaso, EstrazioniDopoLaFineDelPeriodoContano)
+TEST(VerificaCaso, DrawsAfterTheRangeEndCount)
 {
     ArchivioDiProva a(12);
     a.ruota(1, BA, {10, 12, 0, 0, 0}).ruota(1, CA, {12, 10, 0, 0, 0});

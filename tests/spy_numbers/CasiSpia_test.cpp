@@ -134,7 +134,7 @@ TEST_P(TestDelCaso, CountsSpyNumbersInDetectionPositions)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, TestDelCaso,
+    Cases, TestDelCaso,
     testing::Values(
         RigaTestCaso{
             "OneSpyNumber", {1, 2, 3, 4, 5}, {3}, {1, 2, 3, 4, 5}, 1, true, {0, 0, 3, 0, 0}},
@@ -222,7 +222,7 @@ TEST_P(VerificaDelCaso, WatchesTheDrawsAfterTheCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Verifiche, VerificaDelCaso,
+    Checks, VerificaDelCaso,
     testing::Values(
         RigaVerifica{"FirstDrawSucceedsOnTwoWheelsAndEndsTheWatch",
                      5,

@@ -1,4 +1,4 @@
-#include "core/NumberTables.h"
+#include "core/TabelleNumeri.h"
 #include "spy_numbers/Formazioni.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ class Classi : public testing::TestWithParam<RigaFormazione>
 
 TEST_P(Classi, MarkTheNumbersOfTheClass)
 {
-    core::NumberTables t;
+    core::TabelleNumeri t;
     core::InizializzaTabelle(t);
     core::CaricaFormazioniNumeri(t);
     EXPECT_EQ(numeriDellaClasse(t, GetParam().formazione, GetParam().indice), GetParam().numeri);
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Formazioni, EightInListOrderAndNoClassHoldsMoreThanTen)
 {
-    core::NumberTables t;
+    core::TabelleNumeri t;
     core::InizializzaTabelle(t);
     core::CaricaFormazioniNumeri(t);
     ASSERT_EQ(Formazioni.size(), 8u);

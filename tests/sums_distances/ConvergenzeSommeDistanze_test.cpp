@@ -243,6 +243,6 @@ TEST_P(Approfondimenti, DoubleClickOnATable)
     EXPECT_EQ(a.cornice, k.atteso.cornice);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clic, Approfondimenti, ::testing::ValuesIn(Clic_), NomeCaso{});
+INSTANTIATE_TEST_SUITE_P(Clicks, Approfondimenti, ::testing::ValuesIn(Clic_), NomeCaso{});
 
 } // namespace

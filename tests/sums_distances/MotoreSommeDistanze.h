@@ -7,7 +7,7 @@
 #include "TabelleCoppie.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 #include "sums_distances/ParametriSommeDistanze.h"
 #include "sums_distances/RisultatoSommeDistanze.h"
 #include "sums_distances/SommeDistanze.h"
@@ -18,7 +18,7 @@
 #include <array>
 #include <string>
 
-inline const core::PairTables &tabelle()
+inline const core::TabelleCoppie &tabelle()
 {
     return tabelleCoppie();
 }
@@ -37,7 +37,7 @@ struct Motore
 {
     const char *nome;
     sums_distances::RisultatoSommeDistanze (*esegui)(const core::ArchivioEstrazioni &,
-                                                     const core::PairTables &,
+                                                     const core::TabelleCoppie &,
                                                      const sums_distances::ParametriSommeDistanze &,
                                                      const sums_distances::Avanzamento &);
 };

@@ -33,7 +33,7 @@ struct EsempioPrevisione
 };
 
 const EsempioPrevisione Esempi[] = {
-    {"Distanza15",
+    {"Distance15",
      false,
      15,
      {5, 20},
@@ -58,7 +58,7 @@ const EsempioPrevisione Esempi[] = {
      {{43, false}, {47, false}, {45, false}}},
     // TS itself occurs once and is skipped; three other single sums, so the
     // sum occurring twice is not added.
-    {"TotaleTraLeSomme",
+    {"TotalAmongTheSums",
      false,
      8,
      {19, 27},
@@ -69,7 +69,7 @@ const EsempioPrevisione Esempi[] = {
      16,
      {{16, false}, {46, false}, {60, false}, {90, false}},
      {{46, false}, {60, false}, {90, false}}},
-    {"Somma50UnaRuota",
+    {"Sum50OnOneWheel",
      true,
      50,
      {10, 20, 40, 30, 0},
@@ -130,7 +130,7 @@ TEST_P(EsempiPrevisione, OneCaseWithItsSumsAmbataAndPartnersUnderBothRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Esempi, EsempiPrevisione, ::testing::ValuesIn(Esempi), NomeCaso{});
+INSTANTIATE_TEST_SUITE_P(Examples, EsempiPrevisione, ::testing::ValuesIn(Esempi), NomeCaso{});
 
 TEST(Previsione, AddedPartnerJoinsTheSumSetWithCountThree)
 {

@@ -69,7 +69,7 @@ const Spazzata Spazzate_[] = {
     {"DistancesOnly", false, true, {{false, 2}, {false, 2}}, {{false, 45}}},
     {"Neither", false, false, {}, std::nullopt},
 };
-INSTANTIATE_TEST_SUITE_P(Caselle, Spazzate, ::testing::ValuesIn(Spazzate_), NomeCaso{});
+INSTANTIATE_TEST_SUITE_P(Boxes, Spazzate, ::testing::ValuesIn(Spazzate_), NomeCaso{});
 
 TEST(PrevisioniInCorso, ColpoRunsFromZeroAtTheNewestDrawToColpiLessOne)
 {
@@ -174,7 +174,7 @@ const Sintetica Sintetiche[] = {
      {12, 23, 34},
      {"", "02/01/2003", "BA NA", "7", "07-12  07-23  07-34  07-", "07-12-23-34-", "3 di 10"}},
 };
-INSTANTIATE_TEST_SUITE_P(Righe, RigheSintetiche, ::testing::ValuesIn(Sintetiche), NomeCaso{});
+INSTANTIATE_TEST_SUITE_P(Rows, RigheSintetiche, ::testing::ValuesIn(Sintetiche), NomeCaso{});
 
 TEST(PrevisioniInCorso, RealArchiveGathersTheOpenCasesOfEveryTarget)
 {

@@ -44,7 +44,7 @@ TEST_P(BlocchiReport, EightLinesPerForecast)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Righe, BlocchiReport, ::testing::ValuesIn(Blocchi), NomeCaso{});
+INSTANTIATE_TEST_SUITE_P(Rows, BlocchiReport, ::testing::ValuesIn(Blocchi), NomeCaso{});
 
 TEST(ReportPrevisioni, BlocksFollowTheForecastsInOrder)
 {

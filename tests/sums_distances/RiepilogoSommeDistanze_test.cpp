@@ -94,7 +94,7 @@ TEST_P(Classifica, RangeEnd800WithTenColpi)
                                            : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, Classifica, ::testing::ValuesIn(Classificazioni), NomeCaso{});
+INSTANTIATE_TEST_SUITE_P(Cases, Classifica, ::testing::ValuesIn(Classificazioni), NomeCaso{});
 
 TEST(Riepilogo, SelectionStaysOnTheTopmostCaseInPlay)
 {
@@ -164,11 +164,11 @@ TEST_P(CifreArchivioReale, SummaryOfTheWholeArchive)
     EXPECT_EQ(r.dato[R::AmbiSecchi], k.ambiSecchi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutto, CifreArchivioReale,
-                         ::testing::Values(Cifre{"Distanza15", false, 15, 17628, 17613, 15, 13438,
+INSTANTIATE_TEST_SUITE_P(Everything, CifreArchivioReale,
+                         ::testing::Values(Cifre{"Distance15", false, 15, 17628, 17613, 15, 13438,
                                                  4175, 5633, 5525, 2073},
-                                           Cifre{"Somma90", true, 90, 4342, 4340, 2, 3388, 952,
-                                                 1421, 1392, 499}),
+                                           Cifre{"Sum90", true, 90, 4342, 4340, 2, 3388, 952, 1421,
+                                                 1392, 499}),
                          [](const auto &riga) { return std::string(riga.param.nome); });
 
 TEST(Riepilogo, NoCaseLeavesThePageAlone)

@@ -65,30 +65,30 @@ struct CasoColori
 };
 
 const CasoColori CasiColori[] = {
-    {"AmbataSullaPrimaRuota",
+    {"AmbataOnTheFirstWheel",
      [](Somma90 &s) {
          s.prova.ruota(2, 0, {45, 0, 0, 0, 0});
      },
      false,
      {{0, 0, Colour{0xFF0000}}, {25, 25, Colour{0xFF00}}, {26, 29, std::nullopt}}},
-    {"AmbataSullaSecondaRuota",
+    {"AmbataOnTheSecondWheel",
      [](Somma90 &s) {
          s.prova.ruota(2, 1, {45, 0, 0, 0, 0});
      },
      false,
      {{0, 0, Colour{0xFF0000}}, {25, 25, Colour{0xFFFF}}, {26, 29, std::nullopt}}},
-    {"AmbataEAbbinamentoSuEntrambe",
+    {"AmbataAndPartnerOnBoth",
      [](Somma90 &s) {
          s.prova.ruota(2, 0, {45, 43, 0, 0, 0}).ruota(2, 1, {45, 43, 0, 0, 0});
      },
      false,
      {{0, 0, Colour{0xFF0000}}, {25, 26, rgb(255, 120, 120)}, {27, 29, std::nullopt}}},
-    {"CasoInGioco",
+    {"ACaseInPlay",
      [](Somma90 &s) { s.p.estrazioneFine = 5; },
      false,
      {{0, 0, Colour{0xFF}}, {25, 29, rgb(255, 150, 150)}}},
-    {"CasoNegativo", [](Somma90 &) {}, false, {{0, 0, std::nullopt}, {25, 29, std::nullopt}}},
-    {"CasoInGiocoDopoUnaRuota",
+    {"ANegativeCase", [](Somma90 &) {}, false, {{0, 0, std::nullopt}, {25, 29, std::nullopt}}},
+    {"ACaseInPlayAfterOneWheel",
      [](Somma90 &s) { s.p.estrazioneFine = 5; },
      true,
      {{0, 0, Colour{0xFF}}, {25, 29, rgb(255, 150, 150)}}},
@@ -111,7 +111,7 @@ TEST_P(ColoriRiga, EveryColumnHasTheBackgroundOfTheDesign)
             EXPECT_EQ(riga[static_cast<std::size_t>(c)].sfondo, atteso.colore) << "column " << c;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, ColoriRiga, ::testing::ValuesIn(CasiColori),
+INSTANTIATE_TEST_SUITE_P(Cases, ColoriRiga, ::testing::ValuesIn(CasiColori),
                          [](const auto &riga) { return std::string(riga.param.nome); });
 
 // Text colours and bold type: the common sum blue, the total dark green, the

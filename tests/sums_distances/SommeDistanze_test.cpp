@@ -74,8 +74,8 @@ TEST_P(NumeroCondiviso, SharedNumberNeedsTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Box, NumeroCondiviso,
-                         ::testing::Values(CasoCondiviso{"Spento", false, 0},
-                                           CasoCondiviso{"Acceso", true, 1}),
+                         ::testing::Values(CasoCondiviso{"Off", false, 0},
+                                           CasoCondiviso{"On", true, 1}),
                          NomeCaso{});
 
 struct CasoRuote
@@ -118,9 +118,9 @@ TEST_P(RelazioneRuote, OnlyRelatedWheelsGiveCases)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Relazioni, RelazioneRuote,
+    Relations, RelazioneRuote,
     ::testing::Values(CasoRuote{"Libere", core::Selezione::RuoteLibere, tutteLeCoppie()},
-                      CasoRuote{"VoceNonValida", core::Selezione::RuoteNonValide, tutteLeCoppie()},
+                      CasoRuote{"InvalidEntry", core::Selezione::RuoteNonValide, tutteLeCoppie()},
                       CasoRuote{"Diametrali",
                                 core::Selezione::RuoteDiametrali,
                                 {{0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}}},
@@ -176,14 +176,14 @@ TEST_P(RelazionePosizioni, TwoWheelCaseKeptOnlyWhenPositionsRelate)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Relazioni, RelazionePosizioni,
+    Relations, RelazionePosizioni,
     ::testing::Values(
         CasoPosizioni{"Libere", core::Selezione::PosizioniLibere, 1, 3, 2, 5, true},
-        CasoPosizioni{"VoceNonValida", core::Selezione::PosizioniNonValide, 1, 3, 2, 5, true},
-        CasoPosizioni{"AdiacentiSi", core::Selezione::PosizioniAdiacenti, 1, 2, 4, 5, true},
-        CasoPosizioni{"AdiacentiNo", core::Selezione::PosizioniAdiacenti, 1, 2, 3, 5, false},
-        CasoPosizioni{"IsotopeSi", core::Selezione::PosizioniIsotope, 2, 4, 2, 4, true},
-        CasoPosizioni{"IsotopeNo", core::Selezione::PosizioniIsotope, 2, 4, 2, 5, false}),
+        CasoPosizioni{"InvalidEntry", core::Selezione::PosizioniNonValide, 1, 3, 2, 5, true},
+        CasoPosizioni{"AdiacentiYes", core::Selezione::PosizioniAdiacenti, 1, 2, 4, 5, true},
+        CasoPosizioni{"AdiacentiNot", core::Selezione::PosizioniAdiacenti, 1, 2, 3, 5, false},
+        CasoPosizioni{"IsotopeYes", core::Selezione::PosizioniIsotope, 2, 4, 2, 4, true},
+        CasoPosizioni{"IsotopeNot", core::Selezione::PosizioniIsotope, 2, 4, 2, 5, false}),
     NomeCaso{});
 
 struct CasoUnaRuota
@@ -219,14 +219,14 @@ TEST_P(UnaRuota, DisjointAmbiOfOneWheelLowerFirstPositionFirst)
 constexpr std::array<bool, 6> Tutte{false, true, true, true, true, true};
 
 INSTANTIATE_TEST_SUITE_P(
-    Uguali, UnaRuota,
+    EqualWheels, UnaRuota,
     ::testing::Values(
         CasoUnaRuota{"Libere",
                      core::Selezione::PosizioniLibere,
                      Tutte,
                      {{1, 6, 6, 1, 4, 2, 3}, {1, 6, 6, 1, 4, 3, 5}, {1, 6, 6, 2, 4, 3, 5}}},
         // The first ambo must fit the first positions' choice, the second the other.
-        CasoUnaRuota{"PrimaCoppiaDaR1",
+        CasoUnaRuota{"FirstPairFromR1",
                      core::Selezione::PosizioniLibere,
                      {false, false, true, true, true, true},
                      {{1, 6, 6, 2, 4, 3, 5}}},
@@ -286,13 +286,13 @@ TEST_P(Fermata, TargetsThatCannotMatchFindNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Obiettivi, Fermata,
+    Targets, Fermata,
     ::testing::Values(
-        CasoFermata{"Distanza46", false, true, 46, EsitoScansione::DistanzaOltre45, {}},
-        CasoFermata{"NessunModo", false, false, 15, EsitoScansione::NessunaModalita, {}},
-        CasoFermata{"Somma91", true, false, 91, EsitoScansione::Completata, {10, 20}},
-        CasoFermata{"ObiettivoZero", false, true, 0, EsitoScansione::Completata, {10, 20}},
-        CasoFermata{"NessunCaso", false, true, 16, EsitoScansione::Completata, {10, 20}}),
+        CasoFermata{"Distance46", false, true, 46, EsitoScansione::DistanzaOltre45, {}},
+        CasoFermata{"NoMode", false, false, 15, EsitoScansione::NessunaModalita, {}},
+        CasoFermata{"Sum91", true, false, 91, EsitoScansione::Completata, {10, 20}},
+        CasoFermata{"TargetZero", false, true, 0, EsitoScansione::Completata, {10, 20}},
+        CasoFermata{"NoCase", false, true, 16, EsitoScansione::Completata, {10, 20}}),
     NomeCaso{});
 
 // The wheel relation is the same code in both engines, so only a figure of

@@ -264,7 +264,7 @@ TEST_P(Verifica, OutcomeOfTheForecastOverTheFollowingColpi)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Esiti, Verifica, ::testing::ValuesIn(Casi), NomeCaso{});
+INSTANTIATE_TEST_SUITE_P(Outcomes, Verifica, ::testing::ValuesIn(Casi), NomeCaso{});
 
 TEST(ColoriEsito, OutcomesMapToTheGridColours)
 {

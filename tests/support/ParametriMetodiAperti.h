@@ -3,7 +3,7 @@
 #include "SelezionaTutto.h"
 #include "TabelleCoppie.h"
 
-#include "core/NumberTables.h"
+#include "core/TabelleNumeri.h"
 #include "methods/Metodo.h"
 #include "methods/ParametriMetodi.h"
 
@@ -14,7 +14,7 @@
 inline const methods::Tabelle &tabelleMetodi()
 {
     static const auto numeri = [] {
-        auto built = std::make_unique<core::NumberTables>();
+        auto built = std::make_unique<core::TabelleNumeri>();
         core::InizializzaTabelle(*built);
         return built;
     }();

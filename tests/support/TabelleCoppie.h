@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 
 #include <memory>
 
 // The pair tables, built on first use and kept for the whole program.
-inline const core::PairTables &tabelleCoppie()
+inline const core::TabelleCoppie &tabelleCoppie()
 {
     static const auto t = [] {
-        auto built = std::make_unique<core::PairTables>();
+        auto built = std::make_unique<core::TabelleCoppie>();
         core::CostruisciTabelleCoppie(*built);
         return built;
     }();

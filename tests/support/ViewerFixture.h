@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PairTables.h"
 #include "core/SharedState.h"
+#include "core/TabelleCoppie.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
 

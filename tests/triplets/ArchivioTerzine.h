@@ -6,7 +6,7 @@
 #include "TabelleCoppie.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 #include "triplets/LaboratorioTerzine.h"
 #include "triplets/ParametriTerzine.h"
 #include "triplets/RicercaCasiBase.h"

@@ -44,17 +44,17 @@ std::unique_ptr<ArchivioTerzine> archivio(int estrazioni = 30)
     return prova;
 }
 
-TEST(CinquinaSpiona, IlRiferimentoEIlPrimoConTuttiINumeriSpia)
+TEST(CinquinaSpiona, TheReferenceIsTheFirstWithAllTheSpyNumbers)
 {
     const auto prova = archivio();
     const RisultatoCinquina r = ricercaCinquina(prova->archivio(), predefiniti(20));
     EXPECT_EQ(estrazioni(r), (std::vector<int>{20, 12, 8}));
     EXPECT_EQ(r.presenze[0].spia, (std::array<bool, 5>{true, true, true, true, true}));
     EXPECT_EQ(r.presenze[2].spia, (std::array<bool, 5>{false, false, false, true, true}));
-    EXPECT_EQ(r.span, 13);
+    EXPECT_EQ(r.arco, 13);
 }
 
-TEST(CinquinaSpiona, PosizioniNonOsservateEPresenzeRichieste)
+TEST(CinquinaSpiona, UnwatchedPositionsAndRequiredPresences)
 {
     const auto prova = archivio();
     ParametriCinquina p = predefiniti(20);
@@ -67,14 +67,14 @@ TEST(CinquinaSpiona, PosizioniNonOsservateEPresenzeRichieste)
     p.presenze = 1;
     const RisultatoCinquina sola = ricercaCinquina(prova->archivio(), p);
     EXPECT_EQ(estrazioni(sola), (std::vector<int>{20}));
-    EXPECT_EQ(sola.span, 1);
+    EXPECT_EQ(sola.arco, 1);
     EXPECT_EQ(sola.numeri[3].frequenza, 1);
     EXPECT_DOUBLE_EQ(sola.numeri[3].delta.value(), 1.9); // 1 - (1 / 18 - 1 / 1)
     EXPECT_EQ(sola.numeri[3].pres, 0);
     EXPECT_FALSE(sola.numeri[60].delta.has_value()) << "draw 12 is outside the span";
 }
 
-TEST(CinquinaSpiona, FinestreSovrappostePresContaDueVolteCCUna)
+TEST(CinquinaSpiona, OverlappingWindowsCountTwiceInPresAndOnceInCC)
 {
     auto prova = archivio();
     prova->ruota(14, 0, {40, 0, 0, 0, 0}).ruota(15, 0, {40, 0, 0, 0, 0});
@@ -89,7 +89,7 @@ TEST(CinquinaSpiona, FinestreSovrappostePresContaDueVolteCCUna)
     EXPECT_EQ(r.ordine.front(), 40);
 }
 
-TEST(CinquinaSpiona, ColoriDellaPrimaFinestra)
+TEST(CinquinaSpiona, ColoursOfTheFirstWindow)
 {
     auto prova = archivio(21);
     prova->ruota(21, 0, {3, 50, 0, 0, 0});
@@ -103,7 +103,7 @@ TEST(CinquinaSpiona, ColoriDellaPrimaFinestra)
     EXPECT_EQ(ultima.numeri[50].pres, 0);
 }
 
-TEST(CinquinaSpiona, DeltaStatisticoEDivisioniProtette)
+TEST(CinquinaSpiona, StatisticalDeltaAndGuardedDivisions)
 {
     EXPECT_DOUBLE_EQ(deltaStatistico(20, 300, 3).value(), 29.4);
     EXPECT_FALSE(deltaStatistico(0, 300, 3).has_value());
@@ -119,7 +119,7 @@ TEST(CinquinaSpiona, DeltaStatisticoEDivisioniProtette)
     // The reference wheel not drawn: no spy number, so no presence and no span.
     const RisultatoCinquina vuota = ricercaCinquina(prova->archivio(), predefiniti(25));
     EXPECT_TRUE(vuota.presenze.empty());
-    EXPECT_FALSE(vuota.span.has_value());
+    EXPECT_FALSE(vuota.arco.has_value());
     EXPECT_EQ(vuota.ordine.size(), 90u);
 
     // Span 13 on one wheel: a number drawn once has 1 - 13/18 + 13 = 13.3, the
@@ -134,7 +134,7 @@ TEST(CinquinaSpiona, DeltaStatisticoEDivisioniProtette)
     EXPECT_FALSE(r.numeri[90].barra.has_value());
 }
 
-TEST(CinquinaSpiona, PrimiColpiECompagni)
+TEST(CinquinaSpiona, FirstColpiAndPartners)
 {
     auto prova = archivio();
     prova->ruota(14, 0, {40, 6, 7, 8, 9}).ruota(14, 1, {11, 40, 12, 13, 14});
@@ -159,7 +159,7 @@ TEST(CinquinaSpiona, PrimiColpiECompagni)
     EXPECT_EQ(ordinePerConteggio(k).front(), 6);
 }
 
-TEST(CinquinaSpiona, ConUnaRuotaDiGiocoICompagniSommanoQuattroPerColpo)
+TEST(CinquinaSpiona, WithOnePlayWheelThePartnersAddFourPerColpo)
 {
     auto prova = archivio();
     prova->ruota(13, 0, {40, 6, 7, 8, 9}).ruota(24, 0, {1, 40, 2, 3, 4});
@@ -175,7 +175,7 @@ TEST(CinquinaSpiona, ConUnaRuotaDiGiocoICompagniSommanoQuattroPerColpo)
 
 namespace {
 
-TEST(CinquinaSpiona, IlDeltaConUnDecimaleSenzaZeroIniziale)
+TEST(CinquinaSpiona, TheDeltaHasOneDecimalAndNoLeadingZero)
 {
     const std::vector<std::pair<double, std::string>> righe = {
         {29.4, "29,4"}, {0.5, ",5"}, {-0.5, "-,5"}, {0, ",0"}, {12, "12,0"}, {-3.2, "-3,2"}};

@@ -99,16 +99,16 @@ class ConfrontoCasuale : public ::testing::TestWithParam<unsigned>
 {
 };
 
-TEST_P(ConfrontoCasuale, VeloceComeRiferimento)
+TEST_P(ConfrontoCasuale, FastAsTheReference)
 {
     const auto prova = archivioCasuale(600, GetParam());
     for (const Impostazione &i : Impostazioni)
         confronta(prova->archivio(), i, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Semi, ConfrontoCasuale, ::testing::Values(1u, 1939u, 2027u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ConfrontoCasuale, ::testing::Values(1u, 1939u, 2027u));
 
-TEST(ConfrontoReale, VeloceComeRiferimentoSullArchivioReale)
+TEST(ConfrontoReale, FastAsTheReferenceOnTheRealArchive)
 {
     const auto archivio = archivioReale();
     if (!archivio)

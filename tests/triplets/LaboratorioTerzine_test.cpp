@@ -13,7 +13,7 @@ using namespace triplets;
 
 namespace {
 
-TEST(LaboratorioTerzine, AmboSullePrimaESullaSecondaRuotaNelPrimoColpo)
+TEST(LaboratorioTerzine, AmboOnTheFirstAndTheSecondWheelInTheFirstColpo)
 {
     ArchivioTerzine prova(20);
     prova.caso(1);
@@ -29,7 +29,7 @@ TEST(LaboratorioTerzine, AmboSullePrimaESullaSecondaRuotaNelPrimoColpo)
     EXPECT_EQ(lab.presenze().massimo, 0); // the only case is covered
 }
 
-TEST(LaboratorioTerzine, TestiDelleScelteEDeiColpi)
+TEST(LaboratorioTerzine, TextsOfTheChoicesAndTheColpi)
 {
     ArchivioTerzine prova(20);
     prova.caso(1);
@@ -43,7 +43,7 @@ TEST(LaboratorioTerzine, TestiDelleScelteEDeiColpi)
     EXPECT_EQ(testoColpi(lab.colpi(0)), " 3 5");
 }
 
-TEST(LaboratorioTerzine, UnaVincitaDopoLaFineIntervalloNonCopreIlCaso)
+TEST(LaboratorioTerzine, AWinAfterTheRangeEndDoesNotCoverTheCase)
 {
     ArchivioTerzine prova(30);
     prova.caso(1);
@@ -63,7 +63,7 @@ TEST(LaboratorioTerzine, UnaVincitaDopoLaFineIntervalloNonCopreIlCaso)
     EXPECT_EQ(lab.presenze().presenza(1, 2, 3), 1);
 }
 
-TEST(LaboratorioTerzine, PercentualeDelleVinteSuiCasiDellaRicerca)
+TEST(LaboratorioTerzine, PercentageOfTheWinsOverTheSearchsCases)
 {
     ArchivioTerzine prova(200);
     for (int i = 0; i < 12; ++i) {
@@ -81,7 +81,7 @@ TEST(LaboratorioTerzine, PercentualeDelleVinteSuiCasiDellaRicerca)
     EXPECT_FALSE(LaboratorioTerzine().scegli(prova.archivio(), {7, 8, 9}, 200));
 }
 
-TEST(LaboratorioTerzine, LaStessaTerzinaDueVolteELaSestaSceltaNonCambiaNulla)
+TEST(LaboratorioTerzine, TheSameTripletTwiceAndTheSixthChoiceChangeNothing)
 {
     ArchivioTerzine prova(20);
     prova.caso(1);

@@ -65,7 +65,7 @@ void controllaGrassetto(const std::array<CellaDettaglio, N> &riga, const std::se
     }
 }
 
-TEST(PresentazioneTerzine, RigaDelCasoTestiEColoriDelleColonne)
+TEST(PresentazioneTerzine, TheCaseRowsTextsAndColumnColours)
 {
     const RigaDettaglio r = rigaCaso(caso(), "05/01/1940", false);
     std::vector<std::string> testi;
@@ -102,7 +102,7 @@ TEST(PresentazioneTerzine, RigaDelCasoTestiEColoriDelleColonne)
     EXPECT_EQ(rigaCaso(caso(), "", true)[0].sfondo, Colour{0x0000FF});
 }
 
-TEST(PresentazioneTerzine, RigaCompattaColoriDelleColonne)
+TEST(PresentazioneTerzine, TheCompactRowsColumnColours)
 {
     EsitoCompatto e;
     e.colpo = 3;
@@ -132,7 +132,7 @@ TEST(PresentazioneTerzine, RigaCompattaColoriDelleColonne)
 
 // The outcome columns 8 to 14 of the compact grid: a counter that never grew
 // stays empty, and a case without an outcome shows none of them.
-TEST(PresentazioneTerzine, RigaCompattaContatoriMaiCresciutiRestanoVuoti)
+TEST(PresentazioneTerzine, CompactCountersThatNeverGrewStayEmpty)
 {
     struct Caso
     {
@@ -174,7 +174,7 @@ TEST(PresentazioneTerzine, RigaCompattaContatoriMaiCresciutiRestanoVuoti)
     }
 }
 
-TEST(PresentazioneTerzine, RiepilogoBarreEPercentuali)
+TEST(PresentazioneTerzine, SummaryBarsAndPercentages)
 {
     VistaCompatta v;
     v.figure = {0, 20, 15, 5, 12, 3, 9, 4, 13, 1};
@@ -210,7 +210,7 @@ TEST(PresentazioneTerzine, RiepilogoBarreEPercentuali)
     EXPECT_EQ(vuoto.testoPositive, "+0 / -0");
 }
 
-TEST(PresentazioneCinquina, RigaDellaPresenza)
+TEST(PresentazioneCinquina, TheRowOfAPresence)
 {
     PresenzaSpia p;
     p.estrazione = 20;
@@ -235,7 +235,7 @@ TEST(PresentazioneCinquina, RigaDellaPresenza)
     controllaGrassetto(r, {5});
 }
 
-TEST(PresentazioneCinquina, RigaDelNumeroColoriDellUscita)
+TEST(PresentazioneCinquina, TheNumbersRowColoursItsHits)
 {
     const std::pair<ColoreNumero, Colour> colori[] = {
         {ColoreNumero::Normale, Colour{0x00FFFF}},

@@ -26,7 +26,7 @@ PresenzeTerzine conta(const ArchivioTerzine &prova, const ParametriTerzine &p,
     return veloce;
 }
 
-TEST(PresenzeTerzine, IndiciDelleTerzineEDegliAmbi)
+TEST(PresenzeTerzine, IndicesOfTheTripletsAndThePairs)
 {
     EXPECT_EQ(indiceTerzina(1, 2, 3), 0);
     EXPECT_EQ(indiceTerzina(1, 2, 4), 1);
@@ -37,7 +37,7 @@ TEST(PresenzeTerzine, IndiciDelleTerzineEDegliAmbi)
     EXPECT_EQ(indiceAmbo(2, 3), 89);
 }
 
-TEST(PresenzeTerzine, UnCasoConCinqueNumeriPerRuotaDa860Terzine)
+TEST(PresenzeTerzine, ACaseWithFiveNumbersPerWheelGives860Triplets)
 {
     ArchivioTerzine prova(3);
     prova.caso(1);
@@ -53,7 +53,7 @@ TEST(PresenzeTerzine, UnCasoConCinqueNumeriPerRuotaDa860Terzine)
     EXPECT_EQ(lista.back(), (Terzina{9, 10, 90}));
 }
 
-TEST(PresenzeTerzine, UnConteggioNonRaggiuntoHaZeroTerzine)
+TEST(PresenzeTerzine, ACountNotReachedHasNoTriplets)
 {
     // Three cases whose windows all hold 1-2 on their first wheel, the last one 7-8 too.
     ArchivioTerzine prova(40);
@@ -73,7 +73,7 @@ TEST(PresenzeTerzine, UnConteggioNonRaggiuntoHaZeroTerzine)
     EXPECT_EQ(p.presenza(1, 2, 7), 3);
 }
 
-TEST(PresenzeTerzine, CasiCopertiOSenzaEstrazioniDopoNonContano)
+TEST(PresenzeTerzine, CoveredCasesOrCasesWithoutLaterDrawsDoNotCount)
 {
     ArchivioTerzine prova(12);
     prova.caso(1);

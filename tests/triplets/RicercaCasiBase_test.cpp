@@ -33,7 +33,7 @@ RisultatoRicerca cerca(const ArchivioTerzine &prova, const ParametriTerzine &p)
     return veloce;
 }
 
-TEST(RicercaCasiBase, UnCasoRegistraAmbiPosizioniEFinestra)
+TEST(RicercaCasiBase, ACaseRecordsPairsPositionsAndWindow)
 {
     ArchivioTerzine prova(20);
     prova.ruota(5, 2, {0, 7, 0, 22, 0}).ruota(5, 6, {61, 0, 76, 0, 0});
@@ -49,7 +49,7 @@ TEST(RicercaCasiBase, UnCasoRegistraAmbiPosizioniEFinestra)
     EXPECT_EQ(r.casiTrovati, 1);
 }
 
-TEST(RicercaCasiBase, CasiPiuViciniDeiColpiAlCasoTenutoSonoTolti)
+TEST(RicercaCasiBase, CasesCloserThanColpiToAKeptCaseAreDropped)
 {
     ArchivioTerzine prova(130);
     for (const int d : {100, 105, 110, 112})
@@ -67,7 +67,7 @@ struct RigaCandidati
     std::size_t casi;
 };
 
-TEST(RicercaCasiBase, UnaEstrazioneDaUnCasoSoloConUnSoloCandidato)
+TEST(RicercaCasiBase, ADrawGivesACaseOnlyWithASingleCandidate)
 {
     const std::vector<RigaCandidati> righe = {
         {"due ruote, un candidato", {0, 1}, 1},
@@ -95,7 +95,7 @@ struct RigaRelazione
     std::size_t casi;
 };
 
-TEST(RicercaCasiBase, RelazioniDiPosizioneENumeriRipetuti)
+TEST(RicercaCasiBase, PositionRelationsAndRepeatedNumbers)
 {
     const std::vector<RigaRelazione> righe = {
         {"isotope 1-3 e 1-3",
@@ -146,7 +146,7 @@ TEST(RicercaCasiBase, RelazioniDiPosizioneENumeriRipetuti)
     }
 }
 
-TEST(RicercaCasiBase, SommaEUgualiEDistanzaOltre45)
+TEST(RicercaCasiBase, SumWithEqualWheelsAndDistanceAbove45)
 {
     ArchivioTerzine prova(30);
     prova.ruota(7, 0, {10, 50, 0, 0, 0}).ruota(7, 5, {20, 40, 0, 0, 0}); // sum 60, distances 40, 20
@@ -168,7 +168,7 @@ TEST(RicercaCasiBase, SommaEUgualiEDistanzaOltre45)
     EXPECT_TRUE(oltre.casi.empty());
 }
 
-TEST(RicercaCasiBase, InGiocoDalleUltimeEstrazioniDellArchivio)
+TEST(RicercaCasiBase, InPlayFromTheLastDrawsOfTheArchive)
 {
     for (const auto &[d, inGioco] : std::vector<std::pair<int, int>>{{491, 1}, {490, 0}}) {
         SCOPED_TRACE(d);
@@ -179,7 +179,7 @@ TEST(RicercaCasiBase, InGiocoDalleUltimeEstrazioniDellArchivio)
     }
 }
 
-TEST(RicercaCasiBase, LaFinestraOltreLaFineIntervalloRegistraGliAmbi)
+TEST(RicercaCasiBase, TheWindowPastTheRangeEndRecordsThePairs)
 {
     ArchivioTerzine prova(105);
     prova.caso(100);

@@ -14,7 +14,7 @@ using namespace triplets;
 
 namespace {
 
-TEST(VistaCompatta, OgniEsitoDelPrimoColpoVincenteInOrdineDiScelta)
+TEST(VistaCompatta, EveryOutcomeOfTheFirstWinningColpoInChoiceOrder)
 {
     ArchivioTerzine prova(20);
     prova.caso(1);
@@ -49,7 +49,7 @@ struct RigaRiepilogoAtteso
 };
 
 // Four cases at 1, 11, 21, 31 (colpi 10); the first two win 1-2 in their first colpo.
-TEST(VistaCompatta, RiepilogoConInGiocoEDivisioniProtette)
+TEST(VistaCompatta, SummaryWithCasesInPlayAndGuardedDivisions)
 {
     const std::vector<RigaRiepilogoAtteso> righe = {
         {"due valide positive, due in gioco", 30, 10, {4, 2, 2, 2, 0, 1, 1, 2, 0}, true, true},
@@ -80,7 +80,7 @@ TEST(VistaCompatta, RiepilogoConInGiocoEDivisioniProtette)
     }
 }
 
-TEST(VistaCompatta, LaFinestraDegliEsitiEQuellaDellaRicerca)
+TEST(VistaCompatta, TheOutcomeWindowIsTheSearchsWindow)
 {
     ArchivioTerzine prova(30);
     prova.caso(1);
@@ -94,7 +94,7 @@ TEST(VistaCompatta, LaFinestraDegliEsitiEQuellaDellaRicerca)
     EXPECT_EQ(v.figura(Positive), 1);
 }
 
-TEST(VistaCompatta, PercentualiSulleValideAncheOltreCento)
+TEST(VistaCompatta, PercentagesOfTheValidOnesEvenAboveAHundred)
 {
     ArchivioTerzine prova(30);
     prova.caso(1);
@@ -112,7 +112,7 @@ TEST(VistaCompatta, PercentualiSulleValideAncheOltreCento)
     EXPECT_TRUE(v.esiti[1].esitiPrima.empty()); // not covered: no outcome
 }
 
-TEST(CronologiaTerzine, OgniTerzinaSuOgniRuotaFinoAllUltimaEstrazione)
+TEST(CronologiaTerzine, EveryTripletOnEveryWheelUpToTheLastDraw)
 {
     ArchivioTerzine prova(6);
     prova.caso(1);

@@ -18,71 +18,73 @@
 
 namespace {
 
-int usage()
+int uso()
 {
     std::cerr << "uso: crea-archivio [--sovrascrivi] TESTO.txt ARCHIVIO.mdb\n";
     return 2;
 }
 
-int refuse(const std::string &file, const std::string &reason)
+int rifiuta(const std::string &nomeFile, const std::string &causa)
 {
-    std::cerr << file << ": " << reason << "\n";
+    std::cerr << nomeFile << ": " << causa << "\n";
     return 1;
 }
 
 // The same file under two names (another spelling, a link) would have the
 // archive written over its own source.
-bool sameFile(const std::string &a, const std::string &b)
+bool stessoFile(const std::string &a, const std::string &b)
 {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
+    std::error_code errore;
+    return std::filesystem::equivalent(a, b, errore) && !errore;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::vector<std::string> files;
-    bool overwrite = false;
+    std::vector<std::string> nomiFile;
+    bool sovrascrivi = false;
     for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--sovrascrivi")
-            overwrite = true;
-        else if (argument.size() > 1 && argument[0] == '-')
-            return usage();
+        const std::string argomento = argv[i];
+        if (argomento == "--sovrascrivi")
+            sovrascrivi = true;
+        else if (argomento.size() > 1 && argomento[0] == '-')
+            return uso();
         else
-            files.push_back(argument);
+            nomiFile.push_back(argomento);
     }
-    if (files.size() != 2)
-        return usage();
-    const std::string &text = files[0];
-    const std::string &archive = files[1];
+    if (nomiFile.size() != 2)
+        return uso();
+    const std::string &testo = nomiFile[0];
+    const std::string &archivio = nomiFile[1];
 
-    if (sameFile(text, archive))
-        return refuse(archive, "è lo stesso file del testo " + text +
-                                   ": l'archivio lo sostituirebbe; nessun file è stato toccato");
+    if (stessoFile(testo, archivio))
+        return rifiuta(archivio, "è lo stesso file del testo " + testo +
+                                     ": l'archivio lo sostituirebbe; nessun file è stato toccato");
     try {
-        const archive::ArchiveTextFile::Result parsed =
-            archive::ArchiveDatabase::readTextFile(text);
-        if (!parsed.ok())
-            return refuse(text, parsed.error->message());
-        const auto count = parsed.draws.size();
+        const archive::ArchiveTextFile::Result letto =
+            archive::ArchiveDatabase::readTextFile(testo);
+        if (!letto.ok())
+            return rifiuta(testo, letto.error->message());
+        const auto quante = letto.draws.size();
 
         const char *password = std::getenv("VORDANETTO_DB_PASSWORD");
-        const auto former = archive::ArchiveDatabase::create(
-            archive, password ? password : "", parsed.draws,
-            overwrite ? archive::ArchiveDatabase::Overwrite::KeepingCopy
-                      : archive::ArchiveDatabase::Overwrite::No);
-        std::cout << count << " estrazioni scritte in " << archive << "\n";
-        if (former && former->unreadable.empty())
-            std::cout << "l'archivio di prima è conservato in " << former->copy.string() << "\n";
-        else if (former)
-            std::cout << "l'archivio di prima non si apriva (" << former->unreadable
-                      << ") ed è stato spostato così com'era in " << former->copy.string() << "\n";
+        const auto precedente = archive::ArchiveDatabase::create(
+            archivio, password ? password : "", letto.draws,
+            sovrascrivi ? archive::ArchiveDatabase::Overwrite::KeepingCopy
+                        : archive::ArchiveDatabase::Overwrite::No);
+        std::cout << quante << " estrazioni scritte in " << archivio << "\n";
+        if (precedente && precedente->unreadable.empty())
+            std::cout << "l'archivio di prima è conservato in " << precedente->copy.string()
+                      << "\n";
+        else if (precedente)
+            std::cout << "l'archivio di prima non si apriva (" << precedente->unreadable
+                      << ") ed è stato spostato così com'era in " << precedente->copy.string()
+                      << "\n";
     } catch (const std::bad_alloc &) {
-        return refuse(text, "memoria esaurita");
-    } catch (const std::exception &error) {
-        std::cerr << error.what() << "\n";
+        return rifiuta(testo, "memoria esaurita");
+    } catch (const std::exception &errore) {
+        std::cerr << errore.what() << "\n";
         return 1;
     }
     return 0;

@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char *Usage = "uso: installa-vordanetto CARTELLA [--archivio ARCHIVIO.mdb]\n"
-                              "     installa-vordanetto CARTELLA --testo TESTO.txt [--ricrea]\n";
+constexpr const char *Uso = "uso: installa-vordanetto CARTELLA [--archivio ARCHIVIO.mdb]\n"
+                            "     installa-vordanetto CARTELLA --testo TESTO.txt [--ricrea]\n";
 constexpr const char *NomeArchivio = "ArchivioLotto.mdb";
 
 struct Richiesta
@@ -43,25 +43,25 @@ struct Richiesta
     bool ricrea = false;
 };
 
-std::optional<Richiesta> leggiArgomenti(const std::vector<std::string> &args)
+std::optional<Richiesta> leggiArgomenti(const std::vector<std::string> &argomenti)
 {
-    if (args.empty() || args[0].empty() || args[0][0] == '-')
+    if (argomenti.empty() || argomenti[0].empty() || argomenti[0][0] == '-')
         return std::nullopt;
-    Richiesta request{args[0], {}, {}, false};
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--archivio" && hasValue && !request.archivio)
-            request.archivio = args[++i];
-        else if (args[i] == "--testo" && hasValue && !request.testo)
-            request.testo = args[++i];
-        else if (args[i] == "--ricrea")
-            request.ricrea = true;
+    Richiesta richiesta{argomenti[0], {}, {}, false};
+    for (std::size_t i = 1; i < argomenti.size(); ++i) {
+        const bool haValore = i + 1 < argomenti.size();
+        if (argomenti[i] == "--archivio" && haValore && !richiesta.archivio)
+            richiesta.archivio = argomenti[++i];
+        else if (argomenti[i] == "--testo" && haValore && !richiesta.testo)
+            richiesta.testo = argomenti[++i];
+        else if (argomenti[i] == "--ricrea")
+            richiesta.ricrea = true;
         else
             return std::nullopt;
     }
-    if ((request.archivio && request.testo) || (request.ricrea && !request.testo))
+    if ((richiesta.archivio && richiesta.testo) || (richiesta.ricrea && !richiesta.testo))
         return std::nullopt;
-    return request;
+    return richiesta;
 }
 
 // An archive opened as the program opens it, read-write, so that a write cut
@@ -74,223 +74,232 @@ struct Lettura
     bool ricostruibile = false; // what the file holds is the fault: a rebuild mends it
 };
 
-Lettura leggiArchivio(const fs::path &path, const std::string &password)
+Lettura leggiArchivio(const fs::path &percorso, const std::string &password)
 {
-    Lettura result;
+    Lettura lettura;
     try {
-        core::db::Database database = archive::ArchiveRecovery::openRecovered(path, password);
-        const archive::ArchiveDatabase::Contents content =
+        core::db::Database database = archive::ArchiveRecovery::openRecovered(percorso, password);
+        const archive::ArchiveDatabase::Contents contenuto =
             archive::ArchiveDatabase::contents(database);
-        result.estrazioni = content.draws;
-        if (content.draws == 0)
-            result.testo = "nessuna estrazione";
+        lettura.estrazioni = contenuto.draws;
+        if (contenuto.draws == 0)
+            lettura.testo = "nessuna estrazione";
         else
-            result.testo =
-                std::to_string(content.draws) +
-                (content.draws == 1 ? " estrazione, l'ultima del " : " estrazioni, l'ultima del ") +
-                content.newest;
-    } catch (const core::db::DbError &error) {
-        result.ricostruibile = archive::ArchiveRecovery::rebuildMends(error);
-        result.testo = std::string(result.ricostruibile ? "non si legge come archivio: "
-                                                        : "non si può aprire: ") +
-                       error.what();
-    } catch (const std::exception &error) {
-        result.ricostruibile = true;
-        result.testo = std::string("non si legge come archivio: ") + error.what();
+            lettura.testo = std::to_string(contenuto.draws) +
+                            (contenuto.draws == 1 ? " estrazione, l'ultima del "
+                                                  : " estrazioni, l'ultima del ") +
+                            contenuto.newest;
+    } catch (const core::db::DbError &errore) {
+        lettura.ricostruibile = archive::ArchiveRecovery::rebuildMends(errore);
+        lettura.testo = std::string(lettura.ricostruibile ? "non si legge come archivio: "
+                                                          : "non si può aprire: ") +
+                        errore.what();
+    } catch (const std::exception &errore) {
+        lettura.ricostruibile = true;
+        lettura.testo = std::string("non si legge come archivio: ") + errore.what();
     }
-    return result;
+    return lettura;
 }
 
 bool stessoFile(const fs::path &a, const fs::path &b)
 {
-    std::error_code error;
-    return fs::equivalent(a, b, error) && !error;
+    std::error_code errore;
+    return fs::equivalent(a, b, errore) && !errore;
 }
 
-void registraArchivio(const fs::path &programDb, const std::string &password, const fs::path &path)
+void registraArchivio(const fs::path &databaseProgramma, const std::string &password,
+                      const fs::path &percorso)
 {
-    core::db::Database database =
-        core::db::Database::open(programDb.string(), password, core::db::Database::Mode::ReadWrite);
-    core::ParametriProgramma settings(database);
-    if (!settings.scrivi("PercorsoArchivio", fs::absolute(path).string()))
-        throw core::db::DbError("La chiave PercorsoArchivio manca in " + programDb.string());
+    core::db::Database database = core::db::Database::open(databaseProgramma.string(), password,
+                                                           core::db::Database::Mode::ReadWrite);
+    core::ParametriProgramma parametri(database);
+    if (!parametri.scrivi("PercorsoArchivio", fs::absolute(percorso).string()))
+        throw core::db::DbError("La chiave PercorsoArchivio manca in " +
+                                databaseProgramma.string());
 }
 
 // The archive the settings point at, there or not; nothing when none is set.
-std::optional<fs::path> archivioRegistrato(const fs::path &programDb, const std::string &password)
+std::optional<fs::path> archivioRegistrato(const fs::path &databaseProgramma,
+                                           const std::string &password)
 {
-    core::db::Database database =
-        core::db::Database::open(programDb.string(), password, core::db::Database::Mode::ReadOnly);
-    core::ParametriProgramma settings(database);
-    const std::optional<std::string> recorded = settings.leggi("PercorsoArchivio");
-    if (!recorded || recorded->empty())
+    core::db::Database database = core::db::Database::open(databaseProgramma.string(), password,
+                                                           core::db::Database::Mode::ReadOnly);
+    core::ParametriProgramma parametri(database);
+    const std::optional<std::string> registrato = parametri.leggi("PercorsoArchivio");
+    if (!registrato || registrato->empty())
         return std::nullopt;
-    return fs::path(*recorded);
+    return fs::path(*registrato);
 }
 
-std::optional<fs::path> archivioInUso(const fs::path &programDb, const std::string &password)
+std::optional<fs::path> archivioInUso(const fs::path &databaseProgramma,
+                                      const std::string &password)
 {
-    const std::optional<fs::path> recorded = archivioRegistrato(programDb, password);
-    std::error_code error;
-    if (!recorded || !fs::exists(*recorded, error))
+    const std::optional<fs::path> registrato = archivioRegistrato(databaseProgramma, password);
+    std::error_code errore;
+    if (!registrato || !fs::exists(*registrato, errore))
         return std::nullopt;
-    return recorded;
+    return registrato;
 }
 
 // An archive the user chose in place of the folder's own, now missing (moved,
 // on a disk not mounted): the setting stays the user's to change. Without
 // --ricrea nothing is built or put back in use over it; with it, the line says
 // that the folder's archive takes its place. False when the preparation stops.
-bool archivioSceltoTrovato(const Richiesta &request, const core::Installazione &installation,
-                           const fs::path &programDb)
+bool archivioSceltoTrovato(const Richiesta &richiesta, const core::Installazione &installazione,
+                           const fs::path &databaseProgramma)
 {
-    const std::optional<fs::path> recorded = archivioRegistrato(programDb, installation.password);
-    std::error_code error;
-    if (!recorded || fs::exists(*recorded, error) || error ||
-        recorded->lexically_normal() ==
-            fs::absolute(installation.file(NomeArchivio)).lexically_normal())
+    const std::optional<fs::path> registrato =
+        archivioRegistrato(databaseProgramma, installazione.password);
+    std::error_code errore;
+    if (!registrato || fs::exists(*registrato, errore) || errore ||
+        registrato->lexically_normal() ==
+            fs::absolute(installazione.file(NomeArchivio)).lexically_normal())
         return true;
-    const std::string missing =
-        "L'archivio scelto, " + recorded->string() + ", non è stato trovato";
-    if (request.ricrea) {
-        std::cout << missing
+    const std::string mancante =
+        "L'archivio scelto, " + registrato->string() + ", non è stato trovato";
+    if (richiesta.ricrea) {
+        std::cout << mancante
                   << ": al suo posto sarà in uso l'archivio della cartella, costruito da "
-                  << request.testo->string() << ".\n";
+                  << richiesta.testo->string() << ".\n";
         return true;
     }
-    std::cerr << missing
+    std::cerr << mancante
               << " (spostato, o su un disco non collegato): resta l'archivio scelto, e nessun "
                  "archivio è stato costruito o rimesso in uso. Ricollegarlo, oppure sceglierne un "
                  "altro con SELEZIONE ARCHIVIO avviando il programma senza il file di testo, "
                  "oppure costruire quello della cartella da "
-              << request.testo->string() << " aggiungendo --ricrea.\n";
+              << richiesta.testo->string() << " aggiungendo --ricrea.\n";
     return false;
 }
 
 // The archive from the text, under the rule that no archive holding draws is
 // replaced unless the user asked for it with --ricrea, and then a copy stays.
-int archivioDaTesto(const Richiesta &request, const core::Installazione &installation,
-                    const fs::path &programDb, const std::function<bool()> &refuseIfOpen)
+int archivioDaTesto(const Richiesta &richiesta, const core::Installazione &installazione,
+                    const fs::path &databaseProgramma, const std::function<bool()> &rifiutaSeAperto)
 {
-    const std::string &password = installation.password;
-    const std::string rebuild = "Per ricostruirlo da " + request.testo->string() +
-                                " aggiungere --ricrea: il precedente resterà in una copia.";
-    const std::optional<fs::path> inUse = archivioInUso(programDb, password);
-    if (inUse && !request.ricrea) {
-        const Lettura found = leggiArchivio(*inUse, password);
-        std::cout << "Archivio in uso mantenuto: " << inUse->string() << " (" << found.testo << ")."
-                  << (found.estrazioni >= 0 || found.ricostruibile ? " " + rebuild : "") << "\n";
+    const std::string &password = installazione.password;
+    const std::string ricostruzione = "Per ricostruirlo da " + richiesta.testo->string() +
+                                      " aggiungere --ricrea: il precedente resterà in una copia.";
+    const std::optional<fs::path> inUso = archivioInUso(databaseProgramma, password);
+    if (inUso && !richiesta.ricrea) {
+        const Lettura trovato = leggiArchivio(*inUso, password);
+        std::cout << "Archivio in uso mantenuto: " << inUso->string() << " (" << trovato.testo
+                  << ")."
+                  << (trovato.estrazioni >= 0 || trovato.ricostruibile ? " " + ricostruzione : "")
+                  << "\n";
         return 0;
     }
-    const fs::path target = fs::absolute(installation.file(NomeArchivio));
-    std::error_code error;
-    if (!request.ricrea && fs::exists(target, error)) {
+    const fs::path destinazione = fs::absolute(installazione.file(NomeArchivio));
+    std::error_code errore;
+    if (!richiesta.ricrea && fs::exists(destinazione, errore)) {
         // An archive of the folder that nothing points at any more: its draws
         // are still the user's, so it is put back in use rather than rebuilt.
-        const Lettura found = leggiArchivio(target, password);
-        if (found.estrazioni > 0) {
-            if (refuseIfOpen())
+        const Lettura trovato = leggiArchivio(destinazione, password);
+        if (trovato.estrazioni > 0) {
+            if (rifiutaSeAperto())
                 return 1;
-            registraArchivio(programDb, password, target);
-            std::cout << "Archivio rimesso in uso: " << target.string() << " (" << found.testo
-                      << "). " << rebuild << "\n";
+            registraArchivio(databaseProgramma, password, destinazione);
+            std::cout << "Archivio rimesso in uso: " << destinazione.string() << " ("
+                      << trovato.testo << "). " << ricostruzione << "\n";
             return 0;
         }
-        if (fs::file_size(target, error) > 0 && !error) {
-            std::cerr << target.string() << ": " << found.testo << "; nessun file è stato toccato."
-                      << (found.ricostruibile ? " " + rebuild : "") << "\n";
+        if (fs::file_size(destinazione, errore) > 0 && !errore) {
+            std::cerr << destinazione.string() << ": " << trovato.testo
+                      << "; nessun file è stato toccato."
+                      << (trovato.ricostruibile ? " " + ricostruzione : "") << "\n";
             return 1;
         }
     }
 
-    if (refuseIfOpen())
+    if (rifiutaSeAperto())
         return 1;
-    const archive::ArchiveTextFile::Result parsed =
-        archive::ArchiveDatabase::readTextFile(*request.testo);
-    if (!parsed.ok()) {
-        std::cerr << request.testo->string() << ": " << parsed.error->message() << "\n";
+    const archive::ArchiveTextFile::Result letto =
+        archive::ArchiveDatabase::readTextFile(*richiesta.testo);
+    if (!letto.ok()) {
+        std::cerr << richiesta.testo->string() << ": " << letto.error->message() << "\n";
         return 1;
     }
-    const auto former = archive::ArchiveDatabase::create(
-        target, password, parsed.draws, archive::ArchiveDatabase::Overwrite::KeepingCopy);
-    registraArchivio(programDb, password, target);
-    std::cout << "Archivio costruito da " << request.testo->string() << ": " << target.string()
-              << " (" << leggiArchivio(target, password).testo << ")";
-    if (former && former->unreadable.empty())
-        std::cout << "; quello di prima è conservato in " << former->copy.string();
-    else if (former)
-        std::cout << "; quello di prima non si apriva (" << former->unreadable
-                  << ") ed è stato spostato così com'era in " << former->copy.string();
-    if (inUse && !stessoFile(*inUse, target))
-        std::cout << "; l'archivio in uso prima, " << inUse->string() << ", resta com'era";
+    const auto precedente = archive::ArchiveDatabase::create(
+        destinazione, password, letto.draws, archive::ArchiveDatabase::Overwrite::KeepingCopy);
+    registraArchivio(databaseProgramma, password, destinazione);
+    std::cout << "Archivio costruito da " << richiesta.testo->string() << ": "
+              << destinazione.string() << " (" << leggiArchivio(destinazione, password).testo
+              << ")";
+    if (precedente && precedente->unreadable.empty())
+        std::cout << "; quello di prima è conservato in " << precedente->copy.string();
+    else if (precedente)
+        std::cout << "; quello di prima non si apriva (" << precedente->unreadable
+                  << ") ed è stato spostato così com'era in " << precedente->copy.string();
+    if (inUso && !stessoFile(*inUso, destinazione))
+        std::cout << "; l'archivio in uso prima, " << inUso->string() << ", resta com'era";
     std::cout << ".\n";
     return 0;
 }
 
-int prepare(const Richiesta &request, const fs::path &here)
+int prepara(const Richiesta &richiesta, const fs::path &cartellaProgramma)
 {
-    const fs::path &folder = request.cartella;
-    fs::create_directories(folder);
+    const fs::path &cartella = richiesta.cartella;
+    fs::create_directories(cartella);
     // A program open on the folder would go on saving into what is replaced
     // here: nothing is written while it is open. Keeping the archive in use
     // writes nothing, so that still goes ahead.
-    const core::BloccoCartella hold = core::BloccoCartella::prendi(folder);
-    if (hold.esito() == core::BloccoCartella::Esito::NonDisponibile) {
-        std::cerr << core::testoBloccoNonDisponibile(folder, hold.causa()) << "\n";
+    const core::BloccoCartella blocco = core::BloccoCartella::prendi(cartella);
+    if (blocco.esito() == core::BloccoCartella::Esito::NonDisponibile) {
+        std::cerr << core::testoBloccoNonDisponibile(cartella, blocco.causa()) << "\n";
         return 1;
     }
-    const auto refuseIfOpen = [&] {
-        if (hold.esito() != core::BloccoCartella::Esito::GiaAperto)
+    const auto rifiutaSeAperto = [&] {
+        if (blocco.esito() != core::BloccoCartella::Esito::GiaAperto)
             return false;
-        std::cerr << core::testoCartellaGiaAperta(folder)
+        std::cerr << core::testoCartellaGiaAperta(cartella)
                   << " Chiuderlo prima di cambiarne l'archivio: nessun file è stato toccato.\n";
         return true;
     };
-    if (request.archivio && refuseIfOpen())
+    if (richiesta.archivio && rifiutaSeAperto())
         return 1;
     // A run killed while it built or copied an archive leaves its scratch file.
-    archive::ArchiveRecovery::removeLeftovers(folder / NomeArchivio);
-    const core::Installazione installation = core::Installazione::diCartella(folder);
+    archive::ArchiveRecovery::removeLeftovers(cartella / NomeArchivio);
+    const core::Installazione installazione = core::Installazione::diCartella(cartella);
 
-    const fs::path help = here / core::NomeFileHelp;
-    if (fs::exists(help) && !fs::exists(folder / core::NomeFileHelp))
-        fs::copy_file(help, folder / core::NomeFileHelp);
+    const fs::path guida = cartellaProgramma / core::NomeFileHelp;
+    if (fs::exists(guida) && !fs::exists(cartella / core::NomeFileHelp))
+        fs::copy_file(guida, cartella / core::NomeFileHelp);
 
     // A folder that cannot be written is still opened to look at the draws.
-    if (hold.esito() != core::BloccoCartella::Esito::SolaLettura &&
-        core::creaIniPredefinito(folder))
-        std::cout << "Creato " << installation.file(core::NomeFileIni).string() << "\n";
+    if (blocco.esito() != core::BloccoCartella::Esito::SolaLettura &&
+        core::creaIniPredefinito(cartella))
+        std::cout << "Creato " << installazione.file(core::NomeFileIni).string() << "\n";
 
-    const fs::path programDb = installation.file(core::NomeDatabaseProgramma);
-    switch (core::PreparaDatabaseProgramma(programDb, installation.password)) {
+    const fs::path databaseProgramma = installazione.file(core::NomeDatabaseProgramma);
+    switch (core::PreparaDatabaseProgramma(databaseProgramma, installazione.password)) {
     case core::EsitoDatabaseProgramma::Creato:
-        std::cout << "Creato " << programDb.string() << "\n";
+        std::cout << "Creato " << databaseProgramma.string() << "\n";
         break;
     case core::EsitoDatabaseProgramma::Completato:
-        std::cout << "Completato " << programDb.string()
+        std::cout << "Completato " << databaseProgramma.string()
                   << ": aggiunta la tabella ParametriProgramma\n";
         break;
     case core::EsitoDatabaseProgramma::Pronto:
         break;
     }
-    if (request.archivio)
-        registraArchivio(programDb, installation.password, *request.archivio);
-    if (request.testo && !archivioSceltoTrovato(request, installation, programDb))
+    if (richiesta.archivio)
+        registraArchivio(databaseProgramma, installazione.password, *richiesta.archivio);
+    if (richiesta.testo && !archivioSceltoTrovato(richiesta, installazione, databaseProgramma))
         return 1;
-    if (request.testo)
-        return archivioDaTesto(request, installation, programDb, refuseIfOpen);
+    if (richiesta.testo)
+        return archivioDaTesto(richiesta, installazione, databaseProgramma, rifiutaSeAperto);
     return 0;
 }
 
 // In a folder that cannot be written into every step fails on whatever file
 // it meets first: the folder is the cause to name.
-int fallito(const Richiesta &request, const std::string &message)
+int fallito(const Richiesta &richiesta, const std::string &messaggio)
 {
-    if (archive::ArchiveRecovery::folderReadOnly(request.cartella / NomeArchivio))
-        std::cerr << fs::absolute(request.cartella).string()
+    if (archive::ArchiveRecovery::folderReadOnly(richiesta.cartella / NomeArchivio))
+        std::cerr << fs::absolute(richiesta.cartella).string()
                   << ": la cartella è di sola lettura, non vi si può scrivere nulla.\n";
     else
-        std::cerr << message << "\n";
+        std::cerr << messaggio << "\n";
     return 1;
 }
 
@@ -298,27 +307,27 @@ int fallito(const Richiesta &request, const std::string &message)
 
 int main(int argc, char **argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << Usage;
+    const std::vector<std::string> argomenti(argv + 1, argv + argc);
+    if (argomenti.size() == 1 && (argomenti[0] == "--help" || argomenti[0] == "-h")) {
+        std::cout << Uso;
         return 0;
     }
-    const std::optional<Richiesta> request = leggiArgomenti(args);
-    if (!request) {
-        std::cerr << Usage;
+    const std::optional<Richiesta> richiesta = leggiArgomenti(argomenti);
+    if (!richiesta) {
+        std::cerr << Uso;
         return 2;
     }
     try {
-        return prepare(*request, fs::absolute(fs::path(argv[0])).parent_path());
-    } catch (const core::db::DbError &error) {
-        return fallito(*request, error.what());
-    } catch (const fs::filesystem_error &error) {
-        return fallito(*request,
-                       error.path1().string() + ": " + archive::systemCause(error.code()));
+        return prepara(*richiesta, fs::absolute(fs::path(argv[0])).parent_path());
+    } catch (const core::db::DbError &errore) {
+        return fallito(*richiesta, errore.what());
+    } catch (const fs::filesystem_error &errore) {
+        return fallito(*richiesta,
+                       errore.path1().string() + ": " + archive::systemCause(errore.code()));
     } catch (const std::bad_alloc &) {
-        return fallito(*request, "memoria esaurita");
-    } catch (const std::exception &error) {
-        return fallito(*request, error.what());
+        return fallito(*richiesta, "memoria esaurita");
+    } catch (const std::exception &errore) {
+        return fallito(*richiesta, errore.what());
     }
     return 1;
 }

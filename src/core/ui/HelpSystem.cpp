@@ -31,14 +31,22 @@ QString windowName(const QWidget *widget)
     return {};
 }
 
+using TopicLookup = int (*)(const QString &, const QString &, const QString &);
+
 // The topic of one page of a tab control; 0 when the table has none.
-int pageContext(const QTabWidget &tabs, const QWidget *page)
+int pageContext(const QTabWidget &tabs, const QWidget *page, TopicLookup lookup = helpTopic)
 {
     const int index = page ? tabs.indexOf(const_cast<QWidget *>(page)) : -1;
     if (index < 0)
         return 0;
-    return helpTopic(windowName(&tabs), tabs.objectName(),
-                     QString(tabs.tabText(index)).remove('&'));
+    return lookup(windowName(&tabs), tabs.objectName(), QString(tabs.tabText(index)).remove('&'));
+}
+
+// The tab control whose page the widget is (its pages live in a stack).
+const QTabWidget *tabsOfPage(const QWidget &widget)
+{
+    const QWidget *stack = widget.parentWidget();
+    return stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
 }
 
 // The page topic a widget stands for: a tab control's current page, or the
@@ -48,8 +56,7 @@ int pageContext(const QWidget &widget)
     if (const auto *tabs = qobject_cast<const QTabWidget *>(&widget))
         if (const int context = pageContext(*tabs, tabs->currentWidget()))
             return context;
-    const QWidget *stack = widget.parentWidget();
-    const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
+    const QTabWidget *tabs = tabsOfPage(widget);
     return tabs ? pageContext(*tabs, &widget) : 0;
 }
 
@@ -125,6 +132,20 @@ bool HelpSystem::showCurrentContext(QWidget *window)
     QWidget *focus = QApplication::focusWidget();
     const QWidget *from = focus && window && window->isAncestorOf(focus) ? focus : window;
     return showContext(context(from), window);
+}
+
+bool HelpSystem::showButtonContext(QWidget *button)
+{
+    return showContext(buttonContext(button), button ? button->window() : nullptr);
+}
+
+int HelpSystem::buttonContext(const QWidget *button)
+{
+    for (const QWidget *w = button; w; w = w->parentWidget())
+        if (const QTabWidget *tabs = tabsOfPage(*w))
+            if (const int page = pageContext(*tabs, w, helpButtonTopic))
+                return page;
+    return context(button);
 }
 
 void HelpSystem::setContext(QWidget *widget, int context)

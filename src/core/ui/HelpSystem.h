@@ -28,6 +28,11 @@ public:
     bool showContext(int context, QWidget *parent = nullptr);
     // What F1 does: the context of the focused widget in window, or of window.
     bool showCurrentContext(QWidget *window);
+    // What a help button does: opens the topic of the tab page it stands on
+    // as the table gives it for the page's help button, else what F1 opens
+    // from the button.
+    bool showButtonContext(QWidget *button);
+    static int buttonContext(const QWidget *button);
 
     static void setContext(QWidget *widget, int context);
     // The topic F1 opens from the widget: walking up from it, the first tab

@@ -29,12 +29,12 @@ const std::vector<HelpTopic> &helpTopics()
          610},
 
         {QStringLiteral("MetodiAutore"), {}, {}, 510},
-        {QStringLiteral("MetodiAutore"), QStringLiteral("SSTab1"), QStringLiteral("Dettaglio"),
-         510},
+        {QStringLiteral("MetodiAutore"), QStringLiteral("SSTab1"), QStringLiteral("Dettaglio"), 510,
+         390},
         {QStringLiteral("MetodiAutore"), QStringLiteral("SSTab1"), QStringLiteral("Statistiche"),
-         500},
+         500, 400},
         {QStringLiteral("MetodiAutore"), QStringLiteral("SSTab1"),
-         QStringLiteral("Casistiche in gioco"), 520},
+         QStringLiteral("Casistiche in gioco"), 520, 410},
 
         {QStringLiteral("Modulouguale"), {}, {}, 260},
         {QStringLiteral("Modulouguale"), QStringLiteral("SSTab1"),
@@ -71,12 +71,30 @@ const std::vector<HelpTopic> &helpTopics()
     return topics;
 }
 
-int helpTopic(const QString &window, const QString &tabs, const QString &page)
+namespace {
+
+const HelpTopic *findTopic(const QString &window, const QString &tabs, const QString &page)
 {
     for (const HelpTopic &topic : helpTopics())
         if (topic.window == window && topic.tabs == tabs && topic.page == page)
-            return topic.context;
-    return 0;
+            return &topic;
+    return nullptr;
+}
+
+} // namespace
+
+int helpTopic(const QString &window, const QString &tabs, const QString &page)
+{
+    const HelpTopic *topic = findTopic(window, tabs, page);
+    return topic ? topic->context : 0;
+}
+
+int helpButtonTopic(const QString &window, const QString &tabs, const QString &page)
+{
+    const HelpTopic *topic = findTopic(window, tabs, page);
+    if (!topic)
+        return 0;
+    return topic->button > 0 ? topic->button : topic->context;
 }
 
 } // namespace core::ui

@@ -19,20 +19,20 @@ enum class TestoVuoto { Scrive, Lascia };
 // `prima` on and no further than the grid's columns; a colour the cell leaves
 // empty stays as the row has it, and so does an empty text with Lascia.
 template <typename Celle>
-void scriviCelle(GridModel &model, int row, const Celle &celle, int prima = 0,
+void scriviCelle(GridModel &modello, int riga, const Celle &celle, int prima = 0,
                  TestoVuoto vuoto = TestoVuoto::Scrive)
 {
-    const int ultima = std::min(model.cols(), static_cast<int>(std::size(celle))) - 1;
+    const int ultima = std::min(modello.cols(), static_cast<int>(std::size(celle))) - 1;
     for (int c = prima; c <= ultima; ++c) {
         const core::CellaDettaglio &cella = celle[static_cast<std::size_t>(c)];
         if (vuoto == TestoVuoto::Scrive || !cella.testo.empty())
-            model.setText(row, c, QString::fromStdString(cella.testo));
+            modello.setText(riga, c, QString::fromStdString(cella.testo));
         if (cella.sfondo)
-            model.setBackground(row, c, *cella.sfondo);
+            modello.setBackground(riga, c, *cella.sfondo);
         if (cella.colore)
-            model.setForeground(row, c, *cella.colore);
+            modello.setForeground(riga, c, *cella.colore);
         if (cella.grassetto)
-            model.setBold(row, c, true);
+            modello.setBold(riga, c, true);
     }
 }
 

@@ -69,39 +69,39 @@ template <class T> void SharedSelection::cambia(T &campo, T valore)
     emit selezioneCambiata();
 }
 
-void SharedSelection::setNumero(int n, bool on)
+void SharedSelection::setNumero(int n, bool attivo)
 {
     if (n >= 1 && n <= 90)
-        cambia(m_selezione.NumeriSelezionati[static_cast<std::size_t>(n)], on);
+        cambia(m_selezione.NumeriSelezionati[static_cast<std::size_t>(n)], attivo);
 }
 
-void SharedSelection::setTuttiNumeri(bool on)
+void SharedSelection::setTuttiNumeri(bool attivo)
 {
     auto numeri = m_selezione.NumeriSelezionati;
     for (int n = 1; n <= 90; ++n)
-        numeri[static_cast<std::size_t>(n)] = on;
+        numeri[static_cast<std::size_t>(n)] = attivo;
     cambia(m_selezione.NumeriSelezionati, numeri);
 }
 
-void SharedSelection::setRuota(int w, bool on)
+void SharedSelection::setRuota(int w, bool attivo)
 {
     if (w >= 0 && w < static_cast<int>(m_selezione.RuoteSelezionate.size()))
-        cambia(m_selezione.RuoteSelezionate[static_cast<std::size_t>(w)], on);
+        cambia(m_selezione.RuoteSelezionate[static_cast<std::size_t>(w)], attivo);
 }
 
-void SharedSelection::setTutteRuote(bool on)
+void SharedSelection::setTutteRuote(bool attivo)
 {
     auto ruote = m_selezione.RuoteSelezionate;
-    ruote.fill(on);
+    ruote.fill(attivo);
     cambia(m_selezione.RuoteSelezionate, ruote);
 }
 
-void SharedSelection::setPosizione(int gruppo, int p, bool on)
+void SharedSelection::setPosizione(int gruppo, int p, bool attivo)
 {
     if (p < 1 || p > 5)
         return;
     auto &posizioni = gruppo == 2 ? m_selezione.PosizioniR2 : m_selezione.PosizioniR1;
-    cambia(posizioni[static_cast<std::size_t>(p)], on);
+    cambia(posizioni[static_cast<std::size_t>(p)], attivo);
 }
 
 void SharedSelection::setTuttePosizioni(int gruppo)
@@ -143,19 +143,19 @@ void SharedSelection::setValoreSommaDistanza(int valore)
     cambia(m_selezione.ValoreSommaDistanza, valore);
 }
 
-void SharedSelection::setTriploSommativo(bool on)
+void SharedSelection::setTriploSommativo(bool attivo)
 {
-    cambia(m_selezione.TriploSommativo, on);
+    cambia(m_selezione.TriploSommativo, attivo);
 }
 
-void SharedSelection::setPrevisioniSomme(bool on)
+void SharedSelection::setPrevisioniSomme(bool attivo)
 {
-    cambia(m_previsioniSomme, on);
+    cambia(m_previsioniSomme, attivo);
 }
 
-void SharedSelection::setPrevisioniDistanze(bool on)
+void SharedSelection::setPrevisioniDistanze(bool attivo)
 {
-    cambia(m_previsioniDistanze, on);
+    cambia(m_previsioniDistanze, attivo);
 }
 
 void SharedSelection::setConteggioCasi(const QString &testo)

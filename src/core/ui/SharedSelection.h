@@ -42,11 +42,11 @@ public:
     // "draw date" as the range labels show it.
     QString etichetta(int d) const;
 
-    void setNumero(int n, bool on); // 1..90
-    void setTuttiNumeri(bool on);
-    void setRuota(int w, bool on); // 0..10
-    void setTutteRuote(bool on);
-    void setPosizione(int gruppo, int p, bool on); // gruppo 1 (R1) or 2 (R2), p 1..5
+    void setNumero(int n, bool attivo); // 1..90
+    void setTuttiNumeri(bool attivo);
+    void setRuota(int w, bool attivo); // 0..10
+    void setTutteRuote(bool attivo);
+    void setPosizione(int gruppo, int p, bool attivo); // gruppo 1 (R1) or 2 (R2), p 1..5
     void setTuttePosizioni(int gruppo);
 
     void setColpi(int colpi);
@@ -57,11 +57,11 @@ public:
     void setTipoPosizioni(int tipo);
     void setModoSomma(bool somma); // the other mode, distance, is cleared
     void setValoreSommaDistanza(int valore);
-    void setTriploSommativo(bool on);
+    void setTriploSommativo(bool attivo);
 
     // "S" and "D" of the forecasts in play: sweep every sum, every distance.
-    void setPrevisioniSomme(bool on);
-    void setPrevisioniDistanze(bool on);
+    void setPrevisioniSomme(bool attivo);
+    void setPrevisioniDistanze(bool attivo);
     bool previsioniSomme() const { return m_previsioniSomme; }
     bool previsioniDistanze() const { return m_previsioniDistanze; }
 

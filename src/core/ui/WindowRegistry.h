@@ -21,16 +21,16 @@ struct WindowEntry
     std::function<QWidget *(MainWindow &)> factory;
     // A top-level window of its own, beside the main window rather than
     // inside it.
-    bool separata = false;
+    bool detached = false;
     // A fixed border: the window keeps the size it opens with, and its frame
     // offers only the close button.
-    bool fissa = false;
+    bool fixed = false;
 };
 
 // The same entry with a fixed border.
-inline WindowEntry fissa(WindowEntry entry)
+inline WindowEntry fixed(WindowEntry entry)
 {
-    entry.fissa = true;
+    entry.fixed = true;
     return entry;
 }
 

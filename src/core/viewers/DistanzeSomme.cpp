@@ -1,7 +1,7 @@
 #include "core/viewers/DistanzeSomme.h"
 
 #include "core/ArchivioEstrazioni.h"
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace {
 
 bool qualsiasi(const std::array<bool, 5> &celle)
 {
-    return std::any_of(celle.begin(), celle.end(), [](bool on) { return on; });
+    return std::any_of(celle.begin(), celle.end(), [](bool attivo) { return attivo; });
 }
 
 // The pair table has room for 0..99; anything else reads as no number.
@@ -39,7 +39,7 @@ int distanzaDelValore(int valore)
 }
 
 MarcatureDistanzeSomme MarcaDistanzeSomme(const ArchivioEstrazioni &archivio,
-                                          const PairTables &coppie, int estrazione, int valore)
+                                          const TabelleCoppie &coppie, int estrazione, int valore)
 {
     MarcatureDistanzeSomme m;
     m.estrazione = estrazione;

@@ -5,7 +5,7 @@
 
 namespace core {
 class ArchivioEstrazioni;
-struct PairTables;
+struct TabelleCoppie;
 } // namespace core
 
 namespace core::viewers {
@@ -44,6 +44,6 @@ int distanzaDelValore(int valore);
 // bar left above the newest draw after the archive shrinks shows nothing
 // instead of reading past it.
 MarcatureDistanzeSomme MarcaDistanzeSomme(const ArchivioEstrazioni &archivio,
-                                          const PairTables &coppie, int estrazione, int valore);
+                                          const TabelleCoppie &coppie, int estrazione, int valore);
 
 } // namespace core::viewers

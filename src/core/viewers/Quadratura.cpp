@@ -7,9 +7,9 @@
 
 namespace core::viewers {
 
-std::int16_t cerchio90(std::int64_t value)
+std::int16_t cerchio90(std::int64_t valore)
 {
-    const std::int64_t r = ((value % 90) + 90) % 90;
+    const std::int64_t r = ((valore % 90) + 90) % 90;
     return static_cast<std::int16_t>(r == 0 ? 90 : r);
 }
 
@@ -26,11 +26,12 @@ Quadratura CalcolaQuadratura(int q1, int q2, int q3, int q4)
     return q;
 }
 
-std::int16_t leggiAngolo(std::string_view text)
+std::int16_t leggiAngolo(std::string_view testo)
 {
-    const std::int64_t value = vbtext::roundHalfEven(vbtext::leadingNumber(text));
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    const std::int64_t valore = vbtext::roundHalfEven(vbtext::leadingNumber(testo));
+    return static_cast<std::int16_t>(
+        std::clamp<std::int64_t>(valore, std::numeric_limits<std::int16_t>::min(),
+                                 std::numeric_limits<std::int16_t>::max()));
 }
 
 std::array<int, 4> angoliDelCaso(std::array<int, 4> numeri)

@@ -27,14 +27,14 @@ struct Quadratura
 
 // Any whole value onto the circle 1..90. A negative value goes round the
 // circle the other way (-1 reads 89), so a label never leaves 1..90.
-std::int16_t cerchio90(std::int64_t value);
+std::int16_t cerchio90(std::int64_t valore);
 
 Quadratura CalcolaQuadratura(int q1, int q2, int q3, int q4);
 
 // A corner's text as the viewer reads it: the number it starts with, rounded
 // to the nearest whole value and held within 16 bits; empty or non-numeric
 // text reads 0.
-std::int16_t leggiAngolo(std::string_view text);
+std::int16_t leggiAngolo(std::string_view testo);
 
 // Where a case's four numbers go: sorted ascending, the smallest to q2 (E1),
 // then q4 (E2), q3 (E3) and the largest to q1 (E4). Returns q1..q4 at [0..3].

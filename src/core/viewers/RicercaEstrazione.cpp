@@ -7,31 +7,31 @@
 
 namespace core::viewers {
 
-std::optional<int> cercaData(const ArchivioEstrazioni &archivio, std::string_view date, int last)
+std::optional<int> cercaData(const ArchivioEstrazioni &archivio, std::string_view data, int ultima)
 {
-    const int fine = std::min(last, archivio.numeroEstrazioni());
+    const int fine = std::min(ultima, archivio.numeroEstrazioni());
     for (int d = 1; d <= fine; ++d)
-        if (archivio.data(d) == date)
+        if (archivio.data(d) == data)
             return d;
     return std::nullopt;
 }
 
-std::optional<int> cercaDataNegliIndici(const ArchivioEstrazioni &archivio, std::string_view date)
+std::optional<int> cercaDataNegliIndici(const ArchivioEstrazioni &archivio, std::string_view data)
 {
     for (int i = 1; i <= archivio.numeroIndici(); ++i) {
         const int d = archivio.indice(i);
-        if (d >= 1 && d <= archivio.numeroEstrazioni() && archivio.data(d) == date)
+        if (d >= 1 && d <= archivio.numeroEstrazioni() && archivio.data(d) == data)
             return d;
     }
     return std::nullopt;
 }
 
-std::optional<int> leggiIndiceEstrazione(std::string_view answer, int last)
+std::optional<int> leggiIndiceEstrazione(std::string_view risposta, int ultima)
 {
-    const std::optional<std::int16_t> value = vbtext::toInt16(answer);
-    if (!value || *value < 1 || *value > last)
+    const std::optional<std::int16_t> valore = vbtext::toInt16(risposta);
+    if (!valore || *valore < 1 || *valore > ultima)
         return std::nullopt;
-    return int{*value};
+    return int{*valore};
 }
 
 } // namespace core::viewers

@@ -15,15 +15,15 @@ namespace core::viewers {
 
 // The first draw 1..last whose date text equals date exactly (the day and the
 // month need their leading zeros). last is held within the store's draws.
-std::optional<int> cercaData(const ArchivioEstrazioni &archivio, std::string_view date, int last);
+std::optional<int> cercaData(const ArchivioEstrazioni &archivio, std::string_view data, int ultima);
 
 // The same over the entries of IndiciEstrazioni, first to last: a draw before
 // the first entry is not found even though the store holds it.
-std::optional<int> cercaDataNegliIndici(const ArchivioEstrazioni &archivio, std::string_view date);
+std::optional<int> cercaDataNegliIndici(const ArchivioEstrazioni &archivio, std::string_view data);
 
 // An index typed by the user: the whole text a number (blanks around it
 // allowed), rounded to the nearest whole one with halves to the even, and
 // within 1..last. Anything else, an empty answer included, gives nothing.
-std::optional<int> leggiIndiceEstrazione(std::string_view answer, int last);
+std::optional<int> leggiIndiceEstrazione(std::string_view risposta, int ultima);
 
 } // namespace core::viewers

@@ -60,7 +60,7 @@ TabellaRitardi CalcolaRitardi(const ArchivioEstrazioni &archivio, int estrazione
 {
     TabellaRitardi t = vuota(estrazione, ruote);
     // With no position allowed no number can be met: nothing to walk.
-    if (std::none_of(posizioni.begin() + 1, posizioni.end(), [](bool on) { return on; }))
+    if (std::none_of(posizioni.begin() + 1, posizioni.end(), [](bool attivo) { return attivo; }))
         return t;
     const int ultima = ultimaLeggibile(archivio, estrazione);
     // One walk back per wheel, stopping once every number has been met.

@@ -8,9 +8,9 @@ namespace core::windows {
 
 namespace {
 
-void avvisa(const std::string &text, core::ui::Prompts::Icon icon)
+void avvisa(const std::string &testo, core::ui::Prompts::Icon icon)
 {
-    core::ui::Prompts::current().message(nullptr, QString::fromStdString(text),
+    core::ui::Prompts::current().message(nullptr, QString::fromStdString(testo),
                                          QStringLiteral("Vordanetto 2027"), icon);
 }
 

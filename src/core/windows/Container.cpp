@@ -34,8 +34,8 @@ Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
     m_scorrimento->setWidgetResizable(true);
     m_scorrimento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_panel = new SelectionPanel(*m_selezione);
-    m_scorrimento->setWidget(m_panel);
+    m_pannello = new SelectionPanel(*m_selezione);
+    m_scorrimento->setWidget(m_pannello);
     m_scorrimento->installEventFilter(this);
     m_mdi = new QMdiArea(central);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
@@ -47,35 +47,34 @@ Container::Container(core::ui::WindowRegistry registro, QWidget *parent)
     layout->addWidget(m_scorrimento);
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
-    core::ui::HelpSystem::setContext(this, 220);
     core::ui::HelpSystem::instance().installShortcut(this);
 
-    connect(m_panel, &SelectionPanel::finestraRichiesta, this,
-            [this](const QString &name) { apriFinestra(name); });
-    connect(m_panel, &SelectionPanel::distanzaRichiesta, this, &Container::apriDistanze);
-    connect(m_panel, &SelectionPanel::aiutoRichiesto, this, &Container::helpRequested);
-    connect(m_panel, &SelectionPanel::fineRichiesta, this, &Container::fine);
+    connect(m_pannello, &SelectionPanel::finestraRichiesta, this,
+            [this](const QString &nome) { apriFinestra(nome); });
+    connect(m_pannello, &SelectionPanel::distanzaRichiesta, this, &Container::apriDistanze);
+    connect(m_pannello, &SelectionPanel::aiutoRichiesto, this, &Container::aiutoRichiesto);
+    connect(m_pannello, &SelectionPanel::fineRichiesta, this, &Container::fine);
 }
 
-bool Container::eventFilter(QObject *watched, QEvent *event)
+bool Container::eventFilter(QObject *osservato, QEvent *event)
 {
-    if (watched == m_scorrimento &&
+    if (osservato == m_scorrimento &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         adattaPannello();
     // A work area that shrinks (the panel taking a scroll bar, a smaller main
     // window) brings back inside every window it would cut.
-    if (watched == m_mdi->viewport() && event->type() == QEvent::Resize)
-        for (const QPointer<QMdiSubWindow> &sub : std::as_const(m_open))
-            if (sub)
-                sub->move(dentroArea(sub->pos(), sub->size()));
-    return QMainWindow::eventFilter(watched, event);
+    if (osservato == m_mdi->viewport() && event->type() == QEvent::Resize)
+        for (const QPointer<QMdiSubWindow> &sottofinestra : std::as_const(m_aperte))
+            if (sottofinestra)
+                sottofinestra->move(dentroArea(sottofinestra->pos(), sottofinestra->size()));
+    return QMainWindow::eventFilter(osservato, event);
 }
 
 void Container::adattaPannello()
 {
-    const bool stretto = m_scorrimento->width() < m_panel->minimumSizeHint().width();
+    const bool stretto = m_scorrimento->width() < m_pannello->minimumSizeHint().width();
     m_scorrimento->setFixedHeight(
-        m_panel->sizeHint().height() +
+        m_pannello->sizeHint().height() +
         (stretto ? m_scorrimento->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
@@ -83,7 +82,7 @@ void Container::carica()
 {
     SettaValoriBase();
     Settaggi();
-    m_panel->carica();
+    m_pannello->carica();
     CaricaFormazioniNumeri();
     ImpostazioniArchivioModello();
     adattaPannello();
@@ -108,69 +107,71 @@ void Container::CaricaFormazioniNumeri()
 Container::~Container()
 {
     // The windows go before the selection they read.
-    for (const QPointer<QMdiSubWindow> &sub : std::as_const(m_open))
-        delete sub.data();
+    for (const QPointer<QMdiSubWindow> &sottofinestra : std::as_const(m_aperte))
+        delete sottofinestra.data();
 }
 
 const core::ui::WindowEntry *Container::voce(const QString &objectName) const
 {
-    for (const core::ui::WindowEntry &entry : m_registro)
-        if (entry.objectName == objectName)
-            return &entry;
+    for (const core::ui::WindowEntry &elemento : m_registro)
+        if (elemento.objectName == objectName)
+            return &elemento;
     return nullptr;
 }
 
-void Container::registraFinestra(core::ui::WindowEntry entry)
+void Container::registraFinestra(core::ui::WindowEntry elemento)
 {
     for (core::ui::WindowEntry &existing : m_registro)
-        if (existing.objectName == entry.objectName) {
-            existing = std::move(entry);
+        if (existing.objectName == elemento.objectName) {
+            existing = std::move(elemento);
             return;
         }
-    m_registro.push_back(std::move(entry));
+    m_registro.push_back(std::move(elemento));
 }
 
-void Container::registraFinestra(const QString &objectName, const QString &caption, Factory factory)
+void Container::registraFinestra(const QString &objectName, const QString &titolo,
+                                 Fabbrica fabbrica)
 {
-    registraFinestra(core::ui::WindowEntry{objectName, caption,
-                                           [factory = std::move(factory)](core::ui::MainWindow &) {
-                                               return factory ? factory() : nullptr;
-                                           }});
+    registraFinestra(core::ui::WindowEntry{
+        objectName, titolo, [fabbrica = std::move(fabbrica)](core::ui::MainWindow &) {
+            return fabbrica ? fabbrica() : nullptr;
+        }});
 }
 
 QWidget *Container::finestra(const QString &objectName) const
 {
-    if (QWidget *window = m_separate.value(objectName))
-        return window;
-    QMdiSubWindow *sub = m_open.value(objectName);
-    return sub ? sub->widget() : nullptr;
+    if (QWidget *finestra = m_separate.value(objectName))
+        return finestra;
+    QMdiSubWindow *sottofinestra = m_aperte.value(objectName);
+    return sottofinestra ? sottofinestra->widget() : nullptr;
 }
 
-QWidget *Container::apriSeparata(const core::ui::WindowEntry &entry)
+QWidget *Container::apriSeparata(const core::ui::WindowEntry &elemento)
 {
-    QPointer<QWidget> &window = m_separate[entry.objectName];
-    if (!window) {
-        window = entry.factory ? entry.factory(*this) : nullptr;
-        if (!window)
+    QPointer<QWidget> &finestra = m_separate[elemento.objectName];
+    if (!finestra) {
+        finestra = elemento.factory ? elemento.factory(*this) : nullptr;
+        if (!finestra)
             return nullptr;
-        window->setObjectName(entry.objectName);
-        window->setWindowTitle(entry.caption);
+        finestra->setObjectName(elemento.objectName);
+        finestra->setWindowTitle(elemento.caption);
         // Closing it unloads it, as for the windows inside the main window.
-        window->setAttribute(Qt::WA_DeleteOnClose, true);
-        core::ui::HelpSystem::instance().installShortcut(window);
+        finestra->setAttribute(Qt::WA_DeleteOnClose, true);
+        core::ui::HelpSystem::instance().installShortcut(finestra);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+    return finestra;
 }
 
 // A fixed window keeps only the close button on its frame; inside the main
 // window the sub-window's flags decide the buttons. A window made with only
 // the close button is fixed too.
-static bool fissa(const core::ui::WindowEntry *entry, const QWidget &window)
+static bool fissa(const core::ui::WindowEntry *elemento, const QWidget &finestra)
 {
-    return (entry && entry->fissa) || window.windowFlags().testFlag(Qt::CustomizeWindowHint);
+    return (elemento && elemento->fixed) ||
+           finestra.windowFlags().testFlag(Qt::CustomizeWindowHint);
 }
 
 static Qt::WindowFlags cornice(bool fissa)
@@ -188,49 +189,50 @@ core::SharedState &Container::stato()
 
 QWidget *Container::apriFinestra(const QString &objectName)
 {
-    if (const core::ui::WindowEntry *entry = voce(objectName); entry && entry->separata)
-        return apriSeparata(*entry);
-    QMdiSubWindow *sub = m_open.value(objectName);
-    if (!sub) {
-        const core::ui::WindowEntry *entry = voce(objectName);
-        QWidget *window = entry && entry->factory ? entry->factory(*this) : nullptr;
-        if (!window) {
-            window = new QWidget;
-            window->resize(640, 400);
+    if (const core::ui::WindowEntry *elemento = voce(objectName); elemento && elemento->detached)
+        return apriSeparata(*elemento);
+    QMdiSubWindow *sottofinestra = m_aperte.value(objectName);
+    if (!sottofinestra) {
+        const core::ui::WindowEntry *elemento = voce(objectName);
+        QWidget *finestra = elemento && elemento->factory ? elemento->factory(*this) : nullptr;
+        if (!finestra) {
+            finestra = new QWidget;
+            finestra->resize(640, 400);
         }
-        window->setObjectName(objectName);
-        if (entry)
-            window->setWindowTitle(entry->caption);
-        const bool fisso = fissa(entry, *window);
-        sub = m_mdi->addSubWindow(window, cornice(fisso));
-        sub->resize(sub->sizeHint().expandedTo(window->size() + QSize(16, 32)));
+        finestra->setObjectName(objectName);
+        if (elemento)
+            finestra->setWindowTitle(elemento->caption);
+        const bool fisso = fissa(elemento, *finestra);
+        sottofinestra = m_mdi->addSubWindow(finestra, cornice(fisso));
+        sottofinestra->resize(
+            sottofinestra->sizeHint().expandedTo(finestra->size() + QSize(16, 32)));
         if (fisso)
-            sub->setFixedSize(sub->size());
+            sottofinestra->setFixedSize(sottofinestra->size());
         // Closing a window unloads it: the next showing loads it afresh.
-        sub->setAttribute(Qt::WA_DeleteOnClose, true);
-        m_open.insert(objectName, sub);
-        colloca(*sub);
+        sottofinestra->setAttribute(Qt::WA_DeleteOnClose, true);
+        m_aperte.insert(objectName, sottofinestra);
+        colloca(*sottofinestra);
     }
-    sub->show();
-    sub->widget()->show();
-    m_mdi->setActiveSubWindow(sub);
-    sub->raise();
-    return sub->widget();
+    sottofinestra->show();
+    sottofinestra->widget()->show();
+    m_mdi->setActiveSubWindow(sottofinestra);
+    sottofinestra->raise();
+    return sottofinestra->widget();
 }
 
 // The usual cascade, one step further for every window already open, moved
 // back inside the work area where it would cross an edge.
-void Container::colloca(QMdiSubWindow &sub) const
+void Container::colloca(QMdiSubWindow &sottofinestra) const
 {
     constexpr int Passo = 24;
     const QSize area = m_mdi->viewport()->size();
     int aperte = 0;
-    for (const QPointer<QMdiSubWindow> &other : m_open)
-        if (other && other != &sub && other->isVisible())
+    for (const QPointer<QMdiSubWindow> &other : m_aperte)
+        if (other && other != &sottofinestra && other->isVisible())
             ++aperte;
     const int giri = std::max(1, std::min(area.width(), area.height()) / 2 / Passo);
     const int scarto = (aperte % giri) * Passo;
-    sub.move(dentroArea(QPoint(scarto, scarto), sub.size()));
+    sottofinestra.move(dentroArea(QPoint(scarto, scarto), sottofinestra.size()));
 }
 
 // Where a window of that size at that place lies wholly inside the work
@@ -244,10 +246,10 @@ QPoint Container::dentroArea(QPoint dove, QSize dimensione) const
 
 void Container::apriDistanze()
 {
-    QWidget *picker = apriFinestra(QStringLiteral("Distanze2"));
+    QWidget *scelta = apriFinestra(QStringLiteral("Distanze2"));
     // The picker shows the draw at the range end.
-    if (m_mostraEstrazionePicker)
-        m_mostraEstrazionePicker(picker, m_panel->fine());
+    if (m_mostraSceltaEstrazione)
+        m_mostraSceltaEstrazione(scelta, m_pannello->fine());
 }
 
 void Container::fine()

@@ -32,7 +32,7 @@ class Container : public QMainWindow, public core::ui::MainWindow
     Q_OBJECT
 
 public:
-    using Factory = std::function<QWidget *()>;
+    using Fabbrica = std::function<QWidget *()>;
 
     explicit Container(core::ui::WindowRegistry registro = {}, QWidget *parent = nullptr);
     ~Container() override;
@@ -53,29 +53,29 @@ public:
     QWidget *finestra(const QString &objectName) const; // nullptr when never opened
 
     // Adds or replaces one entry of the table of windows.
-    void registraFinestra(core::ui::WindowEntry entry);
-    void registraFinestra(const QString &objectName, const QString &caption, Factory factory);
+    void registraFinestra(core::ui::WindowEntry elemento);
+    void registraFinestra(const QString &objectName, const QString &titolo, Fabbrica fabbrica);
     const core::ui::WindowRegistry &registro() const { return m_registro; }
 
     // What the target button does to the picker once shown: show the draw
     // at the range end.
-    void setMostraEstrazionePicker(std::function<void(QWidget *, int)> action)
+    void setMostraSceltaEstrazione(std::function<void(QWidget *, int)> azione)
     {
-        m_mostraEstrazionePicker = std::move(action);
+        m_mostraSceltaEstrazione = std::move(azione);
     }
 
-    SelectionPanel *pannello() const { return m_panel; }
-    QMdiArea *mdiArea() const { return m_mdi; }
+    SelectionPanel *pannello() const { return m_pannello; }
+    QMdiArea *areaMdi() const { return m_mdi; }
 
 signals:
-    void helpRequested(int context);
+    void aiutoRichiesto(int contesto);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject *osservato, QEvent *event) override;
 
 private:
     void adattaPannello();
-    void colloca(QMdiSubWindow &sub) const;
+    void colloca(QMdiSubWindow &sottofinestra) const;
     QPoint dentroArea(QPoint dove, QSize dimensione) const;
     const core::ui::WindowEntry *voce(const QString &objectName) const;
     void apriDistanze();
@@ -83,14 +83,14 @@ private:
 
     core::ui::SharedSelection *m_selezione = nullptr;
     QScrollArea *m_scorrimento = nullptr;
-    SelectionPanel *m_panel = nullptr;
+    SelectionPanel *m_pannello = nullptr;
     QMdiArea *m_mdi = nullptr;
     core::ui::WindowRegistry m_registro;
-    QWidget *apriSeparata(const core::ui::WindowEntry &entry);
+    QWidget *apriSeparata(const core::ui::WindowEntry &elemento);
 
-    QHash<QString, QPointer<QMdiSubWindow>> m_open;
+    QHash<QString, QPointer<QMdiSubWindow>> m_aperte;
     QHash<QString, QPointer<QWidget>> m_separate; // open top-level windows of the table
-    std::function<void(QWidget *, int)> m_mostraEstrazionePicker;
+    std::function<void(QWidget *, int)> m_mostraSceltaEstrazione;
 };
 
 } // namespace core::windows

@@ -34,14 +34,14 @@ const QString TestoCaricamentoFallito = QStringLiteral(
     "Attenzione, probabilmente è stato selezionato un altro archivio. Chiudere il programma e "
     "riavviarlo");
 
-QString styleFor(vbcolour::Colour background, vbcolour::Colour text)
+QString stileDi(vbcolour::Colour background, vbcolour::Colour testo)
 {
     return QStringLiteral("background-color: %1; color: %2; font-weight: bold;")
         .arg(core::ui::Colours::toQColor(background).name(),
-             core::ui::Colours::toQColor(text).name());
+             core::ui::Colours::toQColor(testo).name());
 }
 
-QString versionText()
+QString testoVersione()
 {
     return QStringLiteral("%1.%2.%3")
         .arg(VORDANETTO_VERSION_MAJOR)
@@ -59,18 +59,18 @@ Inizio::Inizio(Installazione installation, QWidget *parent)
                    Qt::WindowCloseButtonHint);
     // 12045 x 8760 twips at 15 twips to the pixel.
     setFixedSize(803, 584);
-    buildControls();
+    creaControlli();
 }
 
-void Inizio::buildControls()
+void Inizio::creaControlli()
 {
     auto *label5 = new QLabel(QStringLiteral("Percorso archivio:"), this);
     label5->setObjectName(QStringLiteral("Label5"));
     m_lblArchivio = new QLabel(this);
     m_lblArchivio->setObjectName(QStringLiteral("Lbl_Archivio"));
-    QFont bold = m_lblArchivio->font();
-    bold.setBold(true);
-    m_lblArchivio->setFont(bold);
+    QFont grassetto = m_lblArchivio->font();
+    grassetto.setBold(true);
+    m_lblArchivio->setFont(grassetto);
     m_lblArchivio->setWordWrap(true);
     // Labels on the dark background need light text.
     label5->setStyleSheet(
@@ -85,29 +85,29 @@ void Inizio::buildControls()
 
     auto *command4 = m_command4 = new QPushButton(QStringLiteral("SELEZIONE ARCHIVIO"), this);
     command4->setObjectName(QStringLiteral("Command4"));
-    command4->setStyleSheet(styleFor(palette::Giallo, palette::Nero));
+    command4->setStyleSheet(stileDi(palette::Giallo, palette::Nero));
     auto *label1 = new QLabel(
         QStringLiteral("Da utilizzare solamente al primo utilizzo del programma. Consultare "
                        "l'help in linea ------->"),
         this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
-    label1->setStyleSheet(styleFor(palette::GialloChiaro, palette::Rosso));
-    auto *help = new QToolButton(this);
-    help->setObjectName(QStringLiteral("CmDHelp"));
-    help->setText(QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help in linea"));
-    help->setStyleSheet(styleFor(palette::Rosso, palette::Bianco));
-    help->setFixedSize(40, 40);
+    label1->setStyleSheet(stileDi(palette::GialloChiaro, palette::Rosso));
+    auto *aiuto = new QToolButton(this);
+    aiuto->setObjectName(QStringLiteral("CmDHelp"));
+    aiuto->setText(QStringLiteral("?"));
+    aiuto->setToolTip(QStringLiteral("Help in linea"));
+    aiuto->setStyleSheet(stileDi(palette::Rosso, palette::Bianco));
+    aiuto->setFixedSize(40, 40);
     auto *command3 = new QPushButton(QStringLiteral("FINE"), this);
     command3->setObjectName(QStringLiteral("Command3"));
-    command3->setStyleSheet(styleFor(palette::GialloChiaro, palette::Nero));
+    command3->setStyleSheet(stileDi(palette::GialloChiaro, palette::Nero));
     auto *command2 = m_command2 = new QPushButton(QStringLiteral("PROCEDI"), this);
     command2->setObjectName(QStringLiteral("Command2"));
     // Enter goes on to the main window, unless a button with the focus
     // takes it: see impostaFuoco.
     command2->setDefault(true);
-    command2->setStyleSheet(styleFor(palette::GialloChiaro, palette::Nero));
+    command2->setStyleSheet(stileDi(palette::GialloChiaro, palette::Nero));
     for (QPushButton *b : {command4, command3, command2})
         b->setMinimumHeight(40);
 
@@ -118,13 +118,13 @@ void Inizio::buildControls()
     m_fgP->setModel(m_parametri);
     m_fgP->hide();
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(command4);
-    buttons->addWidget(label1, 1);
-    buttons->addWidget(help);
-    buttons->addSpacing(20);
-    buttons->addWidget(command3);
-    buttons->addWidget(command2);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(command4);
+    pulsanti->addWidget(label1, 1);
+    pulsanti->addWidget(aiuto);
+    pulsanti->addSpacing(20);
+    pulsanti->addWidget(command3);
+    pulsanti->addWidget(command2);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
@@ -134,17 +134,15 @@ void Inizio::buildControls()
     layout->addSpacing(8);
     layout->addWidget(m_pb1);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(pulsanti);
 
     connect(command4, &QPushButton::clicked, this, &Inizio::SelezioneArchivio);
     connect(command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(command2, &QPushButton::clicked, this, &Inizio::Procedi);
-    connect(help, &QToolButton::clicked, this, [this] {
-        core::ui::HelpSystem::setContext(this, 200);
-        emit helpRequested(200);
-        core::ui::HelpSystem::instance().showCurrentContext(this);
+    connect(aiuto, &QToolButton::clicked, this, [this, aiuto] {
+        emit aiutoRichiesto(core::ui::HelpSystem::buttonContext(aiuto));
+        core::ui::HelpSystem::instance().showButtonContext(aiuto);
     });
-    core::ui::HelpSystem::setContext(this, 200);
     core::ui::HelpSystem::instance().installShortcut(this);
 }
 
@@ -157,10 +155,10 @@ void Inizio::paintEvent(QPaintEvent *)
     gradient.setColorAt(1, core::ui::Colours::toQColor(palette::VerdeTavoloScuro));
     painter.fillRect(rect(), gradient);
     painter.setPen(core::ui::Colours::toQColor(palette::Oro));
-    QFont title = font();
-    title.setPointSize(40);
-    title.setBold(true);
-    painter.setFont(title);
+    QFont titolo = font();
+    titolo.setPointSize(40);
+    titolo.setBold(true);
+    painter.setFont(titolo);
     painter.drawText(QRect(0, 40, width(), 80), Qt::AlignCenter, QStringLiteral("Vordanetto 2027"));
     QFont subtitle = font();
     subtitle.setPointSize(14);
@@ -169,7 +167,7 @@ void Inizio::paintEvent(QPaintEvent *)
     painter.drawText(QRect(0, 120, width(), 40), Qt::AlignCenter,
                      QStringLiteral("Studio statistico delle estrazioni del Lotto"));
     // A row of drawn balls as decoration.
-    const int numbers[] = {5, 17, 33, 62, 90};
+    const int numeri[] = {5, 17, 33, 62, 90};
     QFont ball = font();
     ball.setPointSize(16);
     ball.setBold(true);
@@ -177,9 +175,9 @@ void Inizio::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const int diameter = 64;
     const int gap = 24;
-    const int start = (width() - (5 * diameter + 4 * gap)) / 2;
+    const int inizio = (width() - (5 * diameter + 4 * gap)) / 2;
     for (int i = 0; i < 5; ++i) {
-        const QRect circle(start + i * (diameter + gap), 200, diameter, diameter);
+        const QRect circle(inizio + i * (diameter + gap), 200, diameter, diameter);
         QRadialGradient shine(circle.center() - QPoint(10, 10), diameter);
         shine.setColorAt(0, core::ui::Colours::toQColor(palette::Bianco));
         shine.setColorAt(1, core::ui::Colours::toQColor(palette::Oro));
@@ -187,23 +185,23 @@ void Inizio::paintEvent(QPaintEvent *)
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(circle);
         painter.setPen(core::ui::Colours::toQColor(palette::RossoScuro));
-        painter.drawText(circle, Qt::AlignCenter, QString::asprintf("%02d", numbers[i]));
+        painter.drawText(circle, Qt::AlignCenter, QString::asprintf("%02d", numeri[i]));
     }
 }
 
 bool Inizio::avvia()
 {
-    SharedState &state = shared();
+    SharedState &stato = shared();
     core::ui::HelpSystem::instance().setHelpFile(
         QString::fromStdString(m_installation.file(NomeFileHelp).string()));
-    const EsitoApertura apertura = apriProgramma(state, m_installation);
+    const EsitoApertura apertura = apriProgramma(stato, m_installation);
     if (apertura.erroreProgramma) {
         core::ui::Prompts::current().message(
             nullptr, QString::fromStdString(*apertura.erroreProgramma),
             QStringLiteral("Vordanetto 2027"), core::ui::Prompts::Icon::Critical);
         return false;
     }
-    m_lblArchivio->setText(QString::fromStdString(state.PercorsoArchivioCorrente));
+    m_lblArchivio->setText(QString::fromStdString(stato.PercorsoArchivioCorrente));
     if (apertura.primoAvvio) {
         core::ui::Prompts::current().message(nullptr, testoPrimoAvvio(), TitoloPrimoAvvio,
                                              core::ui::Prompts::Icon::Warning);
@@ -218,8 +216,8 @@ bool Inizio::avvia()
             TitoloPrimoAvvio, core::ui::Prompts::Icon::Warning);
         SelezioneArchivio();
     }
-    mostraImpostazioni(leggiImpostazioni(state));
-    setWindowTitle(QStringLiteral("Vordanetto 2027 ") + versionText());
+    mostraImpostazioni(leggiImpostazioni(stato));
+    setWindowTitle(QStringLiteral("Vordanetto 2027 ") + testoVersione());
     show();
     impostaFuoco();
     ImpostaInizialix();
@@ -256,10 +254,10 @@ void Inizio::mostraImpostazioni(const std::vector<RigaParametro> &righe)
 {
     m_parametri->removeRows(0, m_parametri->rowCount());
     for (const RigaParametro &riga : righe) {
-        QList<QStandardItem *> row{new QStandardItem};
+        QList<QStandardItem *> celle{new QStandardItem};
         for (const std::string &campo : riga)
-            row.append(new QStandardItem(QString::fromStdString(campo)));
-        m_parametri->appendRow(row);
+            celle.append(new QStandardItem(QString::fromStdString(campo)));
+        m_parametri->appendRow(celle);
     }
 }
 
@@ -269,19 +267,19 @@ void Inizio::ImpostaInizialix()
         segnalaAnomalia(QString::fromStdString(*anomalia));
 }
 
-void Inizio::segnalaAnomalia(const QString &text)
+void Inizio::segnalaAnomalia(const QString &testo)
 {
-    core::ui::Prompts::current().message(this, text, QStringLiteral("Anomalia"),
+    core::ui::Prompts::current().message(this, testo, QStringLiteral("Anomalia"),
                                          core::ui::Prompts::Icon::Critical);
 }
 
-bool Inizio::scriviPercorsoDatabase(const QString &path)
+bool Inizio::scriviPercorsoDatabase(const QString &percorso)
 {
     QFile file(QString::fromStdString(m_installation.file(NomePercorsoDatabase).string()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray line = "\"" + path.toUtf8() + "\"\r\n";
-    return file.write(line) == line.size();
+    const QByteArray riga = "\"" + percorso.toUtf8() + "\"\r\n";
+    return file.write(riga) == riga.size();
 }
 
 void Inizio::SelezioneArchivio()
@@ -291,13 +289,13 @@ void Inizio::SelezioneArchivio()
     choice.fileName = QStringLiteral("*.mdb");
     choice.filter = QStringLiteral("File di archivio (*.Mdb)");
     choice.defaultSuffix = QStringLiteral("Mdb");
-    const QString path = core::ui::Prompts::current().openFile(this, choice);
-    if (path.isEmpty())
+    const QString percorso = core::ui::Prompts::current().openFile(this, choice);
+    if (percorso.isEmpty())
         return;
 
     // A choice that cannot be recorded changes nothing; the user is told why
     // instead of seeing the old archive stay without a word.
-    if (!scriviPercorsoDatabase(path)) {
+    if (!scriviPercorsoDatabase(percorso)) {
         core::ui::Prompts::current().message(
             this,
             QStringLiteral("Impossibile scrivere %1 nella cartella del programma: la scelta "
@@ -306,10 +304,10 @@ void Inizio::SelezioneArchivio()
             QStringLiteral("Selezionare Archivio"), core::ui::Prompts::Icon::Warning);
         return;
     }
-    SharedState &state = shared();
-    state.PercorsoArchivioCorrente = path.toStdString();
+    SharedState &stato = shared();
+    stato.PercorsoArchivioCorrente = percorso.toStdString();
     try {
-        state.RsParametri->scrivi("percorsoarchivio", path.toStdString());
+        stato.RsParametri->scrivi("percorsoarchivio", percorso.toStdString());
     } catch (const db::DbError &) {
         core::ui::Prompts::current().message(
             this,
@@ -317,40 +315,40 @@ void Inizio::SelezioneArchivio()
             QStringLiteral("Selezionare Archivio"), core::ui::Prompts::Icon::Warning);
         return;
     }
-    m_lblArchivio->setText(QStringLiteral("Database: ") + path);
-    apriArchivio(state, m_installation, path.toStdString());
+    m_lblArchivio->setText(QStringLiteral("Database: ") + percorso);
+    apriArchivio(stato, m_installation, percorso.toStdString());
     impostaFuoco();
 }
 
 RisultatoCaricamento Inizio::caricaArchivioInUso()
 {
-    SharedState &state = shared();
-    if (state.PercorsoArchivioCorrente.empty())
+    SharedState &stato = shared();
+    if (stato.PercorsoArchivioCorrente.empty())
         return {EsitoCaricamento::ErroreDatabase, 0, "nessun archivio è stato selezionato"};
     try {
-        db::Database archive = db::Database::open(
-            state.PercorsoArchivioCorrente, m_installation.password, db::Database::Mode::ReadOnly);
-        return CaricaArchivio(archive, state.ValoreEstrazioneIniziale, state.archivio,
-                              [this](int value, int maximum) {
+        db::Database databaseArchivio = db::Database::open(
+            stato.PercorsoArchivioCorrente, m_installation.password, db::Database::Mode::ReadOnly);
+        return CaricaArchivio(databaseArchivio, stato.ValoreEstrazioneIniziale, stato.archivio,
+                              [this](int valore, int maximum) {
                                   m_pb1->setMaximum(maximum);
-                                  m_pb1->setValue(value);
+                                  m_pb1->setValue(valore);
                               });
-    } catch (const db::DbError &error) {
-        return {EsitoCaricamento::ErroreDatabase, 0, error.what()};
+    } catch (const db::DbError &errore) {
+        return {EsitoCaricamento::ErroreDatabase, 0, errore.what()};
     }
 }
 
 void Inizio::Procedi()
 {
-    SharedState &state = shared();
-    const RisultatoCaricamento result = caricaArchivioInUso();
-    if (!result.riuscito()) {
+    SharedState &stato = shared();
+    const RisultatoCaricamento esito = caricaArchivioInUso();
+    if (!esito.riuscito()) {
         core::ui::Prompts::current().message(
             this,
             TestoCaricamentoFallito +
                 QStringLiteral("\n\nArchivio: %1\nCausa: %2")
-                    .arg(QString::fromStdString(state.PercorsoArchivioCorrente),
-                         QString::fromStdString(causaCaricamento(result))),
+                    .arg(QString::fromStdString(stato.PercorsoArchivioCorrente),
+                         QString::fromStdString(causaCaricamento(esito))),
             QStringLiteral("Avviso"), core::ui::Prompts::Icon::Critical);
         return;
     }

@@ -43,17 +43,17 @@ public:
 
 signals:
     // The user asked for the help topic of this context number.
-    void helpRequested(int context);
+    void aiutoRichiesto(int contesto);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void buildControls();
+    void creaControlli();
     RisultatoCaricamento caricaArchivioInUso();
     void mostraImpostazioni(const std::vector<RigaParametro> &righe);
-    bool scriviPercorsoDatabase(const QString &path);
-    void segnalaAnomalia(const QString &text);
+    bool scriviPercorsoDatabase(const QString &percorso);
+    void segnalaAnomalia(const QString &testo);
     void impostaFuoco();
     QString testoPrimoAvvio() const;
 

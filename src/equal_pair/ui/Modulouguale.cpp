@@ -6,7 +6,6 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
-#include "core/ui/HelpSystem.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/FrmEvoluzione.h"
 #include "core/viewers/ui/VistaCaso.h"
@@ -52,29 +51,29 @@ const char *const Regole[] = {"Somma maggiore quadratura",
 
 core::ui::Grid *griglia(QWidget *parent, const char *nome, const QString &formato)
 {
-    auto *grid = new core::ui::Grid(parent);
-    grid->setObjectName(QString::fromLatin1(nome));
-    grid->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
-    grid->setFormatString(formato);
-    grid->setRows(50);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setHighlightSelection(false);
-    return grid;
+    auto *griglia = new core::ui::Grid(parent);
+    griglia->setObjectName(QString::fromLatin1(nome));
+    griglia->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
+    griglia->setFormatString(formato);
+    griglia->setRows(50);
+    griglia->setFixedRows(1);
+    griglia->setFixedCols(1);
+    griglia->setHighlightSelection(false);
+    return griglia;
 }
 
 QToolButton *pulsanteFigura(QWidget *parent, const char *nome, const char *suggerimento,
                             const QIcon &figura, bool sfondo)
 {
-    QToolButton *button = core::viewers::ui::pulsanteFigura(
+    QToolButton *pulsante = core::viewers::ui::pulsanteFigura(
         parent, QString::fromLatin1(nome), QString(), QString::fromLatin1(suggerimento));
-    button->setIcon(figura);
+    pulsante->setIcon(figura);
     if (sfondo)
-        button->setStyleSheet(
+        pulsante->setStyleSheet(
             QStringLiteral("QToolButton { background-color: %1; border: 1px solid %2; }")
                 .arg(core::ui::Colours::toQColor(core::palette::VerdeChiaro).name(),
                      core::ui::Colours::toQColor(core::palette::Grigio).name()));
-    return button;
+    return pulsante;
 }
 
 } // namespace
@@ -251,11 +250,6 @@ void Modulouguale::creaControlli()
     m_sstab1->setObjectName(QStringLiteral("SSTab1"));
     m_sstab1->addTab(m_fg1, QStringLiteral("Dettaglio casistiche"));
     m_sstab1->addTab(paginaRiepilogo(), QStringLiteral("Riepilogo"));
-    connect(m_sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_sstab1,
-                                             ContestiPagine[static_cast<std::size_t>(pagina)]);
-    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -296,16 +290,15 @@ QWidget *Modulouguale::paginaRiepilogo()
 void Modulouguale::carica()
 {
     m_sstab1->setCurrentIndex(0);
-    core::ui::HelpSystem::setContext(m_sstab1, ContestiPagine[0]);
     m_comboambata->clear();
     for (const char *regola : Regole)
         m_comboambata->addItem(QString::fromLatin1(regola));
     m_comboambata->setCurrentIndex(0);
-    for (core::ui::Grid *grid : {m_fg1, m_fg3}) {
+    for (core::ui::Grid *griglia : {m_fg1, m_fg3}) {
         for (const int c : ColonneNascoste)
-            grid->setColHidden(c, true);
-        for (int c = 1; c < grid->cols(); ++c)
-            grid->setColAlignment(c, Qt::AlignCenter);
+            griglia->setColHidden(c, true);
+        for (int c = 1; c < griglia->cols(); ++c)
+            griglia->setColAlignment(c, Qt::AlignCenter);
     }
     m_fg2->setRows(13);
     for (int r = 0; r < 13; ++r)

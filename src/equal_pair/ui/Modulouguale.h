@@ -31,9 +31,6 @@ class Modulouguale : public QWidget
     Q_OBJECT
 
 public:
-    // Help topics of the two pages.
-    static constexpr std::array<int, 2> ContestiPagine = {260, 550};
-
     explicit Modulouguale(core::ui::MainWindow &principale, QWidget *parent = nullptr);
 
     core::ui::Grid *FG1() const { return m_fg1; }

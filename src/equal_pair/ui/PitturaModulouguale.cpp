@@ -29,31 +29,31 @@ char separatoreDecimale()
 void riempiDettaglio(core::ui::Grid &fg1, std::shared_ptr<const RisultatoAmboUguale> risultato,
                      std::shared_ptr<const RiepilogoAmboUguale> riepilogo)
 {
-    core::ui::GridModel &model = fg1.model();
+    core::ui::GridModel &modello = fg1.model();
     {
-        const core::ui::GridModel::Bulk bulk(model);
+        const core::ui::GridModel::Bulk bulk(modello);
         // Down to the header first, so that no look of the former rows stays.
-        model.setSource(nullptr);
-        model.setRows(1);
-        model.setSource(std::make_shared<SorgenteModulouguale>(risultato, riepilogo));
+        modello.setSource(nullptr);
+        modello.setRows(1);
+        modello.setSource(std::make_shared<SorgenteModulouguale>(risultato, riepilogo));
     }
     // Sized before the frames, while every column still lists its texts.
     fg1.autoSize(0, fg1.cols() - 1);
     {
-        const core::ui::GridModel::Bulk bulk(model);
+        const core::ui::GridModel::Bulk bulk(modello);
         const std::vector<Esito> &esiti = riepilogo->esiti;
         for (std::size_t i = 0; i < esiti.size(); ++i)
             if (esiti[i] == Esito::InGioco) {
-                const int row = 1 + static_cast<int>(i);
-                fg1.setBorder(core::ui::CellRange{row, 0, row, fg1.cols() - 1},
+                const int riga = 1 + static_cast<int>(i);
+                fg1.setBorder(core::ui::CellRange{riga, 0, riga, fg1.cols() - 1},
                               core::palette::CorniceInGioco, 1);
             }
     }
     // The frames are drawn by selecting each row in play, from the newest up:
     // the oldest stays current.
     if (riepilogo->rigaCorrente) {
-        const int row = 1 + static_cast<int>(*riepilogo->rigaCorrente);
-        fg1.select(core::ui::CellRange{row, 0, row, fg1.cols() - 1});
+        const int riga = 1 + static_cast<int>(*riepilogo->rigaCorrente);
+        fg1.select(core::ui::CellRange{riga, 0, riga, fg1.cols() - 1});
     }
 }
 
@@ -80,14 +80,14 @@ void riempiRiepilogo(core::ui::Grid &fg2, const RiepilogoAmboUguale &riepilogo)
 void riempiInGioco(core::ui::Grid &fg3, const RisultatoAmboUguale &risultato,
                    const RiepilogoAmboUguale &riepilogo, const std::vector<std::size_t> &inGioco)
 {
-    core::ui::GridModel &model = fg3.model();
+    core::ui::GridModel &modello = fg3.model();
     {
-        const core::ui::GridModel::Bulk bulk(model);
-        model.setRows(1);
-        model.setRows(1 + static_cast<int>(inGioco.size()));
+        const core::ui::GridModel::Bulk bulk(modello);
+        modello.setRows(1);
+        modello.setRows(1 + static_cast<int>(inGioco.size()));
         for (std::size_t k = 0; k < inGioco.size(); ++k) {
             const std::size_t i = inGioco[k];
-            core::ui::scriviCelle(model, 1 + static_cast<int>(k),
+            core::ui::scriviCelle(modello, 1 + static_cast<int>(k),
                                   rigaDettaglio(risultato.casi[i], esitoDi(riepilogo, i)));
         }
     }
@@ -110,14 +110,14 @@ void riempiCronologia(core::viewers::ui::FrmEvoluzione &finestra, const CasoAmbo
               << QString::number(e.quanti);
         for (const std::int16_t n : e.numeri)
             testi << QString::number(n);
-        const int row = fg1.addRow(testi);
+        const int riga = fg1.addRow(testi);
         if (e.ruotaEvidenziata) {
-            m.setForeground(row, 6, core::palette::Rosso);
-            m.setBold(row, 6, true);
+            m.setForeground(riga, 6, core::palette::Rosso);
+            m.setBold(riga, 6, true);
         }
         for (std::size_t i = 0; i < e.sfondi.size(); ++i)
             if (e.sfondi[i])
-                m.setBackground(row, 8 + static_cast<int>(i), *e.sfondi[i]);
+                m.setBackground(riga, 8 + static_cast<int>(i), *e.sfondi[i]);
     }
     finestra.coloraColonne();
 }

@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -40,9 +39,6 @@ const QString IntestazioneStatistiche = QStringLiteral("Ruota| 1 | 2 | 3 | 4 | 5
 // Heights of the convergence grids, with and without their pop-up below.
 constexpr int AltezzaRidotta = 4125; // twips
 constexpr int AltezzaPiena = 6765;
-
-// Help context numbers of the pages of SSTab1.
-constexpr std::array<int, 3> ContestiPagine{510, 500, 520};
 
 core::ui::Grid *nuovaGriglia(QWidget *parent, const char *nome, int righe, int colonne,
                              int righeFisse, int colonneFisse, const QString &formato = {})
@@ -66,7 +62,7 @@ QCheckBox *casella(QWidget *parent, const char *nome, const QString &testo, bool
     return c;
 }
 
-QPushButton *pulsanteRun(QWidget *parent, const char *nome, const QString &testo)
+QPushButton *pulsanteEsegui(QWidget *parent, const char *nome, const QString &testo)
 {
     auto *b = new QPushButton(testo, parent);
     b->setObjectName(QLatin1String(nome));
@@ -86,7 +82,7 @@ void dimensioneFissa(core::ui::Grid *g)
     g->setFixedSize(larghezza + 4, g->rows() * g->rowHeight() + 4);
 }
 
-QWidget *affianca(QWidget *grid, std::initializer_list<QWidget *> pulsanti)
+QWidget *affianca(QWidget *griglia, std::initializer_list<QWidget *> pulsanti)
 {
     auto *w = new QWidget;
     auto *colonna = new QVBoxLayout;
@@ -95,7 +91,7 @@ QWidget *affianca(QWidget *grid, std::initializer_list<QWidget *> pulsanti)
     colonna->addStretch();
     auto *l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(grid, 1);
+    l->addWidget(griglia, 1);
     l->addLayout(colonna);
     return w;
 }
@@ -261,8 +257,8 @@ void MetodiAutore::costruisci()
     m_combo1->setEditable(false);
     m_combo1->setStyleSheet(QStringLiteral("QComboBox { color: %1; font-weight: bold; }")
                                 .arg(core::ui::Colours::toQColor(core::palette::Blu).name()));
-    auto *command13 = pulsanteRun(this, "Command13", QStringLiteral("METODO"));
-    auto *command12 = pulsanteRun(this, "Command12", QStringLiteral("IN GIOCO"));
+    auto *command13 = pulsanteEsegui(this, "Command13", QStringLiteral("METODO"));
+    auto *command12 = pulsanteEsegui(this, "Command12", QStringLiteral("IN GIOCO"));
     connect(command13, &QPushButton::clicked, this, [this] { metodo(); });
     connect(command12, &QPushButton::clicked, this, [this] { inGioco(); });
 
@@ -290,11 +286,6 @@ void MetodiAutore::costruisci()
     m_sstab1->addTab(paginaDettaglio(), QStringLiteral("Dettaglio"));
     m_sstab1->addTab(paginaStatistiche(), QStringLiteral("Statistiche"));
     m_sstab1->addTab(paginaInGioco(), QStringLiteral("Casistiche in gioco"));
-    connect(m_sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_sstab1,
-                                             ContestiPagine[static_cast<std::size_t>(pagina)]);
-    });
 
     auto *alto = new QHBoxLayout;
     alto->addWidget(m_combo1);
@@ -317,12 +308,13 @@ QWidget *MetodiAutore::paginaDettaglio()
             [this](int riga, int) { elenco(riga, OrigineElenco::Dettaglio); });
     auto *stampa9 = pulsante("Command9", QStringLiteral("Stampa"), pagina);
     auto *copia10 = pulsante("Command10", QStringLiteral("Copia negli appunti"), pagina);
-    auto *help = pulsante("CmDHelp", QStringLiteral("Help in linea"), pagina);
+    auto *aiuto = pulsante("CmDHelp", QStringLiteral("Help in linea"), pagina);
     connect(stampa9, &QToolButton::clicked, this, [this] { stampa(m_fg1, true, true); });
     connect(copia10, &QToolButton::clicked, this, [this] { copia(m_fg1); });
-    connect(help, &QToolButton::clicked, this, [this] { aiuto(390); });
+    connect(aiuto, &QToolButton::clicked, this,
+            [aiuto] { core::ui::HelpSystem::instance().showButtonContext(aiuto); });
     auto *layout = new QVBoxLayout(pagina);
-    layout->addWidget(affianca(m_fg1, {stampa9, copia10, help}));
+    layout->addWidget(affianca(m_fg1, {stampa9, copia10, aiuto}));
     return pagina;
 }
 
@@ -332,8 +324,9 @@ QWidget *MetodiAutore::paginaStatistiche()
     m_fgstat = nuovaGriglia(pagina, "fgstat", 14, 3, 1, 1);
     m_fg5 = nuovaGriglia(pagina, "Fg5", 13, 7, 1, 1, IntestazioneStatistiche);
     m_fg12 = nuovaGriglia(pagina, "Fg12", 4, 7, 1, 1, IntestazioneStatistiche);
-    auto *help = pulsante("Command14", QStringLiteral("Help in linea"), pagina);
-    connect(help, &QToolButton::clicked, this, [this] { aiuto(400); });
+    auto *aiuto = pulsante("Command14", QStringLiteral("Help in linea"), pagina);
+    connect(aiuto, &QToolButton::clicked, this,
+            [aiuto] { core::ui::HelpSystem::instance().showButtonContext(aiuto); });
     auto *destra = new QVBoxLayout;
     destra->addWidget(new QLabel(QStringLiteral("Esiti ambata nelle 11 ruote"), pagina));
     destra->addWidget(m_fg5);
@@ -343,7 +336,7 @@ QWidget *MetodiAutore::paginaStatistiche()
     destra->addStretch();
     auto *sopra = new QHBoxLayout;
     sopra->addWidget(m_fgstat);
-    sopra->addWidget(help, 0, Qt::AlignTop);
+    sopra->addWidget(aiuto, 0, Qt::AlignTop);
     sopra->addStretch();
     auto *layout = new QHBoxLayout(pagina);
     auto *sinistra = new QVBoxLayout;
@@ -376,11 +369,12 @@ QWidget *MetodiAutore::paginaInGioco()
     m_sstab2->addTab(paginaConvergenzeAmbata(), QStringLiteral("Convergenze ambata"));
     m_sstab2->addTab(paginaConvergenzeAmbi(), QStringLiteral("Convergenze ambi"));
 
-    auto *help = pulsante("Command15", QStringLiteral("Help in linea"), pagina);
-    connect(help, &QToolButton::clicked, this, [this] { aiuto(410); });
+    auto *aiuto = pulsante("Command15", QStringLiteral("Help in linea"), pagina);
+    connect(aiuto, &QToolButton::clicked, this,
+            [aiuto] { core::ui::HelpSystem::instance().showButtonContext(aiuto); });
     auto *layout = new QHBoxLayout(pagina);
     layout->addWidget(m_sstab2, 1);
-    layout->addWidget(help, 0, Qt::AlignTop);
+    layout->addWidget(aiuto, 0, Qt::AlignTop);
     return pagina;
 }
 
@@ -425,11 +419,11 @@ QWidget *MetodiAutore::paginaConvergenzeAmbi()
     return paginaConPopup(m_sopraFgkk, m_fgkk);
 }
 
-void MetodiAutore::popup(core::ui::Grid *grid, QWidget *sopra, bool aperto)
+void MetodiAutore::popup(core::ui::Grid *griglia, QWidget *sopra, bool aperto)
 {
     sopra->setMaximumHeight(
         core::ui::GridModel::twipsToPixels(aperto ? AltezzaRidotta : AltezzaPiena));
-    grid->setVisible(aperto);
+    griglia->setVisible(aperto);
 }
 
 void MetodiAutore::carica()
@@ -535,7 +529,6 @@ void MetodiAutore::carica()
 
     m_sstab1->setCurrentIndex(0);
     m_sstab2->setCurrentIndex(2);
-    core::ui::HelpSystem::setContext(m_sstab1, ContestiPagine[0]);
 }
 
 core::ui::Grid *MetodiAutore::griglia(const QString &nome) const
@@ -543,25 +536,19 @@ core::ui::Grid *MetodiAutore::griglia(const QString &nome) const
     return findChild<core::ui::Grid *>(nome);
 }
 
-void MetodiAutore::stampa(core::ui::Grid *grid, bool conferma, bool orizzontale)
+void MetodiAutore::stampa(core::ui::Grid *griglia, bool conferma, bool orizzontale)
 {
     // The methods' prints carry no title.
     core::ui::GridPrinter::Options richiesta;
     richiesta.orientation = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
     richiesta.confirmRows = conferma;
     richiesta.folder = m_cartellaStampa;
-    core::ui::GridPrinter::print(*grid, richiesta, this);
+    core::ui::GridPrinter::print(*griglia, richiesta, this);
 }
 
-void MetodiAutore::copia(const core::ui::Grid *grid)
+void MetodiAutore::copia(const core::ui::Grid *griglia)
 {
-    core::ui::Clipboard::copyGrid(*grid, core::ui::GridModel::HiddenColumns::Include);
-}
-
-void MetodiAutore::aiuto(int contesto)
-{
-    core::ui::HelpSystem::setContext(this, contesto);
-    core::ui::HelpSystem::instance().showContext(contesto, this);
+    core::ui::Clipboard::copyGrid(*griglia, core::ui::GridModel::HiddenColumns::Include);
 }
 
 QWidget *creaMetodiAutore(core::ui::MainWindow &principale)

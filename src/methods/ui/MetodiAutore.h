@@ -69,9 +69,8 @@ private:
     QWidget *paginaConvergenzeAmbi();
     void carica();
     QToolButton *pulsante(const char *nome, const QString &suggerimento, QWidget *parent);
-    void stampa(core::ui::Grid *grid, bool conferma, bool orizzontale);
-    void copia(const core::ui::Grid *grid);
-    void aiuto(int contesto);
+    void stampa(core::ui::Grid *griglia, bool conferma, bool orizzontale);
+    void copia(const core::ui::Grid *griglia);
     // A pop-up shows below the grids it shrinks; closing it gives them back
     // their full height.
     void popup(core::ui::Grid *popup, QWidget *sopra, bool aperto);

@@ -42,7 +42,7 @@ core::ui::Grid *tabella(QWidget *parent, const char *nome, int righe, int colonn
 
 } // namespace
 
-FormSelezione::FormSelezione(core::ui::MainWindow &principale, const core::NumberTables &tabelle,
+FormSelezione::FormSelezione(core::ui::MainWindow &principale, const core::TabelleNumeri &tabelle,
                              QWidget *parent)
     : QWidget(parent), m_principale(principale), m_tabelle(tabelle)
 {

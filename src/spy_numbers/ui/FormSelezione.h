@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace core {
-struct NumberTables;
+struct TabelleNumeri;
 }
 namespace core::ui {
 class Grid;
@@ -25,7 +25,7 @@ class FormSelezione : public QWidget
     Q_OBJECT
 
 public:
-    FormSelezione(core::ui::MainWindow &principale, const core::NumberTables &tabelle,
+    FormSelezione(core::ui::MainWindow &principale, const core::TabelleNumeri &tabelle,
                   QWidget *parent = nullptr);
 
     // The numbers of the class the last index click marked, ascending.
@@ -37,7 +37,7 @@ private:
     void chiudi();
 
     core::ui::MainWindow &m_principale;
-    const core::NumberTables &m_tabelle;
+    const core::TabelleNumeri &m_tabelle;
     std::vector<int> m_marcati;
     core::ui::Grid *m_fg90 = nullptr;
     QListWidget *m_list1 = nullptr;

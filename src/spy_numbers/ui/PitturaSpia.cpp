@@ -92,8 +92,8 @@ void apertura(const ControlliSpia &c)
         centra(*g);
     scriviCelle(c.fGy->model(), 0, aspettoGioco(), 0, TestoVuoto::Lascia);
     scriviCelle(c.fgRuota->model(), 0, aspettoRuota(), 0, TestoVuoto::Lascia);
-    for (int col = 1; col <= 5; ++col)
-        c.fgRuota->setColAlignment(col, Qt::AlignCenter);
+    for (int colonna = 1; colonna <= 5; ++colonna)
+        c.fgRuota->setColAlignment(colonna, Qt::AlignCenter);
     c.fgMS->model().setBold(core::ui::CellRange{0, 0, 8, 9}, true);
     c.fgMS->model().setForeground(core::ui::CellRange{0, 0, 8, 9}, core::palette::Blu);
     c.fg90->model().setBold(core::ui::CellRange{0, 0, 8, 9}, true);

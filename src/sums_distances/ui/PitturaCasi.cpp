@@ -10,10 +10,10 @@
 
 namespace sums_distances::ui {
 
-void incorniciaInGioco(core::ui::Grid &grid, int row)
+void incorniciaInGioco(core::ui::Grid &griglia, int riga)
 {
-    grid.setBorder(core::ui::CellRange{row, 0, row, grid.cols() - 1}, core::palette::CorniceInGioco,
-                   1);
+    griglia.setBorder(core::ui::CellRange{riga, 0, riga, griglia.cols() - 1},
+                      core::palette::CorniceInGioco, 1);
 }
 
 void riempiDettaglio(core::ui::Grid &fg1,
@@ -22,21 +22,21 @@ void riempiDettaglio(core::ui::Grid &fg1,
     using sums_distances::EsitoScansione;
     if (risultato->esito == EsitoScansione::NessunaModalita)
         return;
-    core::ui::GridModel &model = fg1.model();
+    core::ui::GridModel &modello = fg1.model();
     int primaInGioco = -1;
     {
-        const core::ui::GridModel::Bulk bulk(model);
+        const core::ui::GridModel::Bulk bulk(modello);
         // Down to the header first, so that no look of the former rows stays.
-        model.setSource(nullptr);
-        model.setRows(1);
-        model.setSource(std::make_shared<SorgenteDettaglio>(risultato));
+        modello.setSource(nullptr);
+        modello.setRows(1);
+        modello.setSource(std::make_shared<SorgenteDettaglio>(risultato));
         for (std::size_t i = 0; i < risultato->casi.size(); ++i) {
             const sums_distances::CasoSommeDistanze &caso = risultato->casi[i];
             if (caso.inGioco && !caso.positivo()) {
-                const int row = 1 + static_cast<int>(i);
-                incorniciaInGioco(fg1, row);
+                const int riga = 1 + static_cast<int>(i);
+                incorniciaInGioco(fg1, riga);
                 if (primaInGioco < 0)
-                    primaInGioco = row;
+                    primaInGioco = riga;
             }
         }
     }
@@ -54,17 +54,18 @@ void riempiDettaglio(core::ui::Grid &fg1, const sums_distances::RisultatoSommeDi
     riempiDettaglio(fg1, std::make_shared<const sums_distances::RisultatoSommeDistanze>(risultato));
 }
 
-void riempiPrevisioni(core::ui::Grid &grid, const std::vector<sums_distances::RigaDettaglio> &righe)
+void riempiPrevisioni(core::ui::Grid &griglia,
+                      const std::vector<sums_distances::RigaDettaglio> &righe)
 {
-    core::ui::GridModel &model = grid.model();
+    core::ui::GridModel &modello = griglia.model();
     {
-        const core::ui::GridModel::Bulk bulk(model);
-        model.setRows(1);
-        model.setRows(1 + static_cast<int>(righe.size()));
+        const core::ui::GridModel::Bulk bulk(modello);
+        modello.setRows(1);
+        modello.setRows(1 + static_cast<int>(righe.size()));
         for (std::size_t i = 0; i < righe.size(); ++i)
-            core::ui::scriviCelle(model, 1 + static_cast<int>(i), righe[i], colonna::Estrazione);
+            core::ui::scriviCelle(modello, 1 + static_cast<int>(i), righe[i], colonna::Estrazione);
     }
-    grid.autoSize(0, grid.cols() - 1);
+    griglia.autoSize(0, griglia.cols() - 1);
 }
 
 } // namespace sums_distances::ui

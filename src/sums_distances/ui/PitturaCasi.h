@@ -30,7 +30,7 @@ inline constexpr int Cinquina2 = 32;
 } // namespace colonna
 
 // The red outline of a case in play, across the whole row.
-void incorniciaInGioco(core::ui::Grid &grid, int row);
+void incorniciaInGioco(core::ui::Grid &griglia, int riga);
 
 // FG1 after a scan: one row per case with the summary's marks, the cinquina
 // columns fitted, the topmost case in play selected. A scan that stopped for
@@ -43,7 +43,7 @@ void riempiDettaglio(core::ui::Grid &fg1, const sums_distances::RisultatoSommeDi
 
 // A forecast grid from rows of FG1: columns 1..29 as FG1 shows them, the head
 // cell left plain, every column fitted to its contents.
-void riempiPrevisioni(core::ui::Grid &grid,
+void riempiPrevisioni(core::ui::Grid &griglia,
                       const std::vector<sums_distances::RigaDettaglio> &righe);
 
 } // namespace sums_distances::ui

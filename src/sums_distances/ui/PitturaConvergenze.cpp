@@ -14,9 +14,9 @@ using sums_distances::ConvergenzeSommeDistanze;
 constexpr int LarghezzaCornice = 2; // pixels
 
 // Rows first..last of a table from the engine's cell texts.
-template <typename Cella> void scriviTabella(core::ui::Grid &grid, int righe, Cella cella)
+template <typename Cella> void scriviTabella(core::ui::Grid &griglia, int righe, Cella cella)
 {
-    core::ui::GridModel &m = grid.model();
+    core::ui::GridModel &m = griglia.model();
     const core::ui::GridModel::Bulk bulk(m);
     m.setRows(m.fixedRows());
     m.setRows(m.fixedRows() + righe);

@@ -22,10 +22,10 @@ void riempiCronologia(core::viewers::ui::FrmEvoluzione &finestra,
         testi[7] = QString::number(e.quanti);
         for (std::int16_t n : e.numeri)
             testi << QString::number(n);
-        const int row = fg1.addRow(testi);
+        const int riga = fg1.addRow(testi);
         for (std::size_t i = 0; i < e.sfondi.size(); ++i)
             if (e.sfondi[i])
-                m.setBackground(row, 8 + static_cast<int>(i), *e.sfondi[i]);
+                m.setBackground(riga, 8 + static_cast<int>(i), *e.sfondi[i]);
     }
     finestra.coloraColonne();
     m.setBold(core::ui::CellRange{1, 6, fg1.rows() - 1, 6}, true);

@@ -20,13 +20,14 @@ char separatoreDecimale()
 // The written cells of a hit grid; an empty text leaves the cell as the scan
 // blanked it.
 template <std::size_t Righe>
-void scriviColpi(core::ui::Grid &grid, const std::array<std::array<std::string, 7>, Righe> &testi)
+void scriviColpi(core::ui::Grid &griglia,
+                 const std::array<std::array<std::string, 7>, Righe> &testi)
 {
     for (std::size_t r = 1; r < Righe; ++r)
         for (std::size_t c = 1; c < 7; ++c)
             if (!testi[r][c].empty())
-                grid.model().setText(static_cast<int>(r), static_cast<int>(c),
-                                     QString::fromStdString(testi[r][c]));
+                griglia.model().setText(static_cast<int>(r), static_cast<int>(c),
+                                        QString::fromStdString(testi[r][c]));
 }
 
 } // namespace

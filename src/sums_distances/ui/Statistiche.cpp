@@ -7,7 +7,6 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
-#include "core/ui/HelpSystem.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/SiglaRuota.h"
 #include "core/viewers/ui/AspettoFinestre.h"
@@ -45,25 +44,22 @@ using sums_distances::ui::PulsantiGriglie;
 constexpr int LarghezzaTwips = 14970;
 constexpr int AltezzaTwips = 8985;
 
-// Help context numbers of the outer pages, in page order.
-constexpr std::array<int, 3> ContestiPagine = {210, 350, 220};
-
-void centra(core::ui::Grid *grid, int prima, int ultima)
+void centra(core::ui::Grid *griglia, int prima, int ultima)
 {
     for (int c = prima; c <= ultima; ++c)
-        grid->setColAlignment(c, Qt::AlignCenter);
+        griglia->setColAlignment(c, Qt::AlignCenter);
 }
 
-void centraTutte(core::ui::Grid *grid, int prima = 0)
+void centraTutte(core::ui::Grid *griglia, int prima = 0)
 {
-    centra(grid, prima, grid->cols() - 1);
+    centra(griglia, prima, griglia->cols() - 1);
 }
 
 // The totals of the position grids: bold on GialloMedio.
-void evidenziaTotali(core::ui::Grid *grid, const core::ui::CellRange &range)
+void evidenziaTotali(core::ui::Grid *griglia, const core::ui::CellRange &range)
 {
-    grid->model().setBold(range, true);
-    grid->model().setBackground(range, core::palette::GialloMedio);
+    griglia->model().setBold(range, true);
+    griglia->model().setBackground(range, core::palette::GialloMedio);
 }
 
 // The wheel markers stand level with the table beside them, below its buttons.
@@ -77,15 +73,15 @@ QVBoxLayout *accanto(QWidget *pulsanti, core::ui::Grid *marcatori)
 }
 
 // A grid without scroll bars shows all of its rows and columns.
-void adattaAlContenuto(core::ui::Grid *grid, int larghezzaTwips = 0)
+void adattaAlContenuto(core::ui::Grid *griglia, int larghezzaTwips = 0)
 {
     int twips = larghezzaTwips;
     if (twips == 0)
-        for (int c = 0; c < grid->cols(); ++c)
-            if (!grid->colHidden(c))
-                twips += grid->colWidth(c);
-    grid->setFixedSize(core::ui::GridModel::twipsToPixels(twips) + 4,
-                       grid->rows() * grid->rowHeight() + 4);
+        for (int c = 0; c < griglia->cols(); ++c)
+            if (!griglia->colHidden(c))
+                twips += griglia->colWidth(c);
+    griglia->setFixedSize(core::ui::GridModel::twipsToPixels(twips) + 4,
+                          griglia->rows() * griglia->rowHeight() + 4);
 }
 
 } // namespace
@@ -246,11 +242,6 @@ void Statistiche::creaPagine()
     m_sstab1->addTab(m_sstab2, QStringLiteral("Previsioni attuali"));
 
     // The help of a page follows the page, whoever brings it to the front.
-    connect(m_sstab1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_sstab1,
-                                             ContestiPagine[static_cast<std::size_t>(pagina)]);
-    });
 
     auto *comandi = new QHBoxLayout;
     comandi->addWidget(command9);
@@ -347,19 +338,19 @@ QWidget *Statistiche::pulsantiGriglia(std::initializer_list<const char *> nomi, 
         for (const PulsanteGriglia &p : PulsantiGriglie)
             if (qstrcmp(p.nome, nome) == 0) {
                 const auto indice = static_cast<std::size_t>(&p - PulsantiGriglie.data());
-                QToolButton *button =
+                QToolButton *pulsante =
                     core::viewers::ui::pulsanteFigura(riga, QString::fromLatin1(p.nome), QString(),
                                                       QString::fromLatin1(p.suggerimento));
-                button->setIcon(sums_distances::ui::icona(p.azione));
+                pulsante->setIcon(sums_distances::ui::icona(p.azione));
                 if (p.sfondo)
-                    button->setStyleSheet(
+                    pulsante->setStyleSheet(
                         QStringLiteral("QToolButton { background-color: %1; border: 1px solid "
                                        "%2; border-radius: 2px; }")
                             .arg(core::ui::Colours::toQColor(core::palette::VerdeChiaro).name(),
                                  core::ui::Colours::toQColor(core::palette::Grigio).name()));
-                connect(button, &QToolButton::clicked, this,
+                connect(pulsante, &QToolButton::clicked, this,
                         [this, indice] { azionePulsante(indice); });
-                layout->addWidget(button);
+                layout->addWidget(pulsante);
             }
     layout->addStretch();
     return riga;
@@ -368,7 +359,7 @@ QWidget *Statistiche::pulsantiGriglia(std::initializer_list<const char *> nomi, 
 void Statistiche::azionePulsante(std::size_t indice)
 {
     const PulsanteGriglia &p = PulsantiGriglie[indice];
-    const core::ui::Grid &grid = *griglia(p.griglia);
+    const core::ui::Grid &g = *griglia(p.griglia);
     if (p.azione == Azione::Operazione) {
         if (p.operazione == Operazione::EsitiRigaSelezionata)
             esitiRigaSelezionata();
@@ -378,7 +369,7 @@ void Statistiche::azionePulsante(std::size_t indice)
     }
     // A copy holds the whole grid, the hidden wheel-index columns included.
     if (p.azione == Azione::Copia) {
-        core::ui::Clipboard::copyGrid(grid, core::ui::GridModel::HiddenColumns::Include);
+        core::ui::Clipboard::copyGrid(g, core::ui::GridModel::HiddenColumns::Include);
         return;
     }
     core::ui::GridPrinter::Options stampa;
@@ -388,7 +379,7 @@ void Statistiche::azionePulsante(std::size_t indice)
         stampa.title = m_esecuzione.titoloPrevisioni();
     stampa.titleOnPage = true;
     stampa.folder = m_cartellaStampa;
-    core::ui::GridPrinter::print(grid, stampa, this);
+    core::ui::GridPrinter::print(g, stampa, this);
 }
 
 void Statistiche::carica()
@@ -398,10 +389,9 @@ void Statistiche::carica()
     caricaPrevisioni();
     caricaConvergenze();
     mostraPagina(0);
-    core::ui::HelpSystem::setContext(m_sstab1, ContestiPagine[0]);
     adattaAlContenuto(FG2(), 2500 + 1000 + 4500);
-    for (core::ui::Grid *grid : {Fg5(), Fg12(), FgTA(), FgTU()})
-        adattaAlContenuto(grid);
+    for (core::ui::Grid *griglia : {Fg5(), Fg12(), FgTA(), FgTU()})
+        adattaAlContenuto(griglia);
 }
 
 void Statistiche::caricaDettaglio()
@@ -431,10 +421,10 @@ void Statistiche::caricaRiepilogo()
     evidenziaTotali(Fg5(), {1, 6, 12, 6});
     evidenziaTotali(Fg12(), {3, 1, 3, 6});
     evidenziaTotali(Fg12(), {1, 6, 3, 6});
-    for (core::ui::Grid *grid : {FgTU(), FgTA()})
-        centra(grid, 0, 0);
-    for (core::ui::Grid *grid : {Fg5(), Fg12(), FgPR()})
-        centraTutte(grid, 1);
+    for (core::ui::Grid *griglia : {FgTU(), FgTA()})
+        centra(griglia, 0, 0);
+    for (core::ui::Grid *griglia : {Fg5(), Fg12(), FgPR()})
+        centraTutte(griglia, 1);
 
     static const char *const Etichette[] = {"Casistiche",
                                             "Totali",
@@ -463,10 +453,10 @@ void Statistiche::caricaRiepilogo()
 
 void Statistiche::caricaPrevisioni()
 {
-    for (core::ui::Grid *grid : {fg3(), fgkk(), FGL()}) {
-        centraTutte(grid, 1);
-        grid->setColHidden(3, true);
-        grid->setColHidden(9, true);
+    for (core::ui::Grid *griglia : {fg3(), fgkk(), FGL()}) {
+        centraTutte(griglia, 1);
+        griglia->setColHidden(3, true);
+        griglia->setColHidden(9, true);
     }
 }
 
@@ -497,9 +487,9 @@ void Statistiche::caricaConvergenze()
     massimi.setBold(core::ui::CellRange{1, 0, 1, 11}, true);
 
     // The wheel columns' codes are part of their design.
-    for (core::ui::Grid *grid : {FgTA(), FgTU()})
+    for (core::ui::Grid *griglia : {FgTA(), FgTU()})
         for (int r = 1; r <= 12; ++r)
-            grid->model().setText(r, 0, core::ui::siglaRuota(r - 1));
+            griglia->model().setText(r, 0, core::ui::siglaRuota(r - 1));
 }
 
 QWidget *creaStatistiche(core::ui::MainWindow &principale)

@@ -106,9 +106,9 @@ void scriviCompagni(core::ui::Grid &fgSort, const std::array<int, 91> &conteggi)
     }
 }
 
-void scriviSpan(QLabel &label3, const triplets::RisultatoCinquina &risultato)
+void scriviArco(QLabel &label3, const triplets::RisultatoCinquina &risultato)
 {
-    label3.setText(risultato.span ? QString::number(*risultato.span) : QString());
+    label3.setText(risultato.arco ? QString::number(*risultato.arco) : QString());
 }
 
 } // namespace triplets::ui

@@ -32,7 +32,7 @@ void scriviPresenze(core::ui::Grid &fg1, const triplets::RisultatoCinquina &risu
                     const core::ArchivioEstrazioni &archivio);
 void scriviNumeri(core::ui::Grid &fgE, const triplets::RisultatoCinquina &risultato);
 // Label3: the span of the presences, blank when the search found none.
-void scriviSpan(QLabel &label3, const triplets::RisultatoCinquina &risultato);
+void scriviArco(QLabel &label3, const triplets::RisultatoCinquina &risultato);
 // Columns 12 and 13 of the presence list: the colpo and wheels of each first hit.
 void scriviMarcature(core::ui::Grid &fg1, const triplets::MarcatureSpia &marcature);
 // FgSort: the 90 numbers by companion count, most frequent first.

@@ -7,7 +7,6 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridPrinter.h"
-#include "core/ui/HelpSystem.h"
 #include "core/ui/MainWindow.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/Estrazioni_minielenco.h"
@@ -25,8 +24,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <array>
-
 namespace triplets::ui {
 
 namespace {
@@ -35,7 +32,6 @@ using core::viewers::ui::px;
 
 constexpr int LarghezzaTwips = 15030;
 constexpr int AltezzaTwips = 8595;
-constexpr std::array<int, 3> ContestiPagine{300, 310, 320};
 
 const QString SansSerif = QStringLiteral("MS Sans Serif");
 
@@ -118,14 +114,14 @@ void Terzine::creaGriglie()
         g->setScrollBars(false, false);
 }
 
-QWidget *Terzine::paginaGriglia(core::ui::Grid *grid, const char *nomeCopia, const char *nomeStampa,
-                                bool orizzontale)
+QWidget *Terzine::paginaGriglia(core::ui::Grid *griglia, const char *nomeCopia,
+                                const char *nomeStampa, bool orizzontale)
 {
     auto *pagina = new QWidget;
-    grid->setParent(pagina);
-    grid->setGeometry(4, 4, core::viewers::ui::px(grid == m_fg1 ? 11955 : 10155),
-                      core::viewers::ui::px(7455) - 8);
-    const int x = grid->geometry().right() + 8;
+    griglia->setParent(pagina);
+    griglia->setGeometry(4, 4, core::viewers::ui::px(griglia == m_fg1 ? 11955 : 10155),
+                         core::viewers::ui::px(7455) - 8);
+    const int x = griglia->geometry().right() + 8;
     int y = 4;
     for (const char *nome : {nomeCopia, nomeStampa}) {
         QToolButton *b = core::viewers::ui::pulsanteFigura(
@@ -137,12 +133,13 @@ QWidget *Terzine::paginaGriglia(core::ui::Grid *grid, const char *nomeCopia, con
                              .arg(core::ui::Colours::toQColor(core::palette::VerdeChiaro).name()));
         b->setGeometry(x, y, core::viewers::ui::px(645), core::viewers::ui::px(585));
         y += core::viewers::ui::px(585) + 4;
-        connect(b, &QToolButton::clicked, this, [this, grid, orizzontale, nome, nomeCopia] {
+        connect(b, &QToolButton::clicked, this, [this, griglia, orizzontale, nome, nomeCopia] {
             if (nome == nomeCopia)
                 // The whole grid, the hidden wheel indexes too.
-                core::ui::Clipboard::copyGrid(*grid, core::ui::GridModel::HiddenColumns::Include);
+                core::ui::Clipboard::copyGrid(*griglia,
+                                              core::ui::GridModel::HiddenColumns::Include);
             else
-                stampa(grid, orizzontale);
+                stampa(griglia, orizzontale);
         });
     }
     return pagina;
@@ -178,11 +175,6 @@ void Terzine::creaComandi()
     m_sstab2->addTab(paginaGriglia(m_fg2, "Command6", "Command7", false),
                      QStringLiteral("Elenco casistiche compatto"));
     m_sstab2->addTab(paginaRiepilogo(), QStringLiteral("Riepilogo"));
-    connect(m_sstab2, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina >= 0 && pagina < static_cast<int>(ContestiPagine.size()))
-            core::ui::HelpSystem::setContext(m_sstab2,
-                                             ContestiPagine[static_cast<std::size_t>(pagina)]);
-    });
 
     const int x = core::viewers::ui::px(12870);
     const int w = core::viewers::ui::px(2055);
@@ -279,17 +271,16 @@ void Terzine::carica()
     m_fg3->setColWidth(2, 4500);
     m_sstab2->setCurrentIndex(0);
     m_sstab1->setCurrentIndex(1);
-    core::ui::HelpSystem::setContext(m_sstab2, ContestiPagine[0]);
 }
 
 // The lab's prints have no title: the question, then the grid alone.
-void Terzine::stampa(core::ui::Grid *grid, bool orizzontale)
+void Terzine::stampa(core::ui::Grid *griglia, bool orizzontale)
 {
     core::ui::GridPrinter::Options richiesta;
     richiesta.orientation = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
     richiesta.confirmRows = true;
     richiesta.folder = m_cartellaStampa;
-    core::ui::GridPrinter::print(*grid, richiesta, this);
+    core::ui::GridPrinter::print(*griglia, richiesta, this);
 }
 
 void Terzine::ricavaSituazioneBase()

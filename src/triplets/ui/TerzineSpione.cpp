@@ -67,10 +67,10 @@ core::ui::Grid *selettore(QWidget *parent, const char *nome, const QStringList &
 
 QStringList numeri(int da, int a)
 {
-    QStringList out;
+    QStringList risultato;
     for (int n = da; n <= a; ++n)
-        out << QString::number(n);
-    return out;
+        risultato << QString::number(n);
+    return risultato;
 }
 
 } // namespace
@@ -297,7 +297,7 @@ void TerzineSpione::elabora()
     const triplets::RisultatoCinquina &r = m_esecuzione.risultato();
     triplets::ui::scriviPresenze(*m_fg1, r, m_archivio);
     triplets::ui::scriviNumeri(*m_fgE, r);
-    triplets::ui::scriviSpan(*m_label3, r);
+    triplets::ui::scriviArco(*m_label3, r);
 }
 
 void TerzineSpione::marcaNumero(int riga)

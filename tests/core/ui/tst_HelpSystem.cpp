@@ -57,10 +57,13 @@ void TestHelpSystem::init()
 void TestHelpSystem::everyContextHasATopic_data()
 {
     QTest::addColumn<int>("context");
-    // The windows' and pages' topics, and those of the methods' help buttons.
+    // The windows' and pages' topics, and those of the pages' help buttons.
     std::set<int> contexts = {390, 400, 410};
-    for (const core::ui::HelpTopic &topic : core::ui::helpTopics())
+    for (const core::ui::HelpTopic &topic : core::ui::helpTopics()) {
         contexts.insert(topic.context);
+        if (topic.button > 0)
+            contexts.insert(topic.button);
+    }
     for (int c : contexts)
         QTest::addRow("%d", c) << c;
 }

@@ -46,10 +46,10 @@ class TestLocalizzazione : public QObject
 
 private slots:
     void initTestCase();
-    void confermaOffreSiENo();
-    void inputOffreOkEAnnulla();
+    void confirmOffersSiAndNo();
+    void inputOffersOkAndAnnulla();
     void dialogoFileInItaliano();
-    void iconaDelProgrammaDisegnata();
+    void theProgramIconIsDrawn();
 };
 
 void TestLocalizzazione::initTestCase()
@@ -57,7 +57,7 @@ void TestLocalizzazione::initTestCase()
     QVERIFY2(core::ui::installaTraduzioniQt(*qApp), "Qt's Italian translations are not installed");
 }
 
-void TestLocalizzazione::confermaOffreSiENo()
+void TestLocalizzazione::confirmOffersSiAndNo()
 {
     QStringList texts;
     leggiAllApertura(texts);
@@ -68,7 +68,7 @@ void TestLocalizzazione::confermaOffreSiENo()
     QCOMPARE(texts, (QStringList{QStringLiteral("No"), QStringLiteral("Sì")}));
 }
 
-void TestLocalizzazione::inputOffreOkEAnnulla()
+void TestLocalizzazione::inputOffersOkAndAnnulla()
 {
     QStringList texts;
     leggiAllApertura(texts);
@@ -93,7 +93,7 @@ void TestLocalizzazione::dialogoFileInItaliano()
     QVERIFY(!texts.contains(QStringLiteral("Cancel")));
 }
 
-void TestLocalizzazione::iconaDelProgrammaDisegnata()
+void TestLocalizzazione::theProgramIconIsDrawn()
 {
     const QIcon icona = core::ui::iconaProgramma();
     QVERIFY(!icona.isNull());

@@ -1,7 +1,7 @@
 #include "ArchivioPiccolo.h"
 #include "TabelleCoppie.h"
 
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 #include "core/viewers/DistanzeSomme.h"
 
 #include <gtest/gtest.h>

@@ -392,7 +392,7 @@ private slots:
             return qobject_cast<QMdiSubWindow *>(
                 main.apriFinestra(QLatin1String(name))->parentWidget());
         };
-        const QRect area = main.mdiArea()->viewport()->rect();
+        const QRect area = main.areaMdi()->viewport()->rect();
         QMdiSubWindow *piccola = sub("Piccola");
         QMdiSubWindow *seconda = sub("Seconda");
         QCOMPARE(piccola->pos(), QPoint(0, 0));
@@ -401,8 +401,8 @@ private slots:
         QVERIFY(area.contains(alta->geometry()));
         QCOMPARE(sub("Enorme")->pos(), QPoint(0, 0));
         main.resize(700, 500);
-        QTRY_COMPARE(main.mdiArea()->viewport()->height() < area.height(), true);
-        const QRect smaller = main.mdiArea()->viewport()->rect();
+        QTRY_COMPARE(main.areaMdi()->viewport()->height() < area.height(), true);
+        const QRect smaller = main.areaMdi()->viewport()->rect();
         for (QMdiSubWindow *window : {piccola, seconda})
             QVERIFY(smaller.contains(window->geometry()));
         QCOMPARE(alta->y(), std::max(0, smaller.height() - alta->height()));
@@ -426,7 +426,7 @@ private slots:
         QFETCH(QSize, mainAfter);
         QFETCH(bool, scrolls);
         caricaEstrazioni(30);
-        core::windows::Container main({core::ui::fissa(
+        core::windows::Container main({core::ui::fixed(
             {QStringLiteral("Grande"), QStringLiteral("Grande"), [](core::ui::MainWindow &) {
                  auto *window = new QWidget;
                  window->resize(900, 480);
@@ -440,7 +440,7 @@ private slots:
             main.apriFinestra(QStringLiteral("Grande"))->parentWidget());
         QVERIFY(sub);
         main.resize(mainAfter);
-        QMdiArea *area = main.mdiArea();
+        QMdiArea *area = main.areaMdi();
         QScrollBar *across = area->horizontalScrollBar();
         QScrollBar *down = area->verticalScrollBar();
         QTRY_COMPARE(across->isVisible() || down->isVisible(), scrolls);
@@ -661,18 +661,18 @@ private slots:
             QAbstractButton *button = m_window->findChild<QAbstractButton *>(QLatin1String(name));
             QVERIFY2(button, name);
             button->click();
-            QMdiSubWindow *active = m_window->mdiArea()->activeSubWindow();
+            QMdiSubWindow *active = m_window->areaMdi()->activeSubWindow();
             QVERIFY(active);
             QCOMPARE(active->widget()->windowTitle(), QString::fromUtf8(caption));
         }
-        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 10);
+        QCOMPARE(m_window->areaMdi()->subWindowList().size(), 10);
         child<QToolButton>(QStringLiteral("Command4"))->click();
         QCOMPARE(loads, 1);
-        QCOMPARE(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
+        QCOMPARE(m_window->areaMdi()->activeSubWindow()->widget()->objectName(),
                  QStringLiteral("Statistiche"));
-        QCOMPARE(m_window->mdiArea()->subWindowList().size(), 10);
+        QCOMPARE(m_window->areaMdi()->subWindowList().size(), 10);
         // A closed window is unloaded: the next showing loads it afresh.
-        m_window->mdiArea()->activeSubWindow()->close();
+        m_window->areaMdi()->activeSubWindow()->close();
         QTRY_VERIFY(!m_window->finestra(QStringLiteral("Statistiche")));
         child<QToolButton>(QStringLiteral("Command4"))->click();
         QCOMPARE(loads, 2);
@@ -710,7 +710,7 @@ private slots:
         open(30);
         core::ui::ScriptedPrompts prompts; // the help file is absent here: the user is told
         int context = 0;
-        connect(m_window.get(), &core::windows::Container::helpRequested, this,
+        connect(m_window.get(), &core::windows::Container::aiutoRichiesto, this,
                 [&context](int c) { context = c; });
         child<QToolButton>(QStringLiteral("CmDHelp"))->click();
         QCOMPARE(context, 220);

@@ -170,7 +170,7 @@ private slots:
             }
             QTest::qWait(20);
             auto *sub = qobject_cast<QMdiSubWindow *>(finestra->parentWidget());
-            const QRect area = m_main->mdiArea()->viewport()->rect();
+            const QRect area = m_main->areaMdi()->viewport()->rect();
             const QRect dove = sub ? sub->geometry() : finestra->frameGeometry();
             if (!(sub ? area : schermo).contains(dove))
                 trovati << QStringLiteral("%1: at %2,%3 %4x%5 leaves the %6x%7 work area")
@@ -195,7 +195,7 @@ private slots:
     {
         QStringList trovati;
         for (const core::ui::WindowEntry &entry : m_main->registro()) {
-            if (!entry.fissa)
+            if (!entry.fixed)
                 continue;
             QWidget *finestra = m_main->apriFinestra(entry.objectName);
             auto *sub =

@@ -1,9 +1,11 @@
 #include "ProgrammaInCartella.h"
 #include "app/FinestreApplicazione.h"
 #include "core/ui/HelpSystem.h"
+#include "core/ui/HelpTopics.h"
 #include "core/ui/ScriptedPrompts.h"
 #include "core/windows/Container.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
@@ -184,6 +186,48 @@ private slots:
         const QString expected = QStringLiteral("ctx%1").arg(context);
         QCOMPARE(f1(focusInside(*tab->widget(page))), expected);
         QCOMPARE(f1(tab->tabBar()), expected);
+    }
+
+    void aPagesHelpButtonOpensTheUseOfThePage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("tabs");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("context");
+        QTest::newRow("methods detail") << "MetodiAutore"
+                                        << "SSTab1" << 0 << "CmDHelp" << 390;
+        QTest::newRow("methods statistics") << "MetodiAutore"
+                                            << "SSTab1" << 1 << "Command14" << 400;
+        QTest::newRow("methods in play") << "MetodiAutore"
+                                         << "SSTab1" << 2 << "Command15" << 410;
+    }
+
+    // The button's topic, and F1 on the page afterwards still the page's.
+    void aPagesHelpButtonOpensTheUseOfThePage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, tabs);
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(int, context);
+        core::ui::ScriptedPrompts prompts;
+        QWidget *finestra = m_main->apriFinestra(window);
+        QVERIFY(finestra);
+        auto *tab = finestra->findChild<QTabWidget *>(tabs);
+        QVERIFY(tab);
+        tab->setCurrentIndex(page);
+        auto *help = tab->widget(page)->findChild<QAbstractButton *>(button);
+        QVERIFY(help);
+        help->click();
+        QTextBrowser *browser = core::ui::HelpSystem::instance().browser();
+        QVERIFY(browser);
+        QCOMPARE(browser->source().fragment(), QStringLiteral("ctx%1").arg(context));
+        browser->close();
+        const int pageTopic = core::ui::helpTopic(window, tabs, tab->tabText(page));
+        QVERIFY(pageTopic > 0 && pageTopic != context);
+        QCOMPARE(f1(tab->tabBar()), QStringLiteral("ctx%1").arg(pageTopic));
+        QCOMPARE(prompts.shown().size(), std::size_t{0});
     }
 
     void escClosesTheHelpWindow()

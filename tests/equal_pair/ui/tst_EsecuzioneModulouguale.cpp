@@ -4,8 +4,8 @@
 #include "app/FinestreApplicazione.h"
 #include "core/ui/SharedSelection.h"
 
-#include "core/NumberTables.h"
 #include "core/SharedState.h"
+#include "core/TabelleNumeri.h"
 #include "core/ui/Grid.h"
 #include "core/ui/ScriptedPrompts.h"
 #include "core/viewers/ui/FrmEvoluzione.h"

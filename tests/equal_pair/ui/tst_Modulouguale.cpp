@@ -111,10 +111,10 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("ordine");
-        QTest::newRow("crescenti") << "OptionNC" << int(equal_pair::Ordine::NumeriCrescenti);
-        QTest::newRow("decrescenti") << "OptionNd" << int(equal_pair::Ordine::NumeriDecrescenti);
-        QTest::newRow("stessa") << "OptionSD" << int(equal_pair::Ordine::StessaDisposizione);
-        QTest::newRow("tutto") << "OptionT" << int(equal_pair::Ordine::Tutto);
+        QTest::newRow("ascending") << "OptionNC" << int(equal_pair::Ordine::NumeriCrescenti);
+        QTest::newRow("descending") << "OptionNd" << int(equal_pair::Ordine::NumeriDecrescenti);
+        QTest::newRow("same layout") << "OptionSD" << int(equal_pair::Ordine::StessaDisposizione);
+        QTest::newRow("everything") << "OptionT" << int(equal_pair::Ordine::Tutto);
     }
     void theOptionsAndTheRuleReachTheRun()
     {

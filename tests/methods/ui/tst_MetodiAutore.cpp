@@ -8,9 +8,9 @@
 
 #include "app/FinestreApplicazione.h"
 #include "core/ArchivioEstrazioni.h"
-#include "core/NumberTables.h"
-#include "core/PairTables.h"
 #include "core/SharedState.h"
+#include "core/TabelleCoppie.h"
+#include "core/TabelleNumeri.h"
 #include "core/ui/Clipboard.h"
 #include "core/ui/Colours.h"
 #include "core/ui/Grid.h"
@@ -141,7 +141,7 @@ class TestMetodiAutore : public QObject
     Q_OBJECT
 
 private slots:
-    void griglieDopoIlCaricamento_data()
+    void gridsAfterLoading_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QList<int>>("forma");     // rows, cols, fixed rows, fixed cols
@@ -166,7 +166,7 @@ private slots:
             << "BA|BA|CA|CA|FI|FI|GE|GE|MI|MI|NA|NA|PA|PA|RO|RO|TO|TO|VE|VE|NZ|NZ|"
                "TU|TUTTE";
     }
-    void griglieDopoIlCaricamento()
+    void gridsAfterLoading()
     {
         QFETCH(QString, nome);
         QFETCH(QList<int>, forma);
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(riga.join(QLatin1Char('|')), intestazione);
     }
 
-    void caricamento_ElencoCaselleEPagine()
+    void loadingSetsTheListTheBoxesAndThePages()
     {
         Banco b(5);
         methods::ui::MetodiAutore &w = b.finestra();
@@ -205,7 +205,7 @@ private slots:
 
     // Three cases of method 01: one positive (an ambata hit two draws later), one
     // negative, one still in play at the range end.
-    void metodo_StatisticheDiUnaCorsaVerificataAMano()
+    void methodStatisticsOfARunCheckedByHand()
     {
         Banco b(40);
         for (int d : {5, 15, 38}) {
@@ -274,7 +274,7 @@ private slots:
     // The colours of a case row that had no hit and is no longer in play,
     // column by column, and of the bars of the statistics page, as the
     // player knows them.
-    void metodo_ColoriDelleColonne_data()
+    void methodColoursOfTheColumns_data()
     {
         QTest::addColumn<int>("colonna");
         QTest::addColumn<QColor>("sfondo");
@@ -288,7 +288,7 @@ private slots:
             for (int c : numeri)
                 QTest::addRow("col %d", c) << c << colore;
     }
-    void metodo_ColoriDelleColonne()
+    void methodColoursOfTheColumns()
     {
         QFETCH(int, colonna);
         QFETCH(QColor, sfondo);
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(b.g("fg1").model().background(1, colonna), sfondo);
     }
 
-    void metodo_ColoriDelleBarre_data()
+    void methodColoursOfTheBars_data()
     {
         QTest::addColumn<int>("riga");
         QTest::addColumn<QColor>("barra");
@@ -311,7 +311,7 @@ private slots:
             QTest::addRow("row %d", r) << r << QColor(255, 0xC0, 0x80);
         QTest::newRow("Ambi a tutte") << 13 << QColor(255, 0x80, 255);
     }
-    void metodo_ColoriDelleBarre()
+    void methodColoursOfTheBars()
     {
         QFETCH(int, riga);
         QFETCH(QColor, barra);
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(b.g("fgstat").model().floodColour(riga, 2), barra);
     }
 
-    void metodo_TuttiInGioco_ValideZeroSenzaPercentuali()
+    void methodAllInPlayGiveZeroValidAndNoPercentages()
     {
         Banco b(20);
         b.ruota(18, BA, {10, 12, 0, 0, 0});
@@ -334,7 +334,7 @@ private slots:
     }
 
     // A run that finds nothing clears what the former run showed.
-    void metodo_SenzaCasiSvuotaLaCorsaPrecedente()
+    void methodWithoutCasesEmptiesThePreviousRun()
     {
         Banco b(20);
         b.ruota(5, BA, {10, 12, 0, 0, 0});
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(b.testo("Fg5", 1, 6), QString());
     }
 
-    void inGioco_RaccoltaEtichetteConvergenze()
+    void inPlayCollectionLabelsAndConvergences()
     {
         Banco b(30);
         b.casoDiQuorvale(25);
@@ -395,7 +395,7 @@ private slots:
     // The colours of the convergences after "IN GIOCO": the top counts yellow,
     // every other wheel column of the ambata counts grey, an ambo counted
     // twice or more green, as the player knows them.
-    void inGioco_ColoriDelleConvergenze_data()
+    void inPlayColoursOfTheConvergences_data()
     {
         QTest::addColumn<QString>("griglia");
         QTest::addColumn<QPoint>("cella"); // row, column
@@ -406,7 +406,7 @@ private slots:
             QTest::addRow("FgC1 col %d", c) << "FgC1" << QPoint(45, c) << QColor(230, 230, 230);
         QTest::newRow("fg10 TU") << "fg10" << QPoint(1, 22) << QColor(0, 255, 0);
     }
-    void inGioco_ColoriDelleConvergenze()
+    void inPlayColoursOfTheConvergences()
     {
         QFETCH(QString, griglia);
         QFETCH(QPoint, cella);
@@ -419,7 +419,7 @@ private slots:
 
     // A pop-up shrinks the grids above it to 4125 twips; closing it gives them
     // back 6765 twips and the place they had, however often it opens.
-    void popup_RestituisceAltezzaEPosto_data()
+    void thePopUpGivesBackHeightAndPlace_data()
     {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<QString>("popup");
@@ -432,7 +432,7 @@ private slots:
         QTest::newRow("fgkk from fg10")
             << 2 << "fgkk" << QStringList{"fg10"} << "fg10" << QPoint(1, 23);
     }
-    void popup_RestituisceAltezzaEPosto()
+    void thePopUpGivesBackHeightAndPlace()
     {
         QFETCH(int, pagina);
         QFETCH(QString, popup);
@@ -468,7 +468,7 @@ private slots:
 
     // The real archive: rows method by method, each labelled with its list
     // entry, the red mark exactly on the cases whose window is not over.
-    void inGioco_ArchivioReale()
+    void inPlayOnTheRealArchive()
     {
         Banco b(1, true);
         const int n = core::shared().archivio.numeroEstrazioni();
@@ -496,7 +496,7 @@ private slots:
 
     // "METODO" on the whole real archive paints a row per case of the method
     // with the most cases, and writes their number beside "N° casi".
-    void metodo_ArchivioReale()
+    void methodOnTheRealArchive()
     {
         Banco b(1, true);
         if (core::shared().archivio.numeroEstrazioni() < 1000)
@@ -531,7 +531,7 @@ private slots:
         QCOMPARE(b.testo("fg1", 4804, 0), QString::fromLatin1(methods::metodo(3).titolo));
     }
 
-    void inGioco_MenoEstrazioniDeiColpi()
+    void inPlayWithFewerDrawsThanColpi()
     {
         Banco b(4);
         b.finestra().inGioco();
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(b.testo("FgC1", 90, 0), QStringLiteral("90"));
     }
 
-    void vediPrevisioni_RigheDelReport()
+    void seeForecastsShowsTheRowsOfTheReport()
     {
         Banco b(30);
         b.casoDiQuorvale(25);
@@ -557,7 +557,7 @@ private slots:
 
     // The ambata on both wheels in one draw: two rows of type "1"; the case row
     // stays first.
-    void elenco_AmbataSulleDueRuote()
+    void listOfAnAmbataOnBothWheels()
     {
         Banco b(30);
         b.ruota(5, BA, {10, 12, 0, 0, 0});
@@ -583,7 +583,7 @@ private slots:
 
     // From the cases in play the list has no draw, date or type of a hit, and
     // its case row is labelled with the method's list entry.
-    void elenco_DaiCasiInGioco()
+    void listFromTheCasesInPlay()
     {
         Banco b(30);
         b.casoDiQuorvale(25);
@@ -603,7 +603,7 @@ private slots:
             QVERIFY2(m.text(2, c).isEmpty(), qPrintable(QString::number(c)));
     }
 
-    void stampa_ChiedeConfermaConLeRighe()
+    void printAsksForConfirmationWithTheRows()
     {
         Banco b(20);
         core::ui::ScriptedPrompts prompts;
@@ -619,7 +619,7 @@ private slots:
 
     // The copy of the detail grid holds every column, the hidden wheel indices
     // and the two empty outcome columns included, so that a paste keeps them.
-    void copia_Fg1ConLeColonneNascoste()
+    void copyOfFg1HoldsTheHiddenColumns()
     {
         Banco b(30);
         b.casoDiQuorvale(5);
@@ -638,7 +638,7 @@ private slots:
 
     // Every print button: the question where its grid asks one, the page's
     // orientation, no title, and the grid's header at the top of the page.
-    void stampa_OgniPulsante_data()
+    void printOfEveryButton_data()
     {
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<bool>("conferma");
@@ -650,7 +650,7 @@ private slots:
         QTest::newRow("fgc1Max") << "Command4" << false << int(QPageLayout::Portrait) << "BA CA";
         QTest::newRow("fg10") << "Command8" << true << int(QPageLayout::Landscape) << "BA BA";
     }
-    void stampa_OgniPulsante()
+    void printOfEveryButton()
     {
         QFETCH(QString, pulsante);
         QFETCH(bool, conferma);
@@ -683,7 +683,7 @@ private slots:
         QVERIFY2(prima.startsWith(intestazione), qPrintable(prima));
     }
 
-    void copia_IntestazioneDiUnaGrigliaVuota()
+    void copyOfAnEmptyGridHoldsItsHeader()
     {
         Banco b(20);
         b.g("fg10").setRows(1);

@@ -863,7 +863,7 @@ private slots:
         fixture::screenshot(&main, QStringLiteral("spia-formazioni"));
         QVERIFY(!griglia(*w, "Fg1").text(1, 1).isEmpty());
         // The whole window stands inside the main window's working area.
-        const QRect area = main.mdiArea()->viewport()->rect();
+        const QRect area = main.areaMdi()->viewport()->rect();
         QVERIFY2(w->parentWidget()->frameGeometry().width() <= area.width() &&
                      w->parentWidget()->frameGeometry().height() <= area.height(),
                  qPrintable(QStringLiteral("%1x%2 in %3x%4")

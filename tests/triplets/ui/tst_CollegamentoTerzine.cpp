@@ -26,7 +26,7 @@ private:
     }
 
 private slots:
-    void ilPulsanteT3ApreIlLaboratorioE3LaCinquina()
+    void buttonT3OpensTheLabAnd3TheCinquina()
     {
         FinestraDiProva f(treCasi());
         // The picture twin of "3" stays hidden and opens nothing.
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(spia->windowTitle(), QStringLiteral("La cinquina spiona"));
     }
 
-    void laRicercaLeggeLaSelezioneEScriveIlConteggio()
+    void theSearchReadsTheSelectionAndWritesTheCount()
     {
         FinestraDiProva f(treCasi());
         triplets::ui::Terzine &lab = *f.finestra;
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(lab.laboratorio().casi(), 0);
     }
 
-    void iCasiSiApronoNeiVisori()
+    void theCasesOpenInTheViewers()
     {
         FinestraDiProva f(treCasi());
         triplets::ui::Terzine &lab = *f.finestra;

@@ -42,7 +42,7 @@ class TestTerzine : public QObject
     Q_OBJECT
 
 private slots:
-    void carica_data()
+    void gridShapesAfterLoad_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QList<int>>("forma"); // rows, cols, fixed rows, fixed cols
@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("FgP") << "FgP" << QList<int>{1, 1, 0, 0};
         QTest::newRow("FgT5") << "FgT5" << QList<int>{6, 2, 1, 1};
     }
-    void carica()
+    void gridShapesAfterLoad()
     {
         QFETCH(QString, nome);
         QFETCH(QList<int>, forma);
@@ -66,7 +66,7 @@ private slots:
     }
 
     // The grids of a set number of rows show them all whole at their font.
-    void righeIntere_data()
+    void gridsShowAllTheirRowsWhole_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("pagina"); // of SSTab2
@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("FG3") << "FG3" << 2;
         QTest::newRow("FgT5") << "FgT5" << 2;
     }
-    void righeIntere()
+    void gridsShowAllTheirRowsWhole()
     {
         QFETCH(QString, nome);
         QFETCH(int, pagina);
@@ -88,7 +88,7 @@ private slots:
         QTRY_VERIFY(mostraTutto(*g));
     }
 
-    void intestazioniEPagine()
+    void headersAndPages()
     {
         FinestraDiProva f(dodiciCasi());
         const triplets::ui::Terzine &w = *f.finestra;
@@ -106,15 +106,15 @@ private slots:
         QVERIFY(w.findChild<QPushButton *>(QStringLiteral("Command5"))->isHidden());
     }
 
-    void aiutoDellePagine_data()
+    void helpOfThePages_data()
     {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<int>("contesto");
-        QTest::newRow("dettaglio") << 0 << 300;
-        QTest::newRow("compatto") << 1 << 310;
-        QTest::newRow("riepilogo") << 2 << 320;
+        QTest::newRow("detailed") << 0 << 300;
+        QTest::newRow("compact") << 1 << 310;
+        QTest::newRow("summary") << 2 << 320;
     }
-    void aiutoDellePagine()
+    void helpOfThePages()
     {
         QFETCH(int, pagina);
         QFETCH(int, contesto);
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(core::ui::HelpSystem::context(f.finestra->SSTab2()), contesto);
     }
 
-    void laStampaContaLeRighe()
+    void thePrintCountsTheRows()
     {
         FinestraDiProva f(dodiciCasi());
         core::ui::ScriptedPrompts prompts;
@@ -142,7 +142,7 @@ private slots:
 
     // The copies hold the whole grid, the hidden wheel indexes too: a header
     // line and one line per case, every column.
-    void copieIntere_data()
+    void copiesHoldTheWholeGrid_data()
     {
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<QString>("griglia");
@@ -152,7 +152,7 @@ private slots:
         QTest::newRow("fg2") << "Command6"
                              << "fg2" << QList<int>{3, 5};
     }
-    void copieIntere()
+    void copiesHoldTheWholeGrid()
     {
         QFETCH(QString, pulsante);
         QFETCH(QString, griglia);
@@ -178,14 +178,14 @@ private slots:
 
     // The prints: the question, then the grid alone, FG1 across the page and
     // fg2 upright.
-    void stampe_data()
+    void printsOfEveryButton_data()
     {
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<bool>("orizzontale");
         QTest::newRow("FG1") << "Command11" << true;
         QTest::newRow("fg2") << "Command7" << false;
     }
-    void stampe()
+    void printsOfEveryButton()
     {
         QFETCH(QString, pulsante);
         QFETCH(bool, orizzontale);
@@ -214,7 +214,7 @@ private slots:
         QVERIFY2(prima.startsWith(QStringLiteral("N° Est Data R1")), qPrintable(prima));
     }
 
-    void ricercaEScelta()
+    void searchAndChoice()
     {
         FinestraDiProva f(dodiciCasi(), 9);
         triplets::ui::Terzine &w = *f.finestra;
@@ -277,13 +277,13 @@ private slots:
     // After a search the detail grid ends on its last case: a full last page
     // when the cases fill more than one, every case from the first when they
     // fit; the header still names the columns above them.
-    void dopoLaRicercaLaGrigliaFinisceSullUltimoCaso_data()
+    void afterTheSearchTheDetailGridEndsOnTheLastCase_data()
     {
         QTest::addColumn<int>("casi");
         QTest::newRow("pochi") << 3;
         QTest::newRow("piu di una pagina") << 40;
     }
-    void dopoLaRicercaLaGrigliaFinisceSullUltimoCaso()
+    void afterTheSearchTheDetailGridEndsOnTheLastCase()
     {
         QFETCH(int, casi);
         ArchivioTerzine prova(10 * casi + 10);
@@ -307,7 +307,7 @@ private slots:
         }
     }
 
-    void inGiocoInRossoConIlBordo()
+    void casesInPlayAreRedWithABorder()
     {
         ArchivioTerzine prova = dodiciCasi();
         FinestraDiProva f(prova, 9);
@@ -325,14 +325,14 @@ private slots:
         QCOMPARE(f.testo(w.FG3(), 2, 1), QStringLiteral("10"));
     }
 
-    void unaRicercaVuotaNonLasciaNullaDaScegliere_data()
+    void anEmptySearchLeavesNothingToChoose_data()
     {
         QTest::addColumn<int>("distanza");
         QTest::addColumn<int>("conteggio");
-        QTest::newRow("nessun caso") << 14 << 0;
-        QTest::newRow("distanza oltre 45") << 50 << 12; // the count box keeps its value
+        QTest::newRow("no case") << 14 << 0;
+        QTest::newRow("distance above 45") << 50 << 12; // the count box keeps its value
     }
-    void unaRicercaVuotaNonLasciaNullaDaScegliere()
+    void anEmptySearchLeavesNothingToChoose()
     {
         QFETCH(int, distanza);
         QFETCH(int, conteggio);
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(f.testo(w.FG1(), 0, 16), QString());
     }
 
-    void apriUnCasoMarcaSoloISuoiNumeri()
+    void openingACaseMarksOnlyItsNumbers()
     {
         FinestraDiProva f(dodiciCasi(), 9);
         triplets::ui::Terzine &w = *f.finestra;
@@ -374,7 +374,7 @@ private slots:
         }
     }
 
-    void cronologiaDelleTerzineScelte()
+    void chronologyOfTheChosenTriplets()
     {
         FinestraDiProva f(dodiciCasi(), 9);
         triplets::ui::Terzine &w = *f.finestra;
@@ -399,7 +399,7 @@ private slots:
     // The whole real archive, everything selected, the window's defaults,
     // distance 15 and colpi 10: a search, then two choices of the terzina with
     // the highest count.
-    void archivioReale()
+    void theWholeRealArchive()
     {
         auto reale = ::archivioReale();
         if (!reale)

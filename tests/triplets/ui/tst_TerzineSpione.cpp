@@ -69,13 +69,13 @@ class TestTerzineSpione : public QObject
 
 private slots:
     // The boards and the summary show every row and column whole at their font.
-    void griglieIntere_data()
+    void gridsShowAllTheirRowsWhole_data()
     {
         QTest::addColumn<QString>("nome");
         for (const char *nome : {"FgR", "FgG", "Fgp", "FgRuota", "FgStat2"})
             QTest::newRow(nome) << QString::fromLatin1(nome);
     }
-    void griglieIntere()
+    void gridsShowAllTheirRowsWhole()
     {
         QFETCH(QString, nome);
         Spia s(cinquina());
@@ -86,7 +86,7 @@ private slots:
         QTRY_VERIFY(mostraTutto(*g));
     }
 
-    void apertura()
+    void theWindowOpensOnTheLastDraw()
     {
         Spia s(cinquina());
         triplets::ui::TerzineSpione &w = *s.finestra;
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(w.Fg1()->colHidden(6));
     }
 
-    void ruotaDiRilevazioneUnaSola()
+    void onlyOneDetectionWheel()
     {
         Spia s(cinquina());
         triplets::ui::TerzineSpione &w = *s.finestra;
@@ -120,7 +120,7 @@ private slots:
 
     // A real click on a board cell: the screen shows the cell's mark colour,
     // green when on and white when off, with no highlight over it.
-    void ilClicSulTabelloneMostraIlSegno_data()
+    void aClickOnTheBoardShowsTheMark_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("colonna");
@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("FgG, Bari off") << "FgG" << 0 << false;
         QTest::newRow("Fgp, 3 off") << "Fgp" << 2 << false;
     }
-    void ilClicSulTabelloneMostraIlSegno()
+    void aClickOnTheBoardShowsTheMark()
     {
         QFETCH(QString, nome);
         QFETCH(int, colonna);
@@ -149,26 +149,26 @@ private slots:
         QCOMPARE(visto, acceso ? QColor(0, 255, 0) : QColor(255, 255, 255));
     }
 
-    void sceltaDelRiferimento_data()
+    void choosingTheReference_data()
     {
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<QString>("risposta");
         QTest::addColumn<int>("estrazione");
         QTest::addColumn<int>("messaggi");
-        QTest::newRow("indice 12") << "Command8"
-                                   << "12" << 12 << 0;
-        QTest::newRow("indice 0") << "Command8"
-                                  << "0" << 30 << 0;
-        QTest::newRow("indice oltre") << "Command8"
+        QTest::newRow("index 12") << "Command8"
+                                  << "12" << 12 << 0;
+        QTest::newRow("index 0") << "Command8"
+                                 << "0" << 30 << 0;
+        QTest::newRow("index beyond") << "Command8"
                                       << "31" << 30 << 0;
-        QTest::newRow("indice testo") << "Command8"
-                                      << "abc" << 30 << 0;
-        QTest::newRow("data") << "Command10"
+        QTest::newRow("index text") << "Command8"
+                                    << "abc" << 30 << 0;
+        QTest::newRow("date") << "Command10"
                               << QString::fromStdString(cinquina().archivio().data(9)) << 9 << 0;
-        QTest::newRow("data a due cifre") << "Command10"
-                                          << "09/01/00" << 30 << 1;
+        QTest::newRow("two-digit date") << "Command10"
+                                        << "09/01/00" << 30 << 1;
     }
-    void sceltaDelRiferimento()
+    void choosingTheReference()
     {
         QFETCH(QString, pulsante);
         QFETCH(QString, risposta);
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(s.finestra->HsFine()->value(), 30);
     }
 
-    void elaboraEMarcaUnNumero()
+    void elaborationMarksANumber()
     {
         Spia s(cinquina());
         triplets::ui::TerzineSpione &w = *s.finestra;
@@ -227,7 +227,7 @@ private slots:
                  QStringLiteral("6|2"));
     }
 
-    void senzaRuoteDiGiocoNienteDelta()
+    void withoutPlayWheelsThereIsNoDelta()
     {
         Spia s(cinquina());
         triplets::ui::TerzineSpione &w = *s.finestra;
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(s.sfondo(w.FgG(), 0, 10), Colour{0x0000FF00});
     }
 
-    void laBarraSegueLArchivio()
+    void theBarFollowsTheArchive()
     {
         Spia s(cinquina());
         ArchivioTerzine piu(40);

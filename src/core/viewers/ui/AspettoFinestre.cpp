@@ -27,100 +27,100 @@ QColor q(vbcolour::Colour colour)
 
 } // namespace
 
-void rendiFinestraFissa(QWidget *window, const QString &objectName, const QString &caption,
-                        int widthTwips, int heightTwips)
+void rendiFinestraFissa(QWidget *finestra, const QString &objectName, const QString &titolo,
+                        int larghezzaTwips, int altezzaTwips)
 {
-    window->setObjectName(objectName);
-    window->setWindowTitle(caption);
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
-    window->setFixedSize(px(widthTwips), px(heightTwips));
+    finestra->setObjectName(objectName);
+    finestra->setWindowTitle(titolo);
+    finestra->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint);
+    finestra->setFixedSize(px(larghezzaTwips), px(altezzaTwips));
 }
 
-void centraColonne(core::ui::Grid &grid)
+void centraColonne(core::ui::Grid &griglia)
 {
-    for (int c = 0; c < grid.cols(); ++c)
-        grid.setColAlignment(c, Qt::AlignCenter);
+    for (int c = 0; c < griglia.cols(); ++c)
+        griglia.setColAlignment(c, Qt::AlignCenter);
 }
 
-QPushButton *pulsanteEsecuzione(QWidget *parent, const QString &objectName, const QString &text,
-                                int paddingV, int paddingH)
+QPushButton *pulsanteEsecuzione(QWidget *parent, const QString &objectName, const QString &testo,
+                                int margineVerticale, int margineOrizzontale)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
-    button->setStyleSheet(
+    auto *pulsante = new QPushButton(testo, parent);
+    pulsante->setObjectName(objectName);
+    QFont carattere = pulsante->font();
+    carattere.setBold(true);
+    pulsante->setFont(carattere);
+    pulsante->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; padding: %2px %3px; }")
             .arg(core::ui::Colours::toQColor(core::palette::ArancioMedio).name())
-            .arg(paddingV)
-            .arg(paddingH));
-    return button;
+            .arg(margineVerticale)
+            .arg(margineOrizzontale));
+    return pulsante;
 }
 
-QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QString &glyph,
-                            const QString &tooltip)
+QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QString &figura,
+                            const QString &suggerimento)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setText(glyph);
-    button->setToolTip(tooltip);
-    button->setFixedSize(32, 28);
-    return button;
+    auto *pulsante = new QToolButton(parent);
+    pulsante->setObjectName(objectName);
+    pulsante->setText(figura);
+    pulsante->setToolTip(suggerimento);
+    pulsante->setFixedSize(32, 28);
+    return pulsante;
 }
 
 QIcon iconaStampa()
 {
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(q(palette::Nero), 1));
-    painter.setBrush(q(palette::Bianco));
-    painter.drawRect(6, 2, 10, 7); // paper in
-    painter.setBrush(q(palette::Grigio));
-    painter.drawRect(2, 8, 18, 8); // body
-    painter.setBrush(q(palette::Bianco));
-    painter.drawRect(6, 13, 10, 7); // paper out
-    painter.drawLine(8, 16, 14, 16);
-    painter.drawLine(8, 18, 14, 18);
-    return QIcon(pixmap);
+    QPixmap immagine(22, 22);
+    immagine.fill(Qt::transparent);
+    QPainter pittore(&immagine);
+    pittore.setPen(QPen(q(palette::Nero), 1));
+    pittore.setBrush(q(palette::Bianco));
+    pittore.drawRect(6, 2, 10, 7); // paper in
+    pittore.setBrush(q(palette::Grigio));
+    pittore.drawRect(2, 8, 18, 8); // body
+    pittore.setBrush(q(palette::Bianco));
+    pittore.drawRect(6, 13, 10, 7); // paper out
+    pittore.drawLine(8, 16, 14, 16);
+    pittore.drawLine(8, 18, 14, 18);
+    return QIcon(immagine);
 }
 
 QIcon iconaCopia()
 {
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(q(palette::Nero), 1));
-    painter.setBrush(q(palette::Bianco));
-    painter.drawRect(3, 2, 10, 13); // the sheet copied
-    painter.drawRect(8, 7, 10, 13); // and its copy
-    return QIcon(pixmap);
+    QPixmap immagine(22, 22);
+    immagine.fill(Qt::transparent);
+    QPainter pittore(&immagine);
+    pittore.setPen(QPen(q(palette::Nero), 1));
+    pittore.setBrush(q(palette::Bianco));
+    pittore.drawRect(3, 2, 10, 13); // the sheet copied
+    pittore.drawRect(8, 7, 10, 13); // and its copy
+    return QIcon(immagine);
 }
 
 QIcon iconaElenco()
 {
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(q(palette::Nero), 1));
-    painter.setBrush(q(palette::Bianco));
-    painter.drawRect(4, 2, 14, 18);
+    QPixmap immagine(22, 22);
+    immagine.fill(Qt::transparent);
+    QPainter pittore(&immagine);
+    pittore.setPen(QPen(q(palette::Nero), 1));
+    pittore.setBrush(q(palette::Bianco));
+    pittore.drawRect(4, 2, 14, 18);
     for (int y = 6; y <= 16; y += 3)
-        painter.drawLine(7, y, 15, y);
-    return QIcon(pixmap);
+        pittore.drawLine(7, y, 15, y);
+    return QIcon(immagine);
 }
 
-void coloraEtichetta(QLabel *label, vbcolour::Colour background, vbcolour::Colour text, bool border)
+void coloraEtichetta(QLabel *etichetta, vbcolour::Colour sfondo, vbcolour::Colour testo, bool bordo)
 {
-    label->setAutoFillBackground(true);
-    label->setStyleSheet(
-        QStringLiteral("QLabel { background-color: %1; color: %2; %3 }")
-            .arg(core::ui::Colours::toQColor(background).name(),
-                 core::ui::Colours::toQColor(text).name(),
-                 border ? QStringLiteral("border: 1px solid %1;").arg(q(palette::Nero).name())
-                        : QString()));
+    etichetta->setAutoFillBackground(true);
+    etichetta->setStyleSheet(
+        QStringLiteral("QLabel { sfondo-color: %1; color: %2; %3 }")
+            .arg(core::ui::Colours::toQColor(sfondo).name(),
+                 core::ui::Colours::toQColor(testo).name(),
+                 bordo ? QStringLiteral("bordo: 1px solid %1;").arg(q(palette::Nero).name())
+                       : QString()));
 }
 
 } // namespace core::viewers::ui

@@ -32,21 +32,21 @@ using palette::Verde;
 
 const core::ui::CellRange CelleNumeri{0, 1, 10, 5};
 
-core::ui::Grid *grigliaEstrazione(QWidget *parent, const QString &name)
+core::ui::Grid *grigliaEstrazione(QWidget *parent, const QString &nome)
 {
-    auto *grid = new core::ui::Grid(parent);
-    grid->setObjectName(name);
-    grid->setRows(11);
-    grid->setCols(6);
-    grid->setFixedRows(0);
-    grid->setFixedCols(1);
-    grid->setScrollBars(false, false);
-    grid->setHighlightSelection(false);
-    grid->setColWidth(0, 420);
+    auto *griglia = new core::ui::Grid(parent);
+    griglia->setObjectName(nome);
+    griglia->setRows(11);
+    griglia->setCols(6);
+    griglia->setFixedRows(0);
+    griglia->setFixedCols(1);
+    griglia->setScrollBars(false, false);
+    griglia->setHighlightSelection(false);
+    griglia->setColWidth(0, 420);
     for (int c = 1; c <= 5; ++c)
-        grid->setColWidth(c, 420);
-    grid->setFixedSize(core::viewers::ui::px(6 * 420) + 6, 11 * grid->rowHeight() + 4);
-    return grid;
+        griglia->setColWidth(c, 420);
+    griglia->setFixedSize(core::viewers::ui::px(6 * 420) + 6, 11 * griglia->rowHeight() + 4);
+    return griglia;
 }
 
 } // namespace
@@ -103,8 +103,8 @@ Distanze2::Distanze2(core::ui::SharedSelection &selezione, QWidget *parent)
     parti.titoloData = QStringLiteral("Ricerca per data GG/MM/AAAA");
     parti.pulsantiSeparati = true;
     m_scelta = new DrawChooser(parti, this);
-    m_scelta->setCercaData([](std::string_view date) {
-        return core::viewers::cercaData(shared().archivio, date,
+    m_scelta->setCercaData([](std::string_view dataEstrazione) {
+        return core::viewers::cercaData(shared().archivio, dataEstrazione,
                                         shared().archivio.numeroEstrazioni());
     });
     m_scelta->setUltimaEstrazione([] { return shared().archivio.numeroEstrazioni(); });
@@ -115,27 +115,27 @@ Distanze2::Distanze2(core::ui::SharedSelection &selezione, QWidget *parent)
     m_command2 = core::viewers::ui::pulsanteFigura(
         this, QStringLiteral("Command2"), QStringLiteral("✔"), QStringLiteral("Seleziona ruote"));
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(3);
-    grid->addWidget(distanze, 0, 0);
-    grid->addWidget(somme, 0, 2);
-    grid->addWidget(m_fge, 1, 0, Qt::AlignTop);
+    auto *griglia = new QGridLayout(this);
+    griglia->setContentsMargins(4, 4, 4, 4);
+    griglia->setHorizontalSpacing(8);
+    griglia->setVerticalSpacing(3);
+    griglia->addWidget(distanze, 0, 0);
+    griglia->addWidget(somme, 0, 2);
+    griglia->addWidget(m_fge, 1, 0, Qt::AlignTop);
     auto *middle = new QVBoxLayout;
     middle->setSpacing(3);
     middle->addWidget(m_fg2);
-    auto *labels = new QHBoxLayout;
-    labels->addWidget(m_label4);
-    labels->addWidget(m_label1, 1);
-    middle->addLayout(labels);
+    auto *etichette = new QHBoxLayout;
+    etichette->addWidget(m_label4);
+    etichette->addWidget(m_label1, 1);
+    middle->addLayout(etichette);
     middle->addWidget(m_scelta->pulsanti(), 0, Qt::AlignHCenter);
     middle->addStretch(1);
-    grid->addLayout(middle, 1, 1);
-    grid->addWidget(m_fg3, 1, 2, Qt::AlignTop);
-    grid->addWidget(m_command1, 2, 0, Qt::AlignLeft);
-    grid->addWidget(m_command2, 2, 2, Qt::AlignRight);
-    grid->addWidget(m_scelta, 3, 0, 1, 3);
+    griglia->addLayout(middle, 1, 1);
+    griglia->addWidget(m_fg3, 1, 2, Qt::AlignTop);
+    griglia->addWidget(m_command1, 2, 0, Qt::AlignLeft);
+    griglia->addWidget(m_command2, 2, 2, Qt::AlignRight);
+    griglia->addWidget(m_scelta, 3, 0, 1, 3);
 
     connect(m_vs1, &QScrollBar::valueChanged, this, [this] { mostra(); });
     connect(m_fg2, &core::ui::Grid::currentCellChanged, this, &Distanze2::scelta);
@@ -207,22 +207,22 @@ void Distanze2::mostraEstrazione(int d)
     m_scelta->setEstrazione(d);
 }
 
-void Distanze2::scegli(int value)
+void Distanze2::scegli(int valore)
 {
-    if (value >= 1 && value <= 90)
-        m_fg2->setCurrentCell((value - 1) / 10, (value - 1) % 10);
+    if (valore >= 1 && valore <= 90)
+        m_fg2->setCurrentCell((valore - 1) / 10, (valore - 1) % 10);
 }
 
-void Distanze2::scelta(int row, int col)
+void Distanze2::scelta(int riga, int colonna)
 {
-    if (row < 0 || col < 0)
+    if (riga < 0 || colonna < 0)
         return;
     core::ui::GridModel &m = m_fg2->model();
     m.setBackground(core::ui::CellRange{0, 0, 8, 9}, Bianco);
-    m.setBackground(row, col, Giallo);
+    m.setBackground(riga, colonna, Giallo);
     // The picked value itself becomes the target, also above 45.
     if (!m_caricando) {
-        const int v = 10 * row + col + 1;
+        const int v = 10 * riga + colonna + 1;
         m_selezione.setValoreSommaDistanza(v);
     }
     mostra();
@@ -234,8 +234,8 @@ void Distanze2::mostra()
     const int d = m_vs1->value();
     m_marcature = MarcaDistanzeSomme(archivio, shared().coppie, d, valore());
 
-    for (core::ui::Grid *grid : {m_fge, m_fg3}) {
-        core::ui::GridModel &m = grid->model();
+    for (core::ui::Grid *griglia : {m_fge, m_fg3}) {
+        core::ui::GridModel &m = griglia->model();
         const core::ui::GridModel::Bulk bulk(m);
         m.setBackground(CelleNumeri, Bianco);
         for (int w = 0; w < NumeroRuote; ++w)
@@ -249,15 +249,15 @@ void Distanze2::mostra()
         inArchivio ? QString::fromStdString(archivio.data(d)) : QString()));
     m_label4->setNum(m_marcature.distanza);
 
-    const auto dipingi = [](core::ui::Grid *grid, const MarcatureDistanzeSomme::Celle &colori,
+    const auto dipingi = [](core::ui::Grid *griglia, const MarcatureDistanzeSomme::Celle &colori,
                             const MarcatureDistanzeSomme::Celle &riquadri,
-                            vbcolour::Colour colour) {
-        core::ui::GridModel &m = grid->model();
+                            vbcolour::Colour colore) {
+        core::ui::GridModel &m = griglia->model();
         const core::ui::GridModel::Bulk bulk(m);
         for (std::size_t w = 0; w < 11; ++w)
             for (std::size_t p = 0; p < 5; ++p)
                 if (colori[w][p])
-                    m.setBackground(static_cast<int>(w), static_cast<int>(p) + 1, colour);
+                    m.setBackground(static_cast<int>(w), static_cast<int>(p) + 1, colore);
         m.clearBorders(CelleNumeri);
         m.setBorder(CelleNumeri, Bianco, 1);
         for (std::size_t w = 0; w < 11; ++w)

@@ -45,7 +45,7 @@ public:
     // becomes 1..N, a draw above the new newest one coming back into it.
     void aggiornaMassimo();
     // Picks value 1..90 on the board, as a click on its cell does.
-    void scegli(int value);
+    void scegli(int valore);
     int valore() const;
     // The marks shown, as the draw display computed them.
     const MarcatureDistanzeSomme &marcature() const { return m_marcature; }
@@ -58,7 +58,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void scelta(int row, int col);
+    void scelta(int riga, int colonna);
     void mostra();
 
     core::ui::SharedSelection &m_selezione;

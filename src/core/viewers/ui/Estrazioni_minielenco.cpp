@@ -28,19 +28,19 @@ using palette::Verde;
 
 const core::ui::CellRange CelleNumeri{1, 1, 11, 5};
 
-QColor q(vbcolour::Colour colour)
+QColor q(vbcolour::Colour colore)
 {
-    return core::ui::Colours::toQColor(colour);
+    return core::ui::Colours::toQColor(colore);
 }
 
-QLabel *etichettaBlu(QWidget *parent, const QString &name, bool bold)
+QLabel *etichettaBlu(QWidget *parent, const QString &nome, bool grassetto)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(q(Blu).name()));
-    QFont font = core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25, bold);
-    label->setFont(font);
-    return label;
+    auto *etichetta = new QLabel(parent);
+    etichetta->setObjectName(nome);
+    etichetta->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(q(Blu).name()));
+    QFont carattere = core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25, grassetto);
+    etichetta->setFont(carattere);
+    return etichetta;
 }
 
 } // namespace
@@ -61,8 +61,9 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
     parti.pulsantiSeparati = true;
     m_scelta = new DrawChooser(parti, this);
     m_scelta->setUltimaEstrazione([] { return shared().archivio.ultimaEstrazione(); });
-    m_scelta->setCercaData(
-        [](std::string_view date) { return cercaDataNegliIndici(shared().archivio, date); });
+    m_scelta->setCercaData([](std::string_view dataEstrazione) {
+        return cercaDataNegliIndici(shared().archivio, dataEstrazione);
+    });
     m_command56 =
         core::viewers::ui::pulsanteFigura(this, QStringLiteral("Command56"), QStringLiteral(">|"),
                                           QStringLiteral("Ultima estrazione"));
@@ -94,25 +95,25 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
         core::viewers::ui::pulsanteFigura(this, QStringLiteral("Command81"), QStringLiteral("⌫"),
                                           QStringLiteral("Resetta colorazione"));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(2);
-    buttons->addWidget(m_scelta->pulsanti());
-    buttons->addWidget(m_command56);
-    auto *labels = new QVBoxLayout;
-    labels->setSpacing(0);
-    labels->addWidget(m_label2);
-    labels->addWidget(m_label1);
-    buttons->addLayout(labels, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_label3, 1);
-    bottom->addWidget(m_command81);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->setSpacing(2);
+    pulsanti->addWidget(m_scelta->pulsanti());
+    pulsanti->addWidget(m_command56);
+    auto *etichette = new QVBoxLayout;
+    etichette->setSpacing(0);
+    etichette->addWidget(m_label2);
+    etichette->addWidget(m_label1);
+    pulsanti->addLayout(etichette, 1);
+    auto *basso = new QHBoxLayout;
+    basso->addWidget(m_label3, 1);
+    basso->addWidget(m_command81);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(3);
-    layout->addLayout(buttons);
+    layout->addLayout(pulsanti);
     layout->addWidget(m_scelta);
     layout->addWidget(m_fg3, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(basso);
     // The grid is never cut: the window takes the height its rows need.
     m_fg3->setFixedHeight(12 * m_fg3->rowHeight() + 4);
     setFixedHeight(std::max(height(), layout->sizeHint().height()));
@@ -189,12 +190,12 @@ void Estrazioni_minielenco::azzeraMarcature()
     m_fg3->model().setBackground(CelleNumeri, Bianco);
 }
 
-void Estrazioni_minielenco::cellaCliccata(int row, int col)
+void Estrazioni_minielenco::cellaCliccata(int riga, int colonna)
 {
-    if (row < 1 || row > 11 || col < 1 || col > 5)
+    if (riga < 1 || riga > 11 || colonna < 1 || colonna > 5)
         return;
     core::ui::GridModel &m = m_fg3->model();
-    m.setBackground(row, col, m.background(row, col) == q(Verde) ? Bianco : Verde);
+    m.setBackground(riga, colonna, m.background(riga, colonna) == q(Verde) ? Bianco : Verde);
 }
 
 } // namespace core::viewers::ui

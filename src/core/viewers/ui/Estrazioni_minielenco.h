@@ -41,7 +41,7 @@ public:
 
 private:
     void barraCambiata();
-    void cellaCliccata(int row, int col);
+    void cellaCliccata(int riga, int colonna);
 
     QToolButton *m_command56 = nullptr;
     QToolButton *m_command81 = nullptr;

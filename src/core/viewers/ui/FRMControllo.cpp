@@ -16,13 +16,14 @@ FRMControllo::FRMControllo(QWidget *parent) : QWidget(parent)
 {
     core::viewers::ui::rendiFinestraFissa(this, QStringLiteral("FRMControllo"),
                                           QStringLiteral("Elenco sfaldamenti"), 12360, 4560);
-    const auto legenda = [this](const QString &name, const QString &text, vbcolour::Colour colour) {
-        auto *label = new QLabel(text, this);
-        label->setObjectName(name);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-        core::viewers::ui::coloraEtichetta(label, colour, palette::Nero);
-        return label;
+    const auto legenda = [this](const QString &nome, const QString &testo,
+                                vbcolour::Colour colore) {
+        auto *etichetta = new QLabel(testo, this);
+        etichetta->setObjectName(nome);
+        etichetta->setAlignment(Qt::AlignCenter);
+        etichetta->setFont(core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+        core::viewers::ui::coloraEtichetta(etichetta, colore, palette::Nero);
+        return etichetta;
     };
     m_ambata = legenda(QStringLiteral("lBL_aMBATA"), QStringLiteral("AMBATA"), palette::RosaTenue);
     m_ambo =
@@ -37,14 +38,14 @@ FRMControllo::FRMControllo(QWidget *parent) : QWidget(parent)
     m_fg1->setFixedRows(1);
     m_fg1->setFixedCols(1);
 
-    auto *top = new QHBoxLayout;
-    top->setSpacing(2);
-    for (QLabel *label : {m_ambata, m_ambo, m_quartina})
-        top->addWidget(label, 1);
+    auto *alto = new QHBoxLayout;
+    alto->setSpacing(2);
+    for (QLabel *etichetta : {m_ambata, m_ambo, m_quartina})
+        alto->addWidget(etichetta, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addLayout(top);
+    layout->addLayout(alto);
     layout->addWidget(m_fg1, 1);
 
     // Whatever a filler does to the columns, the wheel indices stay hidden.
@@ -76,9 +77,9 @@ void FRMControllo::completa()
     m_fg1->autoSize(0, m_fg1->cols() - 1);
 }
 
-vbcolour::Colour FRMControllo::sfondo(Colpo kind)
+vbcolour::Colour FRMControllo::sfondo(Colpo tipo)
 {
-    switch (kind) {
+    switch (tipo) {
     case Colpo::Ambata:
         return palette::RosaTenue;
     case Colpo::AmboSecco:
@@ -89,9 +90,9 @@ vbcolour::Colour FRMControllo::sfondo(Colpo kind)
     return palette::VerdeTenue;
 }
 
-vbcolour::Colour FRMControllo::testo(Colpo kind)
+vbcolour::Colour FRMControllo::testo(Colpo tipo)
 {
-    switch (kind) {
+    switch (tipo) {
     case Colpo::Ambata:
         return palette::Rosso;
     case Colpo::AmboSecco:

@@ -33,8 +33,8 @@ public:
     void completa();
     // The legend colour of a kind of hit (the number cells' background) and
     // the text colour of the numbers that make it.
-    static vbcolour::Colour sfondo(Colpo kind);
-    static vbcolour::Colour testo(Colpo kind);
+    static vbcolour::Colour sfondo(Colpo tipo);
+    static vbcolour::Colour testo(Colpo tipo);
 
 private:
     void nascondiIndici();

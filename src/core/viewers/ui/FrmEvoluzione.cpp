@@ -31,15 +31,15 @@ void FrmEvoluzione::svuota()
 
 void FrmEvoluzione::coloraColonne()
 {
-    const int last = m_fg1->rows() - 1;
-    if (last < 1)
+    const int ultima = m_fg1->rows() - 1;
+    if (ultima < 1)
         return;
     core::ui::GridModel &m = m_fg1->model();
     for (int c : {5, 7})
-        m.setBackground(core::ui::CellRange{1, c, last, c}, palette::BluChiaro);
+        m.setBackground(core::ui::CellRange{1, c, ultima, c}, palette::BluChiaro);
     for (int c : {3, 4}) {
-        m.setBackground(core::ui::CellRange{1, c, last, c}, palette::CianoChiaro);
-        m.setBold(core::ui::CellRange{1, c, last, c}, true);
+        m.setBackground(core::ui::CellRange{1, c, ultima, c}, palette::CianoChiaro);
+        m.setBold(core::ui::CellRange{1, c, ultima, c}, true);
     }
 }
 

@@ -58,17 +58,17 @@ FrmRitardi::FrmRitardi(core::ui::SharedSelection &selezione, QWidget *parent)
     parti.pulsantiSeparati = true;
     m_scelta = new DrawChooser(parti, this);
     m_scelta->setUltimaEstrazione([] { return shared().archivio.numeroEstrazioni(); });
-    m_scelta->setCercaData([](std::string_view date) {
-        return core::viewers::cercaData(shared().archivio, date,
+    m_scelta->setCercaData([](std::string_view dataEstrazione) {
+        return core::viewers::cercaData(shared().archivio, dataEstrazione,
                                         shared().archivio.ultimaEstrazione());
     });
     m_hFine = m_scelta->barra();
 
     m_command20 = new QPushButton(QStringLiteral("RITARDI"), this);
     m_command20->setObjectName(QStringLiteral("Command20"));
-    QFont bold = m_command20->font();
-    bold.setBold(true);
-    m_command20->setFont(bold);
+    QFont grassetto = m_command20->font();
+    grassetto.setBold(true);
+    m_command20->setFont(grassetto);
     m_command20->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; }")
             .arg(core::ui::Colours::toQColor(palette::ArancioChiaro).name()));
@@ -87,23 +87,23 @@ FrmRitardi::FrmRitardi(core::ui::SharedSelection &selezione, QWidget *parent)
         m_fgRit90->setColAlignment(c, Qt::AlignCenter);
     }
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(2);
-    buttons->addWidget(m_command1);
-    buttons->addWidget(m_scelta->pulsanti());
-    buttons->addStretch(1);
-    auto *left = new QVBoxLayout;
-    left->setSpacing(3);
-    left->addLayout(buttons);
-    left->addWidget(m_scelta);
-    auto *top = new QHBoxLayout;
-    top->addLayout(left, 1);
-    top->addWidget(m_command20);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->setSpacing(2);
+    pulsanti->addWidget(m_command1);
+    pulsanti->addWidget(m_scelta->pulsanti());
+    pulsanti->addStretch(1);
+    auto *sinistra = new QVBoxLayout;
+    sinistra->setSpacing(3);
+    sinistra->addLayout(pulsanti);
+    sinistra->addWidget(m_scelta);
+    auto *alto = new QHBoxLayout;
+    alto->addLayout(sinistra, 1);
+    alto->addWidget(m_command20);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     layout->addWidget(m_labend);
-    layout->addLayout(top);
+    layout->addLayout(alto);
     layout->addWidget(m_fgRit90, 1);
 
     connect(m_hFine, &QScrollBar::valueChanged, this, [this] { barraCambiata(); });

@@ -38,13 +38,13 @@ INATTOx::INATTOx(QWidget *parent) : QWidget(parent, Qt::Window)
     m_command1->setFixedSize(40, 34);
     connect(m_command1, &QToolButton::clicked, this, [this] { stampa(); });
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(m_command1);
+    auto *basso = new QHBoxLayout;
+    basso->addStretch(1);
+    basso->addWidget(m_command1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_fga, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(basso);
 }
 
 INATTOx *INATTOx::aperta()
@@ -62,33 +62,33 @@ void INATTOx::svuota()
     m_fga->setRows(0);
 }
 
-int INATTOx::aggiungiRiga(const QString &line, bool bold,
-                          std::optional<vbcolour::Colour> background)
+int INATTOx::aggiungiRiga(const QString &linea, bool grassetto,
+                          std::optional<vbcolour::Colour> sfondo)
 {
-    const int row = m_fga->addRow({line});
-    if (bold)
-        m_fga->model().setBold(row, 0, true);
-    if (background)
-        m_fga->model().setBackground(row, 0, background);
-    return row;
+    const int riga = m_fga->addRow({linea});
+    if (grassetto)
+        m_fga->model().setBold(riga, 0, true);
+    if (sfondo)
+        m_fga->model().setBackground(riga, 0, sfondo);
+    return riga;
 }
 
 QStringList INATTOx::righe() const
 {
-    QStringList lines;
+    QStringList linee;
     for (int r = 0; r < m_fga->rows(); ++r)
-        lines << m_fga->model().text(r, 0);
-    return lines;
+        linee << m_fga->model().text(r, 0);
+    return linee;
 }
 
 bool INATTOx::stampa()
 {
-    core::ui::GridPrinter::Options options;
-    options.marginLeftRight = 400;
-    options.marginTopBottom = 400;
-    options.title = windowTitle();
-    options.folder = m_cartella;
-    return core::ui::GridPrinter::print(*m_fga, options, this);
+    core::ui::GridPrinter::Options opzioni;
+    opzioni.marginLeftRight = 400;
+    opzioni.marginTopBottom = 400;
+    opzioni.title = windowTitle();
+    opzioni.folder = m_cartella;
+    return core::ui::GridPrinter::print(*m_fga, opzioni, this);
 }
 
 } // namespace core::viewers::ui

@@ -35,8 +35,8 @@ public:
     // A new report replaces the whole former one.
     void svuota();
     // Appends a line; returns its row.
-    int aggiungiRiga(const QString &line, bool bold = false,
-                     std::optional<vbcolour::Colour> background = std::nullopt);
+    int aggiungiRiga(const QString &linea, bool grassetto = false,
+                     std::optional<vbcolour::Colour> sfondo = std::nullopt);
     QStringList righe() const;
 
     // Where printing writes its PDF on a machine without a printer; the

@@ -29,17 +29,17 @@ constexpr int Destra = 234;
 constexpr int Alto = 76;
 constexpr int Basso = 224;
 
-QLabel *etichetta(QWidget *parent, const QString &name, int cx, int cy, int wTwips, int hTwips,
+QLabel *etichetta(QWidget *parent, const QString &nome, int cx, int cy, int wTwips, int hTwips,
                   double points)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(core::ui::Fonts::font(QStringLiteral("Verdana"), points, true));
+    auto *etichetta = new QLabel(parent);
+    etichetta->setObjectName(nome);
+    etichetta->setAlignment(Qt::AlignCenter);
+    etichetta->setFont(core::ui::Fonts::font(QStringLiteral("Verdana"), points, true));
     const int w = px(wTwips);
     const int h = px(hTwips);
-    label->setGeometry(cx - w / 2, cy - h / 2, w, h);
-    return label;
+    etichetta->setGeometry(cx - w / 2, cy - h / 2, w, h);
+    return etichetta;
 }
 
 } // namespace
@@ -66,28 +66,28 @@ Quadrature::Quadrature(QWidget *parent) : QWidget(parent)
     const std::array<QString, 4> didascalie{QStringLiteral("E4"), QStringLiteral("E1"),
                                             QStringLiteral("E3"), QStringLiteral("E2")};
     for (std::size_t i = 0; i < 4; ++i) {
-        auto *box = new QLineEdit(testi[i], this);
-        box->setObjectName(QStringLiteral("TxtQ(%1)").arg(i + 1));
-        box->setMaxLength(2);
-        box->setAlignment(Qt::AlignCenter);
-        box->setFont(core::ui::Fonts::font(QStringLiteral("Verdana"), 24, true));
+        auto *casella = new QLineEdit(testi[i], this);
+        casella->setObjectName(QStringLiteral("TxtQ(%1)").arg(i + 1));
+        casella->setMaxLength(2);
+        casella->setAlignment(Qt::AlignCenter);
+        casella->setFont(core::ui::Fonts::font(QStringLiteral("Verdana"), 24, true));
         // Typing never changes a corner: only the callers write them.
-        box->setReadOnly(true);
-        box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")
-                               .arg(core::ui::Colours::toQColor(palette::ArancioMedio).name()));
+        casella->setReadOnly(true);
+        casella->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")
+                                   .arg(core::ui::Colours::toQColor(palette::ArancioMedio).name()));
         const int w = px(795);
         const int h = px(645);
-        box->setGeometry(centri[i].x() - w / 2, centri[i].y() - h / 2, w, h);
-        m_txtQ[i] = box;
+        casella->setGeometry(centri[i].x() - w / 2, centri[i].y() - h / 2, w, h);
+        m_txtQ[i] = casella;
 
-        auto *caption = new QLabel(didascalie[i], this);
-        caption->setObjectName(QStringLiteral("Label33(%1)").arg(i + 1));
-        caption->setFont(core::ui::Fonts::font(QStringLiteral("Verdana"), 9.75, true));
-        caption->setStyleSheet(
+        auto *titolo = new QLabel(didascalie[i], this);
+        titolo->setObjectName(QStringLiteral("Label33(%1)").arg(i + 1));
+        titolo->setFont(core::ui::Fonts::font(QStringLiteral("Verdana"), 9.75, true));
+        titolo->setStyleSheet(
             QStringLiteral("QLabel { color: %1; }").arg(core::ui::Colours::toQColor(Blu).name()));
-        const bool left = centri[i].x() == Sinistra;
-        caption->setGeometry(left ? centri[i].x() - w / 2 - 26 : centri[i].x() + w / 2 + 4,
-                             centri[i].y() - 8, 24, 16);
+        const bool sinistra = centri[i].x() == Sinistra;
+        titolo->setGeometry(sinistra ? centri[i].x() - w / 2 - 26 : centri[i].x() + w / 2 + 4,
+                            centri[i].y() - 8, 24, 16);
     }
 
     const int midX = (Sinistra + Destra) / 2;
@@ -98,10 +98,10 @@ Quadrature::Quadrature(QWidget *parent) : QWidget(parent)
     m_lblSv2 = etichetta(this, QStringLiteral("LblSv2"), Destra, midY, 555, 375, 14.25);
     m_lblSD1 = etichetta(this, QStringLiteral("LblSD1"), Sinistra + 38, Alto + 40, 555, 375, 14.25);
     m_lblSD2 = etichetta(this, QStringLiteral("LblSD2"), Destra - 38, Alto + 40, 555, 375, 14.25);
-    for (QLabel *label : {m_lblSO1, m_lblSO2, m_lblSv1, m_lblSv2, m_lblSD1, m_lblSD2}) {
-        label->setFrameShape(QFrame::Box);
-        label->setAutoFillBackground(true);
-        label->setStyleSheet(
+    for (QLabel *etichetta : {m_lblSO1, m_lblSO2, m_lblSv1, m_lblSv2, m_lblSD1, m_lblSD2}) {
+        etichetta->setFrameShape(QFrame::Box);
+        etichetta->setAutoFillBackground(true);
+        etichetta->setStyleSheet(
             QStringLiteral("QLabel { background-color: %1; border: 1px solid %2; }")
                 .arg(core::ui::Colours::toQColor(palette::GialloMedio).name(),
                      core::ui::Colours::toQColor(palette::Nero).name()));
@@ -126,9 +126,9 @@ void Quadrature::carica()
     m_fgd->setGeometry(3, 3, px(1700 + 7 * 440) + 4, m_fgd->rowHeight() + 4);
 }
 
-QLineEdit *Quadrature::TxtQ(int index) const
+QLineEdit *Quadrature::TxtQ(int indice) const
 {
-    return index >= 1 && index <= 4 ? m_txtQ[static_cast<std::size_t>(index - 1)] : nullptr;
+    return indice >= 1 && indice <= 4 ? m_txtQ[static_cast<std::size_t>(indice - 1)] : nullptr;
 }
 
 void Quadrature::CalcolaQuadratura()

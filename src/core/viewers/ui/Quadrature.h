@@ -38,7 +38,7 @@ public:
     explicit Quadrature(QWidget *parent = nullptr);
 
     // The corners TxtQ(1..4) and the header row FgD, for callers that write them.
-    QLineEdit *TxtQ(int index) const;
+    QLineEdit *TxtQ(int indice) const;
     core::ui::Grid *FgD() const { return m_fgd; }
 
     // Reads the corners and writes the six sums and the centre.

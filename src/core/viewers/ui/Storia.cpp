@@ -39,13 +39,13 @@ Storia::Storia(QWidget *parent) : QWidget(parent, Qt::Window)
         const DisegnoContatore &d = DisegniContatori[c];
         counters->addWidget(new QLabel(QString::fromUtf8(d.etichetta), this), 0, c,
                             Qt::AlignCenter);
-        auto *value = new QLabel(this);
-        value->setObjectName(QString::fromUtf8(d.nome));
-        value->setAlignment(Qt::AlignCenter);
-        value->setFrameShape(QFrame::Panel);
-        value->setFrameShadow(QFrame::Sunken);
-        counters->addWidget(value, 1, c);
-        m_valori[static_cast<std::size_t>(c)] = value;
+        auto *valore = new QLabel(this);
+        valore->setObjectName(QString::fromUtf8(d.nome));
+        valore->setAlignment(Qt::AlignCenter);
+        valore->setFrameShape(QFrame::Panel);
+        valore->setFrameShadow(QFrame::Sunken);
+        counters->addWidget(valore, 1, c);
+        m_valori[static_cast<std::size_t>(c)] = valore;
     }
 
     m_fg1 = new core::ui::Grid(this);
@@ -58,31 +58,31 @@ Storia::Storia(QWidget *parent) : QWidget(parent, Qt::Window)
     m_esce->setObjectName(QStringLiteral("Command2"));
     connect(m_esce, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_stampa);
-    buttons->addWidget(m_esce);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(m_stampa);
+    pulsanti->addWidget(m_esce);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(counters);
     layout->addWidget(m_fg1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(pulsanti);
 }
 
-void Storia::setValore(Contatore c, const QString &text)
+void Storia::setValore(Contatore c, const QString &testo)
 {
-    valore(c)->setText(text);
+    valore(c)->setText(testo);
 }
 
 bool Storia::stampa()
 {
-    core::ui::GridPrinter::Options options;
-    options.marginLeftRight = 300;
-    options.marginTopBottom = 300;
-    options.orientation = QPageLayout::Portrait;
-    options.title = windowTitle();
-    options.folder = m_cartella;
-    return core::ui::GridPrinter::print(*m_fg1, options, this);
+    core::ui::GridPrinter::Options opzioni;
+    opzioni.marginLeftRight = 300;
+    opzioni.marginTopBottom = 300;
+    opzioni.orientation = QPageLayout::Portrait;
+    opzioni.title = windowTitle();
+    opzioni.folder = m_cartella;
+    return core::ui::GridPrinter::print(*m_fg1, opzioni, this);
 }
 
 } // namespace core::viewers::ui

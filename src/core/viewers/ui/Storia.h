@@ -28,7 +28,7 @@ public:
 
     core::ui::Grid *Fg1() const { return m_fg1; }
     QLabel *valore(Contatore c) const { return m_valori[static_cast<std::size_t>(c)]; }
-    void setValore(Contatore c, const QString &text);
+    void setValore(Contatore c, const QString &testo);
 
     // Where printing writes its PDF on a machine without a printer; the
     // program folder unless set.

@@ -26,13 +26,13 @@ VerificaPrevisione::VerificaPrevisione(QWidget *parent) : QWidget(parent)
     connect(m_command1, &QPushButton::clicked, this,
             [this] { core::ui::Clipboard::copyGrid(*m_fg1); });
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(m_command1);
+    auto *basso = new QHBoxLayout;
+    basso->addStretch(1);
+    basso->addWidget(m_command1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_fg1, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(basso);
 }
 
 } // namespace core::viewers::ui

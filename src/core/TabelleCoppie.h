@@ -11,9 +11,9 @@ namespace core {
 // has distance and difference 45. Any pair holding 0 or a value above 90 reads 0
 // in every plane, so an empty wheel never matches a target.
 // Wheel relations are read with the smaller wheel index first.
-struct PairTables
+struct TabelleCoppie
 {
-    enum Plane { Somma = 0, Distanza = 1, Differenza = 2 };
+    enum Piano { Somma = 0, Distanza = 1, Differenza = 2 };
 
     std::array<std::array<std::array<std::uint8_t, 3>, 100>, 100> TabellaAmbi{};
     std::array<std::array<bool, 11>, 11> RuoteDiametrali{};
@@ -26,6 +26,6 @@ struct PairTables
 };
 
 // Builds the pair table and the wheel relations (the main window's Settaggi).
-void CostruisciTabelleCoppie(PairTables &tables);
+void CostruisciTabelleCoppie(TabelleCoppie &tabelle);
 
 } // namespace core

@@ -1,4 +1,4 @@
-#include "core/HelperResults.h"
+#include "core/RisultatiAusiliari.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(Fuori90, BringsValuesOntoTheCircle)
     const std::pair<std::int64_t, int> cases[] = {{1, 1},    {89, 89},  {90, 90}, {91, 1},
                                                   {135, 45}, {180, 90}, {181, 1}, {270, 90},
                                                   {0, 90},   {-5, -5},  {-90, 90}};
-    core::HelperResults kept;
+    core::RisultatiAusiliari kept;
     for (auto [value, expected] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(core::Fuori90(value, &kept), expected);
@@ -27,7 +27,7 @@ TEST(Fuori90, RoundsHalvesToEvenAndReadsTexts)
     EXPECT_EQ(core::Fuori90(2.5), 2);
     EXPECT_EQ(core::Fuori90(3.5), 4);
     EXPECT_EQ(core::Fuori90(90.4), 90);
-    core::HelperResults kept;
+    core::RisultatiAusiliari kept;
     EXPECT_EQ(core::Fuori90(std::string_view{"100"}, &kept), 10);
     EXPECT_EQ(kept.ValoreFuori90, 10);
     EXPECT_FALSE(core::Fuori90(std::string_view{"abc"}, &kept).has_value());
@@ -47,7 +47,7 @@ TEST(Fuori90, ValuesBeyondEveryWholeTypeStillLandOnTheCircle)
         SCOPED_TRACE(value);
         EXPECT_EQ(core::Fuori90(value), expected);
     }
-    core::HelperResults kept;
+    core::RisultatiAusiliari kept;
     EXPECT_EQ(core::Fuori90(std::string_view{"100000000000000000000"}, &kept), 10);
     const std::string tooLong(400, '9'); // reads as infinity
     EXPECT_FALSE(core::Fuori90(std::string_view{tooLong}, &kept).has_value());
@@ -102,7 +102,7 @@ TEST(EliminaDoppioni, CountZeroChangesNothing)
 
 TEST(IndiceRuota, FirstTwoLettersInAnyCase)
 {
-    core::HelperResults kept;
+    core::RisultatiAusiliari kept;
     EXPECT_EQ(core::IndiceRuota("xx", kept), 0) << "before any wheel is found the result reads 0";
     EXPECT_FALSE(kept.RuotaTrovata.has_value());
     const std::pair<const char *, int> cases[] = {{"BA", 0},        {"Bari", 0}, {"bari", 0},

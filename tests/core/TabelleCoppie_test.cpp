@@ -1,6 +1,6 @@
 #include "TabelleCoppie.h"
 
-#include "core/PairTables.h"
+#include "core/TabelleCoppie.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(TabellaAmbi, EveryPairOfTheNinetyAgreesWithTheFormula)
 
 TEST(WheelRelations, TrueExactlyForTheListedPairs)
 {
-    const core::PairTables &t = tabelleCoppie();
+    const core::TabelleCoppie &t = tabelleCoppie();
     auto count = [](const auto &table) {
         int n = 0;
         for (const auto &row : table)

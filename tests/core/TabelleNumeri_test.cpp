@@ -1,5 +1,5 @@
-#include "core/NumberTables.h"
 #include "core/SigleRuote.h"
+#include "core/TabelleNumeri.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,21 @@ struct TableRow
     int expected;
 };
 
-class NumberTablesTest : public ::testing::TestWithParam<TableRow>
+class TabelleNumeriTest : public ::testing::TestWithParam<TableRow>
 {
 protected:
-    static core::NumberTables built()
+    static core::TabelleNumeri built()
     {
-        core::NumberTables t;
+        core::TabelleNumeri t;
         core::InizializzaTabelle(t);
         core::CaricaFormazioniNumeri(t);
         return t;
     }
 
-    static const core::NumberTables::Table &byName(const core::NumberTables &t,
-                                                   const std::string &name)
+    static const core::TabelleNumeri::Tabella &byName(const core::TabelleNumeri &t,
+                                                      const std::string &name)
     {
-        const std::pair<const char *, const core::NumberTables::Table *> all[] = {
+        const std::pair<const char *, const core::TabelleNumeri::Tabella *> all[] = {
             {"Diametrale", &t.Diametrale},
             {"DiametraleDecina", &t.DiametraleDecina},
             {"DecinaNaturale", &t.DecinaNaturale},
@@ -49,15 +49,15 @@ protected:
     }
 };
 
-TEST_P(NumberTablesTest, EntryMatchesTheClassicRule)
+TEST_P(TabelleNumeriTest, EntryMatchesTheClassicRule)
 {
-    const core::NumberTables t = built();
+    const core::TabelleNumeri t = built();
     const TableRow row = GetParam();
     EXPECT_EQ(byName(t, row.table)[static_cast<std::size_t>(row.number)], row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, NumberTablesTest,
+    Examples, TabelleNumeriTest,
     ::testing::Values(
         TableRow{"Diametrale", 45, 90}, TableRow{"Diametrale", 46, 1},
         TableRow{"Diametrale", 90, 45}, TableRow{"DiametraleDecina", 5, 90},
@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(testCase.param.table) + "_" + std::to_string(testCase.param.number);
     });
 
-TEST_F(NumberTablesTest, EntriesOutsideOneToNinetyReadZero)
+TEST_F(TabelleNumeriTest, EntriesOutsideOneToNinetyReadZero)
 {
-    const core::NumberTables t = built();
+    const core::TabelleNumeri t = built();
     for (const char *name : {"Diametrale", "DiametraleDecina", "DecinaNaturale",
                              "TerzinaSimmetrica", "TerzinaDecina", "Vertibile", "DecinaCabalistica",
                              "Cadenza", "Figura", "Gruppo18", "Gruppo15", "GruppoVertibile"}) {
@@ -103,9 +103,9 @@ TEST_F(NumberTablesTest, EntriesOutsideOneToNinetyReadZero)
     }
 }
 
-TEST_F(NumberTablesTest, VertibileAndDiametralsAreInvolutionsOnTheNinety)
+TEST_F(TabelleNumeriTest, VertibileAndDiametralsAreInvolutionsOnTheNinety)
 {
-    const core::NumberTables t = built();
+    const core::TabelleNumeri t = built();
     for (int n = 1; n <= 90; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(t.Vertibile[static_cast<std::size_t>(t.Vertibile[static_cast<std::size_t>(n)])],
@@ -118,9 +118,9 @@ TEST_F(NumberTablesTest, VertibileAndDiametralsAreInvolutionsOnTheNinety)
     }
 }
 
-TEST_F(NumberTablesTest, ClassesHaveTheirSizes)
+TEST_F(TabelleNumeriTest, ClassesHaveTheirSizes)
 {
-    const core::NumberTables t = built();
+    const core::TabelleNumeri t = built();
     int gruppo18[19] = {}, gruppo15[16] = {}, terzine[28] = {}, vertibili[9] = {};
     for (int n = 1; n <= 90; ++n) {
         ++gruppo18[t.Gruppo18[static_cast<std::size_t>(n)]];
