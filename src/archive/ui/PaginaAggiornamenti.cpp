@@ -103,10 +103,8 @@ PaginaAggiornamenti::PaginaAggiornamenti(archivio &window)
     connect(m_command18, &QPushButton::clicked, this, &PaginaAggiornamenti::controlloAggiornamenti);
     connect(m_command21, &QPushButton::clicked, this, &PaginaAggiornamenti::aggiornaDaFile);
     connect(m_command28, &QPushButton::clicked, this, &PaginaAggiornamenti::aggiornamento);
-    connect(help, &QToolButton::clicked, this, [this] {
-        core::ui::HelpSystem::setContext(&m_window, 610);
-        core::ui::HelpSystem::instance().showContext(610, &m_window);
-    });
+    connect(help, &QToolButton::clicked, this,
+            [help] { core::ui::HelpSystem::instance().showButtonContext(help); });
     connect(m_download, &ScaricamentoAggiornamento::riuscito, this,
             &PaginaAggiornamenti::scaricato);
     connect(m_download, &ScaricamentoAggiornamento::fallito, this,

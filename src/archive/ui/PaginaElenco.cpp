@@ -5,6 +5,7 @@
 #include "core/Palette.h"
 #include "core/TabellaEstrazioni.h"
 #include "core/ui/Grid.h"
+#include "core/ui/HelpSystem.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +52,8 @@ PaginaElenco::PaginaElenco(QWidget *parent) : QWidget(parent)
     connect(prima, &QToolButton::clicked, this, [this] { m_fgDB->setTopRow(1); });
     // "Vai ultima estrazione": the last page, the last draw at its bottom.
     connect(ultima, &QToolButton::clicked, this, [this] { m_fgDB->scrollToEnd(); });
-    connect(help, &QToolButton::clicked, this, [this] { emit aiuto(590); });
+    connect(help, &QToolButton::clicked, this,
+            [help] { core::ui::HelpSystem::instance().showButtonContext(help); });
     connect(m_fgDB, &core::ui::Grid::clicked, this, [this](int r, int) { cliccato(r); });
 }
 

@@ -34,7 +34,6 @@ public:
 signals:
     // "Selezione estrazione": the list's current row, which is that draw.
     void estrazioneSelezionata(int row);
-    void aiuto(int context);
 
 private:
     void dimensionaColonne();

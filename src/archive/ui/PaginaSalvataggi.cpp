@@ -106,10 +106,8 @@ PaginaSalvataggi::PaginaSalvataggi(archivio &window) : m_window(window)
     connect(command15, &QPushButton::clicked, this, &PaginaSalvataggi::rendePredefinito);
     connect(paste, &QToolButton::clicked, this,
             [this] { m_text2->setText(core::ui::Clipboard::text()); });
-    connect(help, &QToolButton::clicked, this, [this] {
-        core::ui::HelpSystem::setContext(&m_window, 600);
-        core::ui::HelpSystem::instance().showContext(600, &m_window);
-    });
+    connect(help, &QToolButton::clicked, this,
+            [help] { core::ui::HelpSystem::instance().showButtonContext(help); });
 }
 
 bool PaginaSalvataggi::eventFilter(QObject *watched, QEvent *event)

@@ -98,9 +98,6 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
     m_tab->addTab(m_salvataggi, QStringLiteral("Salvataggi"));
     m_tab->addTab(m_aggiornamenti, QStringLiteral("Aggiornamenti"));
     layout->addWidget(m_tab);
-    // F1 is the main window's: it opens the number of the focused widget's
-    // nearest parent that has one, this window's unless a help button moved it.
-    core::ui::HelpSystem::setContext(this, 580);
     connect(m_scelta, &core::viewers::ui::DrawChooser::estrazioneCambiata, this, &archivio::scorri);
     connect(m_monthView1, &QCalendarWidget::clicked, this, &archivio::dataCliccata);
     connect(m_calendario, &CalendarioArchivio::estrazioneScelta, this, &archivio::scegliEstrazione);
@@ -110,7 +107,6 @@ archivio::archivio(core::ui::MainWindow &principale, QWidget *parent)
             mostraPrimaPagina();
         }
     });
-    connect(m_elenco, &PaginaElenco::aiuto, this, &archivio::help);
     carica();
     // A window of fixed size: only the close button on its frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -221,7 +217,8 @@ QWidget *archivio::costruisciScorrimento(QWidget *page)
     auto *helpButton = controlli::strumento(QStringLiteral("CmDHelp"), QStringLiteral("?"),
                                             QStringLiteral("Help in linea"), box);
     buttons->addWidget(helpButton);
-    connect(helpButton, &QToolButton::clicked, this, [this] { help(580); });
+    connect(helpButton, &QToolButton::clicked, this,
+            [helpButton] { core::ui::HelpSystem::instance().showButtonContext(helpButton); });
     grid->addWidget(m_panDC, 0, 0);
     grid->addWidget(m_lblEstrazione, 0, 1);
     grid->addLayout(buttons, 0, 2);
@@ -427,12 +424,6 @@ void archivio::scegliEstrazione(int d, const QString &date)
     if (const auto picked = dataDaTesto(date))
         m_monthView1->setSelectedDate(*picked);
     m_text1->setText(date);
-}
-
-void archivio::help(int context)
-{
-    core::ui::HelpSystem::setContext(this, context);
-    core::ui::HelpSystem::instance().showContext(context, this);
 }
 
 void archivio::mostraPrimaPagina()

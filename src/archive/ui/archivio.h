@@ -55,7 +55,6 @@ public:
     // "Imposta data": the date picker takes the date of the draw on display.
     void impostaData();
     EsecuzioneArchivio &esecuzione() { return m_esecuzione; }
-    void help(int context);
 
     QTabWidget *SSTab1() const { return m_tab; }
     core::ui::Grid *Fg1() const;

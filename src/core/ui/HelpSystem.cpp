@@ -19,8 +19,6 @@ namespace core::ui {
 
 namespace {
 
-constexpr char ContextProperty[] = "helpContext";
-
 // The window a widget belongs to: the nearest of its ancestors (itself
 // included) that has a topic of its own.
 QString windowName(const QWidget *widget)
@@ -148,12 +146,6 @@ int HelpSystem::buttonContext(const QWidget *button)
     return context(button);
 }
 
-void HelpSystem::setContext(QWidget *widget, int context)
-{
-    if (widget)
-        widget->setProperty(ContextProperty, context);
-}
-
 int HelpSystem::context(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
@@ -161,9 +153,6 @@ int HelpSystem::context(const QWidget *widget)
             return page;
         if (const int window = helpTopic(w->objectName()))
             return window;
-        const QVariant v = w->property(ContextProperty);
-        if (v.isValid() && v.toInt() > 0)
-            return v.toInt();
     }
     return 0;
 }

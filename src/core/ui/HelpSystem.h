@@ -13,7 +13,7 @@ namespace core::ui {
 // number under the anchor "ctx<number>", shown in a help window of its own
 // that Esc closes. F1 opens the topic of the focused widget: that of the
 // nearest tab page or window around it in the table of topics
-// (HelpTopics.h), else the number a help button set on a parent.
+// (HelpTopics.h), the one place that numbers them.
 class HelpSystem : public QObject
 {
     Q_OBJECT
@@ -34,10 +34,9 @@ public:
     bool showButtonContext(QWidget *button);
     static int buttonContext(const QWidget *button);
 
-    static void setContext(QWidget *widget, int context);
     // The topic F1 opens from the widget: walking up from it, the first tab
     // page (a tab control stands for its current page) or window the table
-    // gives a topic, or the first number set on the way; 0 when none.
+    // gives a topic; 0 when none.
     static int context(const QWidget *widget);
 
     // F1 anywhere in window opens the current context.

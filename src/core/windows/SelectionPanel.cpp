@@ -151,9 +151,8 @@ void SelectionPanel::creaBarraStrumenti()
     m_cmdHelp = creaPulsanteBarra(this, QStringLiteral("CmDHelp"), QStringLiteral("Help in linea"),
                                   QStringLiteral("?"));
     connect(m_cmdHelp, &QToolButton::clicked, this, [this] {
-        core::ui::HelpSystem::setContext(window(), 220);
-        emit aiutoRichiesto(220);
-        core::ui::HelpSystem::instance().showCurrentContext(window());
+        emit aiutoRichiesto(core::ui::HelpSystem::buttonContext(m_cmdHelp));
+        core::ui::HelpSystem::instance().showButtonContext(m_cmdHelp);
     });
 
     m_command45 = new QPushButton(QStringLiteral("FINE"), this);

@@ -110,17 +110,19 @@ void TestHelpSystem::opensTheWindowAtTheTopic()
 
 void TestHelpSystem::f1ShowsTheFocusedWidgetsContext()
 {
+    // Named as the sums and distances window and its tab control, so that
+    // the table of topics knows them.
     QWidget window;
+    window.setObjectName(QStringLiteral("Statistiche"));
     auto *layout = new QVBoxLayout(&window);
     auto *outside = new QLineEdit(&window);
     auto *tabs = new QTabWidget(&window);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
     auto *page = new QWidget;
     auto *inside = new QLineEdit(page);
     tabs->addTab(page, QStringLiteral("Riepilogo"));
     layout->addWidget(outside);
     layout->addWidget(tabs);
-    core::ui::HelpSystem::setContext(&window, 220);
-    core::ui::HelpSystem::setContext(tabs, 350);
     core::ui::HelpSystem::instance().installShortcut(&window);
     window.show();
 
@@ -129,7 +131,7 @@ void TestHelpSystem::f1ShowsTheFocusedWidgetsContext()
         QWidget *focus;
         int context;
     };
-    for (const Case &c : {Case{inside, 350}, Case{outside, 220}}) {
+    for (const Case &c : {Case{inside, 350}, Case{outside, 210}}) {
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         c.focus->setFocus();
@@ -140,7 +142,7 @@ void TestHelpSystem::f1ShowsTheFocusedWidgetsContext()
         QCOMPARE(browser->source().fragment(), QStringLiteral("ctx%1").arg(c.context));
     }
     QCOMPARE(core::ui::HelpSystem::context(inside), 350);
-    QCOMPARE(core::ui::HelpSystem::context(outside), 220);
+    QCOMPARE(core::ui::HelpSystem::context(outside), 210);
     QCOMPARE(core::ui::HelpSystem::context(nullptr), 0);
 }
 

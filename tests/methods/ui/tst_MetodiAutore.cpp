@@ -248,13 +248,13 @@ private slots:
 
     // "METODO" leaves fg1 on its last case: a full last page when the cases
     // fill more than one, every case from the first when they fit.
-    void metodo_LaGrigliaFinisceSullUltimoCaso_data()
+    void aMethodRunEndsOnTheLastCase_data()
     {
         QTest::addColumn<int>("casi");
-        QTest::newRow("pochi") << 3;
-        QTest::newRow("piu di una pagina") << 45;
+        QTest::newRow("a few") << 3;
+        QTest::newRow("more than a page") << 45;
     }
-    void metodo_LaGrigliaFinisceSullUltimoCaso()
+    void aMethodRunEndsOnTheLastCase()
     {
         QFETCH(int, casi);
         Banco b(2 * casi + 5);

@@ -280,8 +280,8 @@ private slots:
     void afterTheSearchTheDetailGridEndsOnTheLastCase_data()
     {
         QTest::addColumn<int>("casi");
-        QTest::newRow("pochi") << 3;
-        QTest::newRow("piu di una pagina") << 40;
+        QTest::newRow("a few") << 3;
+        QTest::newRow("more than a page") << 40;
     }
     void afterTheSearchTheDetailGridEndsOnTheLastCase()
     {
