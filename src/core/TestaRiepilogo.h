@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Indice.h"
+#include "core/Palette.h"
 
 #include <array>
 #include <cstddef>
@@ -44,6 +45,26 @@ void chiudiTestaRiepilogo(std::array<int, N> &dato,
     if (const int base = dato[T::Valide]; base > 0)
         for (int riga = T::Positive; riga <= ultimaRiga; ++riga)
             percentuale[at(riga)] = dato[at(riga)] * 100.0 / base;
+}
+
+// The flood-bar colour of a head row: dark green for the positive cases, red
+// for the negative ones, green for the ambata rows; none for the others, whose
+// cells keep the bar colour they had. Each summary adds its own rows' colours.
+inline std::optional<palette::Colour> coloreBarraTesta(int riga)
+{
+    using T = TestaRiepilogo;
+    switch (riga) {
+    case T::Positive:
+        return palette::VerdeScuro;
+    case T::Negative:
+        return palette::Rosso;
+    case T::AmbatePrima:
+    case T::AmbateSeconda:
+    case T::AmbateTotali:
+        return palette::Verde;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace core

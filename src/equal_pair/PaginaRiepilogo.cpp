@@ -9,22 +9,9 @@ namespace {
 
 std::optional<core::vbcolour::Colour> coloreBarra(int riga)
 {
-    using R = RiepilogoAmboUguale;
-    switch (riga) {
-    case R::Positive:
-        return core::palette::VerdeScuro;
-    case R::Negative:
-        return core::palette::Rosso;
-    case R::AmbatePrima:
-    case R::AmbateSeconda:
-    case R::AmbateTotali:
-        return core::palette::Verde;
-    case R::Terni:
-    case R::AmbiATutteNumero:
+    if (riga == RiepilogoAmboUguale::Terni || riga == RiepilogoAmboUguale::AmbiATutteNumero)
         return core::palette::Magenta;
-    default:
-        return std::nullopt;
-    }
+    return core::coloreBarraTesta(riga);
 }
 
 } // namespace

@@ -14,22 +14,10 @@ using core::at;
 // the colour their cell had.
 std::optional<core::vbcolour::Colour> coloreBarra(int riga)
 {
-    using R = RiepilogoSommeDistanze;
-    switch (riga) {
-    case R::Positive:
-        return core::palette::VerdeScuro;
-    case R::Negative:
-        return core::palette::Rosso;
-    case R::AmbatePrima:
-    case R::AmbateSeconda:
-    case R::AmbateTotali:
-        return core::palette::Verde;
-    case R::TerniInCinquina:
-    case R::QuaterneInCinquina:
+    if (riga == RiepilogoSommeDistanze::TerniInCinquina ||
+        riga == RiepilogoSommeDistanze::QuaterneInCinquina)
         return core::palette::Magenta;
-    default:
-        return std::nullopt;
-    }
+    return core::coloreBarraTesta(riga);
 }
 
 } // namespace
