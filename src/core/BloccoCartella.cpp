@@ -42,6 +42,17 @@ std::string causaApertura(const std::filesystem::path &fileBlocco, int errore)
     }
 }
 
+// An exclusive, non-blocking flock of fd, retried when a signal breaks it:
+// 0, or the errno of the refusal.
+int blocca(int fd)
+{
+    int esito = 0;
+    do
+        esito = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (esito != 0 && errno == EINTR);
+    return esito == 0 ? 0 : errno;
+}
+
 } // namespace
 
 BloccoCartella BloccoCartella::prendi(const std::filesystem::path &cartella)
@@ -50,20 +61,21 @@ BloccoCartella BloccoCartella::prendi(const std::filesystem::path &cartella)
     // Close-on-exec: a viewer the program starts must not keep the folder held
     // after the program has ended. No symlink is followed: one pointing
     // elsewhere would lock, or create, a file that is not this folder's.
-    const int fd = ::open(fileBlocco.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = ::open(fileBlocco.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int errore = errno;
-        if ((errore == EROFS || errore == EACCES) && !scrivibile(cartella))
+        if ((errore != EROFS && errore != EACCES) || scrivibile(cartella))
+            return BloccoCartella(-1, Esito::NonDisponibile, causaApertura(fileBlocco, errore));
+        // A folder that cannot be written: a lock file already there is still
+        // held, read-only, so that two programs looking at the same folder
+        // never both save into an archive kept elsewhere.
+        fd = ::open(fileBlocco.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
             return BloccoCartella(-1, Esito::SolaLettura);
-        return BloccoCartella(-1, Esito::NonDisponibile, causaApertura(fileBlocco, errore));
     }
-    int esito = 0;
-    do
-        esito = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (esito != 0 && errno == EINTR);
-    if (esito == 0)
+    const int errore = blocca(fd);
+    if (errore == 0)
         return BloccoCartella(fd, scrivibile(cartella) ? Esito::Preso : Esito::SolaLettura);
-    const int errore = errno;
     ::close(fd);
     if (errore == EWOULDBLOCK)
         return BloccoCartella(-1, Esito::GiaAperto);

@@ -154,14 +154,25 @@ TEST(BloccoCartella, AProcessStartedByTheHolderDoesNotKeepTheFolder)
 TEST(BloccoCartella, AFolderThatCannotBeWrittenOpensToReadOnly)
 {
     namespace fs = std::filesystem;
-    for (const bool lockFileThere : {false, true}) {
-        SCOPED_TRACE(lockFileThere ? "lock file there" : "no lock file");
+    struct Case
+    {
+        const char *name;
+        bool lockFileThere;
+        fs::perms lockFilePerms;
+    };
+    const fs::perms readWrite =
+        fs::perms::all & ~fs::perms::others_exec & ~fs::perms::group_exec & ~fs::perms::owner_exec;
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const Case &c :
+         {Case{"no lock file", false, readWrite}, Case{"lock file there", true, readWrite},
+          Case{"lock file there, read-only", true, readOnly}}) {
+        SCOPED_TRACE(c.name);
+        const bool lockFileThere = c.lockFileThere;
         const TempFolder folder("blocco-lettura");
         if (lockFileThere) {
             folder.write(core::NomeFileBlocco, "");
-            fs::permissions(folder / core::NomeFileBlocco,
-                            fs::perms::all & ~fs::perms::others_exec & ~fs::perms::group_exec &
-                                ~fs::perms::owner_exec);
+            fs::permissions(folder / core::NomeFileBlocco, c.lockFilePerms);
         }
         fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
                                            fs::perms::group_read | fs::perms::group_exec |
@@ -191,7 +202,9 @@ TEST(BloccoCartella, AFolderThatCannotBeWrittenOpensToReadOnly)
         ::waitpid(child, &status, 0);
         fs::permissions(folder.path(), fs::perms::owner_all);
         ASSERT_EQ(got, 2);
-        const auto esito = [](char c) { return static_cast<BloccoCartella::Esito>(c - '0'); };
+        const auto esito = [](char cifra) {
+            return static_cast<BloccoCartella::Esito>(cifra - '0');
+        };
         EXPECT_EQ(esito(answer[0]), BloccoCartella::Esito::SolaLettura);
         EXPECT_EQ(esito(answer[1]), lockFileThere ? BloccoCartella::Esito::GiaAperto
                                                   : BloccoCartella::Esito::SolaLettura)
