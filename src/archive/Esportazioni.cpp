@@ -168,8 +168,11 @@ bool destinazioneProtetta(const std::filesystem::path &target,
     for (const std::filesystem::path &file : kept) {
         if (file.empty())
             continue;
+        // The engine names a journal after the real file, not after a link to it.
+        const std::string real = realPath(file).string();
         for (const char *suffix : {"", "-journal", "-wal", "-shm"})
-            if (sameFile(target, std::filesystem::path(file.string() + suffix)))
+            if (sameFile(target, std::filesystem::path(file.string() + suffix)) ||
+                realPath(target) == std::filesystem::path(real + suffix))
                 return true;
     }
     return false;
