@@ -3,10 +3,13 @@
 #include "core/ArchivioEstrazioni.h"
 #include "core/VbText.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <system_error>
+#include <utility>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace archive {
@@ -66,6 +69,58 @@ bool sameFile(const std::filesystem::path &a, const std::filesystem::path &b)
         return true;
     std::error_code error;
     return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+// A descriptor closed on every path out.
+class Descrittore
+{
+public:
+    explicit Descrittore(int fd) : m_fd(fd) {}
+    ~Descrittore()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descrittore(const Descrittore &) = delete;
+    Descrittore &operator=(const Descrittore &) = delete;
+
+    int fd() const { return m_fd; }
+    // Closes now; false when the close reports a failed write.
+    bool chiudi()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes `bytes` as the whole new file `path` and waits until they are on the disk.
+bool scriviSulDisco(const std::filesystem::path &path, const std::string &bytes)
+{
+    Descrittore file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.fd() < 0)
+        return false;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(file.fd(), bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return ::fsync(file.fd()) == 0 && file.chiudi();
+}
+
+void sincronizzaCartella(const std::filesystem::path &folder)
+{
+    Descrittore cartella(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The file is already in place: a folder that cannot be synced changes
+    // nothing of what the export wrote.
+    if (cartella.fd() >= 0)
+        ::fsync(cartella.fd());
 }
 
 } // namespace
@@ -145,20 +200,19 @@ EsitoFile scriviSostituendo(const std::filesystem::path &target, const std::stri
         return EsitoFile::CartellaMancante;
     fs::path scratch = target;
     scratch += ".scrittura-" + std::to_string(static_cast<long>(::getpid()));
-    {
-        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            fs::remove(scratch, error);
-            return EsitoFile::ErroreScrittura;
-        }
+    // The bytes reach the disk before the rename, or a crash could leave an
+    // empty file under the name of a good export.
+    if (!scriviSulDisco(scratch, bytes)) {
+        fs::remove(scratch, error);
+        return EsitoFile::ErroreScrittura;
     }
     fs::rename(scratch, target, error);
     if (error) {
         fs::remove(scratch, error);
         return EsitoFile::ErroreScrittura;
     }
+    // The rename itself lasts once the folder's entry is on the disk.
+    sincronizzaCartella(folder);
     return EsitoFile::Scritto;
 }
 
@@ -168,8 +222,11 @@ bool destinazioneProtetta(const std::filesystem::path &target,
     for (const std::filesystem::path &file : kept) {
         if (file.empty())
             continue;
+        // The engine names a journal after the real file, not after a link to it.
+        const std::string real = realPath(file).string();
         for (const char *suffix : {"", "-journal", "-wal", "-shm"})
-            if (sameFile(target, std::filesystem::path(file.string() + suffix)))
+            if (sameFile(target, std::filesystem::path(file.string() + suffix)) ||
+                realPath(target) == std::filesystem::path(real + suffix))
                 return true;
     }
     return false;

@@ -41,18 +41,18 @@ std::string systemCause(int errnoValue)
     return "errore di sistema " + std::to_string(errnoValue);
 }
 
-std::string databaseWriteCause(const core::db::DbError &error)
+std::string databaseWriteCause(const core::db::DbError &error, const std::string &file)
 {
     // The engine finds out at the first write that the file under the
     // archive's name is no longer the one it opened (renamed over or deleted).
     if (error.code() == SQLITE_READONLY_DBMOVED)
-        return "l'archivio è stato sostituito o spostato da un altro programma dopo che questa "
-               "finestra lo ha caricato: chiudere il programma e riaprirlo";
+        return file + " è stato sostituito o spostato da un altro programma dopo che questa "
+                      "finestra lo ha caricato: chiudere il programma e riaprirlo";
     switch (error.code() & 0xFF) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
-        return "l'archivio è in sola lettura: il file o la sua cartella non si possono scrivere";
+        return file + " è in sola lettura: il file o la sua cartella non si possono scrivere";
     case SQLITE_FULL:
         return "il disco è pieno";
     default:

@@ -19,7 +19,9 @@ std::string systemCause(int errnoValue);
 
 // Why the database refused a write to the archive: a file or folder that
 // cannot be written, an archive another program put in place of the one
-// opened, a full disk; else the engine's cause with its own text.
-std::string databaseWriteCause(const core::db::DbError &error);
+// opened, a full disk; else the engine's cause with its own text. `file`
+// names the database in the sentence ("il database del programma").
+std::string databaseWriteCause(const core::db::DbError &error,
+                               const std::string &file = "l'archivio");
 
 } // namespace archive

@@ -302,7 +302,10 @@ TEST(Esportazioni, TheArchiveAndTheProgramDatabaseAreNeverATarget)
     std::filesystem::create_symlink(archive, folder / "link.txt");
     std::filesystem::create_directory_symlink(folder.path(), folder / "sub" / "up");
     std::filesystem::create_hard_link(program, folder / "hard.txt");
-    const std::vector<std::filesystem::path> kept = {archive, program};
+    // An archive setting that names a link: the engine's journals go beside the real file.
+    const std::filesystem::path real = folder.write("real.mdb", "linked archive");
+    std::filesystem::create_symlink(real, folder / "link.mdb");
+    const std::vector<std::filesystem::path> kept = {archive, program, folder / "link.mdb"};
     struct Case
     {
         std::filesystem::path target;
@@ -318,6 +321,10 @@ TEST(Esportazioni, TheArchiveAndTheProgramDatabaseAreNeverATarget)
         {folder / "ArchivioLotto.mdb-journal", true},
         {folder / "sub" / "up" / "ArchivioLotto.mdb-wal", true},
         {folder / "DbVordanetto2027.mdb-shm", true},
+        {real, true},
+        {folder / "real.mdb-journal", true},
+        {folder / "sub" / "up" / "real.mdb-wal", true},
+        {folder / "link.mdb-journal", true},
         {folder / "Nazionale.txt", false},
         {folder / "ArchivioLotto.mdb.txt", false},
         {folder / "sub" / "ArchivioLotto.mdb", false},

@@ -1,11 +1,13 @@
 #include "archive/ui/EsecuzioneArchivio.h"
 
 #include "archive/ArchiveDatabase.h"
+#include "archive/FailureText.h"
 #include "archive/ui/ProgramFolder.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/Installazione.h"
 #include "core/SharedState.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/ui/MainWindow.h"
 #include "core/ui/Prompts.h"
 #include "core/ui/SharedSelection.h"
@@ -323,13 +325,28 @@ bool EsecuzioneArchivio::esporta(archive::Formato format, const fs::path &target
 void EsecuzioneArchivio::scriviImpostazione(const std::string &key, const std::string &value)
 {
     auto &settings = m_principale.stato().RsParametri;
+    std::string cause;
     try {
-        if (settings && settings->scrivi(key, value))
-            Prompts::current().message(&m_genitore, QStringLiteral("Salvataggio effettuato"),
-                                       QStringLiteral("Salvataggio"), Prompts::Icon::Information);
-    } catch (const std::exception &) {
-        // A database failure stores nothing and is not shown.
+        if (!settings)
+            cause = "il database del programma non è aperto";
+        else if (!settings->scrivi(key, value))
+            cause = "nella tabella ParametriProgramma manca il parametro " + key;
+    } catch (const core::db::DbError &error) {
+        cause = archive::databaseWriteCause(error, "il database del programma");
+    } catch (const std::exception &error) {
+        cause = error.what();
     }
+    if (cause.empty())
+        Prompts::current().message(&m_genitore, QStringLiteral("Salvataggio effettuato"),
+                                   QStringLiteral("Salvataggio"), Prompts::Icon::Information);
+    else
+        // The player must not believe the setting kept.
+        Prompts::current().message(
+            &m_genitore,
+            QStringLiteral("Attenzione: l'impostazione non è stata salvata. Nulla è stato "
+                           "cambiato.\n(%1)")
+                .arg(QString::fromStdString(cause)),
+            QStringLiteral("Salvataggio"), Prompts::Icon::Critical);
 }
 
 std::optional<std::string> EsecuzioneArchivio::leggiImpostazione(const std::string &key) const

@@ -837,6 +837,59 @@ private slots:
         QCOMPARE(core::shared().RsParametri->leggi("PercorsoDati.iii"),
                  std::optional<std::string>(target.toStdString()));
     }
+
+    // A setting the program database does not take is told with its cause,
+    // never as saved, on both buttons of the page.
+    void aFailedSettingsSaveIsReported()
+    {
+        struct Case
+        {
+            const char *name;
+            std::function<void(FinestraDiProva &)> spoil;
+            const char *cause;
+        };
+        const Case cases[] = {
+            {"program database opened read-only",
+             [](FinestraDiProva &f) {
+                 core::SharedState &state = core::shared();
+                 state.RsParametri.reset();
+                 state.databaseProgramma.reset();
+                 state.databaseProgramma.emplace(core::db::Database::open(
+                     (f.archive().folder() / "DbVordanetto2027.mdb").string(), "",
+                     core::db::Database::Mode::ReadOnly));
+                 state.RsParametri.emplace(*state.databaseProgramma);
+             },
+             "il database del programma è in sola lettura"},
+            {"settings rows missing",
+             [](FinestraDiProva &) {
+                 core::shared().databaseProgramma->execute(
+                     "DELETE FROM ParametriProgramma WHERE Parametro IN "
+                     "('PercorsoDati.iii', 'IndirizzoInternet')");
+             },
+             "manca il parametro"},
+        };
+        for (const Case &c : cases) {
+            FinestraDiProva f("settings-refused", archivioFinestra());
+            core::ui::ScriptedPrompts prompts;
+            prompts.queueFile(QString::fromStdString((f.archive().folder() / "Dati.iii").string()));
+            f.child<QPushButton>("Command10")->click();
+            c.spoil(f);
+            f.child<QLineEdit>("Text2")->setText(QStringLiteral("https://nuovo.example/"));
+            for (const char *button : {"Command35", "Command15"}) {
+                prompts.clearShown();
+                f.child<QPushButton>(button)->click();
+                const QString text = prompts.last(Kind::Message).text;
+                QVERIFY2(text.startsWith(QStringLiteral("Attenzione: l'impostazione non è stata "
+                                                        "salvata. Nulla è stato cambiato.\n(")),
+                         qPrintable(text));
+                QVERIFY2(text.contains(QString::fromUtf8(c.cause)), qPrintable(text));
+                QCOMPARE(prompts.last(Kind::Message).icon, core::ui::Prompts::Icon::Critical);
+                QCOMPARE(prompts.count(Kind::Message), 1);
+            }
+            for (const char *key : {"PercorsoDati.iii", "IndirizzoInternet"})
+                QVERIFY2(core::shared().RsParametri->leggi(key).value_or("") == "", c.name);
+        }
+    }
 };
 
 QTEST_MAIN(TestArchivio)
