@@ -6,6 +6,7 @@
 #include "archive/LocalTimeNow.h"
 #include "core/ArchivioEstrazioni.h"
 #include "core/DataEstrazione.h"
+#include "core/RenameNoReplace.h"
 #include "core/TabellaEstrazioni.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -200,17 +201,30 @@ ArchiveDatabase::create(const fs::path &path, const std::string &password,
     }
     // The database is closed by now, so the file is complete before it takes its name.
     refuseExisting();
-    std::optional<ArchiveRecovery::FormerArchive> former;
-    if (overwrite == Overwrite::KeepingCopy)
-        former = ArchiveRecovery::keepFormer(path, password);
+    // Without overwrite a file that took the name while this one was built is
+    // refused too, never replaced.
+    const auto takeName = [&] {
+        if (overwrite == Overwrite::No)
+            core::renameNoReplace(scratch.path(), path, error);
+        else
+            fs::rename(scratch.path(), path, error);
+        if (error == std::errc::file_exists)
+            fail("il file esiste già");
+        if (error)
+            fail("impossibile sostituire il file (" + archive::systemCause(error) + ")");
+    };
+    if (overwrite == Overwrite::KeepingCopy) {
+        const auto former = ArchiveRecovery::keepFormer(path, password, takeName);
+        ArchiveRecovery::flush(path);
+        return former;
+    }
     // The former file's journal would be rolled into the new archive at its first open.
-    if (!fs::is_directory(path, error))
+    if (overwrite == Overwrite::Yes ? !fs::is_directory(path, error)
+                                    : !fs::exists(fs::symlink_status(path, error)))
         ArchiveRecovery::removeSideFiles(path);
-    fs::rename(scratch.path(), path, error);
-    if (error)
-        fail("impossibile sostituire il file (" + archive::systemCause(error) + ")");
+    takeName();
     ArchiveRecovery::flush(path);
-    return former;
+    return std::nullopt;
 }
 
 } // namespace archive

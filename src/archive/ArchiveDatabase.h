@@ -48,11 +48,13 @@ public:
     // date order. It is built in a scratch file beside `path`, in one
     // transaction, and takes the name `path` only when complete, so that a
     // failure leaves `path` as it was: absent, or the former archive. Refuses
-    // an existing `path` unless told to overwrite it, and an empty list.
+    // an existing `path` unless told to overwrite it (even one that appears
+    // while the new archive is built), and an empty list.
     // With KeepingCopy the former file, once the new archive is complete and
     // just before it takes the name, is kept by ArchiveRecovery::keepFormer:
     // a copy of its recovered state, or the file itself moved aside with its
-    // journal when it cannot be opened; what became of it is returned. No
+    // journal when it cannot be opened, locked against other programs until
+    // the new archive has its name; what became of it is returned. No
     // journal of the former file is left beside the new one.
     // Scratch files of `path` left by runs that were killed are removed first.
     // Throws db::DbError for the database's failures and std::runtime_error

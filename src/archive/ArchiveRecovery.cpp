@@ -13,6 +13,8 @@
 #include <ctime>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -118,26 +120,74 @@ fs::path freeDatedName(const fs::path &path)
                              copy.string() + " (" + cause + "); nessun file è stato sostituito");
 }
 
+bool noHardLinks(const std::error_code &error)
+{
+    return error == std::errc::operation_not_permitted || error == std::errc::not_supported ||
+           error == std::errc::operation_not_supported || error == std::errc::too_many_links ||
+           error == std::errc::function_not_supported;
+}
+
 // The file and its journals under the copy's name, as they are: the journal
 // stays with the file it belongs to, and rolls back into that file alone.
+// Every name is linked to its copy's before any original goes, the journals
+// first, and the file's own name goes before its journals: a run killed at
+// any moment leaves no file, original or copy, without the journal it needs.
+// Only where the file system has no hard links are they renamed, the file
+// first, as a journal left beside no file is the lesser loss.
 ArchiveRecovery::FormerArchive moveAside(const fs::path &path, const std::string &cause)
 {
     const fs::path copy = freeDatedName(path);
+    std::vector<std::pair<fs::path, fs::path>> names; // journals first, the file last
     std::error_code error;
-    fs::rename(path, copy, error);
-    if (error)
-        failToKeep(path, copy, systemCause(error));
-    for (const char *suffix : ArchiveRecovery::SideFiles) {
-        const fs::path side = withSuffix(path, suffix);
-        if (fs::exists(side, error))
-            fs::rename(side, withSuffix(copy, suffix), error);
+    for (const char *suffix : ArchiveRecovery::SideFiles)
+        if (const fs::path side = withSuffix(path, suffix); fs::exists(side, error))
+            names.emplace_back(side, withSuffix(copy, suffix));
+    names.emplace_back(path, copy);
+    std::size_t linked = 0;
+    for (; linked < names.size(); ++linked) {
+        fs::create_hard_link(names[linked].first, names[linked].second, error);
         if (error)
-            throw std::runtime_error(side.string() + ": impossibile spostarlo in " +
-                                     withSuffix(copy, suffix).string() + " (" + systemCause(error) +
-                                     ")");
+            break;
+    }
+    const bool allLinked = linked == names.size();
+    if (!allLinked) {
+        std::error_code ignored;
+        for (std::size_t i = 0; i < linked; ++i)
+            fs::remove(names[i].second, ignored);
+        if (!noHardLinks(error))
+            failToKeep(path, copy, systemCause(error));
+    }
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (allLinked)
+            fs::remove(name->first, error);
+        else
+            fs::rename(name->first, name->second, error);
+        if (error && name->first == path)
+            failToKeep(path, copy, systemCause(error));
+        if (error)
+            throw std::runtime_error(name->first.string() + ": impossibile spostarlo in " +
+                                     name->second.string() + " (" + systemCause(error) + ")");
     }
     ArchiveRecovery::flush(copy);
     return {copy, cause};
+}
+
+// Locks the former archive against every other connection from before it is
+// copied until the new archive has taken its name: no write of another
+// program can land after the copy, and no journal but a dead one can be
+// beside it when its journals are removed. The exclusive locking mode keeps
+// the lock once the transaction is over, as the engine's backup refuses a
+// source in the middle of a write transaction.
+void holdAlone(core::db::Database &database)
+{
+    database.execute("PRAGMA locking_mode = EXCLUSIVE");
+    database.execute("BEGIN EXCLUSIVE");
+    database.execute("COMMIT");
+}
+
+[[noreturn]] void refuseHeld(const std::string &message)
+{
+    throw std::runtime_error(message + "; nessun file è stato sostituito");
 }
 
 } // namespace
@@ -159,30 +209,37 @@ core::db::Database ArchiveRecovery::openRecovered(const fs::path &path, const st
 }
 
 std::optional<ArchiveRecovery::FormerArchive>
-ArchiveRecovery::keepFormer(const fs::path &path, const std::string &password)
+ArchiveRecovery::keepFormer(const fs::path &path, const std::string &password,
+                            const std::function<void()> &replace)
 {
     std::error_code error;
     if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error) {
         // A journal beside no database, or beside an empty one, belongs to nothing.
         if (!fs::is_directory(path, error))
             removeSideFiles(path);
+        replace();
         return std::nullopt;
     }
     std::optional<core::db::Database> database;
     try {
         database.emplace(openRecovered(path, password));
+        holdAlone(*database);
     } catch (const core::db::DbError &failure) {
         // Another program still writing it, or a folder where nothing can be
         // moved: replacing it would lose what the journal holds.
+        if (database && failure.bloccato())
+            refuseHeld(path.string() + ": " + core::db::causaErrore(failure.code()));
         if (failure.bloccato() || folderReadOnly(path))
-            throw std::runtime_error(std::string(failure.what()) +
-                                     "; nessun file è stato sostituito");
-        return moveAside(path, failure.code() ? core::db::causaErrore(failure.code())
-                                              : std::string(failure.what()));
+            refuseHeld(failure.what());
+        database.reset();
+        FormerArchive kept = moveAside(path, failure.code() ? core::db::causaErrore(failure.code())
+                                                            : std::string(failure.what()));
+        replace();
+        return kept;
     }
     FormerArchive kept{backupCopy(*database, path, password), {}};
-    database.reset();
     removeSideFiles(path);
+    replace();
     return kept;
 }
 

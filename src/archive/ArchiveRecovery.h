@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -52,11 +53,14 @@ public:
     // recovered state made by the engine's own backup, written under a scratch
     // name, flushed to disk, then renamed; or, when it cannot be opened, the
     // file moved aside with its journal. Nothing for an absent or empty file.
-    // Afterwards no journal of it is left beside `path`. A file held by
-    // another program is refused. Throws std::runtime_error naming `path` and
-    // the cause in Italian.
+    // Then `replace` gives the new archive the name, no journal of the former
+    // left beside `path`, while the former is still locked against every
+    // other program. A file held by another program, even one only in the
+    // middle of a write, is refused before anything is copied or replaced.
+    // Throws std::runtime_error naming `path` and the cause in Italian.
     static std::optional<FormerArchive> keepFormer(const std::filesystem::path &path,
-                                                   const std::string &password);
+                                                   const std::string &password,
+                                                   const std::function<void()> &replace);
 
     // Copies the open `database` to the free dated name beside `path` that
     // keepFormer uses, the same way; returns the copy's path.

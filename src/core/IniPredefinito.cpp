@@ -1,6 +1,7 @@
 #include "core/IniPredefinito.h"
 
 #include "core/Installazione.h"
+#include "core/RenameNoReplace.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,8 +24,9 @@ namespace {
 
 void scriviTutto(const fs::path &percorso, const std::string &testo)
 {
+    // A new file of its own: nothing already under the name is written through.
     const int fd =
-        ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         fallito(percorso, errno);
     std::size_t scritti = 0;
@@ -39,31 +41,10 @@ void scriviTutto(const fs::path &percorso, const std::string &testo)
         }
         scritti += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0)
-        fallito(percorso, errno);
-}
-
-// Gives `scratch` the name `target` unless something already has it. False
-// when it has; the scratch file is then gone either way.
-bool rinominaSenzaSovrascrivere(const fs::path &scratch, const fs::path &destinazione)
-{
-    if (::renameat2(AT_FDCWD, scratch.c_str(), AT_FDCWD, destinazione.c_str(), RENAME_NOREPLACE) ==
-        0)
-        return true;
-    int errore = errno;
-    // A file system without the exclusive rename still refuses a hard link
-    // over an existing name.
-    if (errore == EINVAL || errore == ENOSYS) {
-        if (::link(scratch.c_str(), destinazione.c_str()) == 0) {
-            ::unlink(scratch.c_str());
-            return true;
-        }
-        errore = errno;
-    }
-    ::unlink(scratch.c_str());
-    if (errore == EEXIST)
-        return false;
-    fallito(destinazione, errore);
+    const int sincronizzato = ::fsync(fd) == 0 ? 0 : errno;
+    const int chiuso = ::close(fd) == 0 ? 0 : errno;
+    if (sincronizzato != 0 || chiuso != 0)
+        fallito(percorso, sincronizzato != 0 ? sincronizzato : chiuso);
 }
 
 } // namespace
@@ -95,14 +76,22 @@ bool creaIniPredefinito(const fs::path &cartella)
     std::error_code errore;
     if (fs::symlink_status(ini, errore).type() != fs::file_type::not_found && !errore)
         return false;
-    const fs::path scratch = ini.string() + ".nuovo";
+    // The process id keeps two runs at once off each other's scratch file; one
+    // under this id can only be left by a dead process that had it before.
+    const fs::path scratch = ini.string() + ".nuovo-" + std::to_string(::getpid());
+    ::unlink(scratch.c_str());
     try {
         scriviTutto(scratch, testoIniPredefinito());
     } catch (...) {
         ::unlink(scratch.c_str());
         throw;
     }
-    return rinominaSenzaSovrascrivere(scratch, ini);
+    if (renameNoReplace(scratch, ini, errore))
+        return true;
+    ::unlink(scratch.c_str());
+    if (errore == std::errc::file_exists)
+        return false;
+    fallito(ini, errore.value());
 }
 
 } // namespace core
