@@ -26,20 +26,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void removeDatabaseFile(const fs::path &path)
-{
-    std::error_code ignored;
-    fs::remove(path, ignored);
-    ArchiveRecovery::removeSideFiles(path);
-}
-
 // The scratch file of one run, removed when the run ends however it ends;
 // once renamed into place nothing is left under its name.
 class ScratchFile
 {
 public:
-    explicit ScratchFile(fs::path path) : m_path(std::move(path)) { removeDatabaseFile(m_path); }
-    ~ScratchFile() { removeDatabaseFile(m_path); }
+    explicit ScratchFile(fs::path path) : m_path(std::move(path))
+    {
+        core::db::Database::removeWithSideFiles(m_path);
+    }
+    ~ScratchFile() { core::db::Database::removeWithSideFiles(m_path); }
     ScratchFile(const ScratchFile &) = delete;
     ScratchFile &operator=(const ScratchFile &) = delete;
     std::string path() const { return m_path.string(); }
@@ -221,7 +217,7 @@ ArchiveDatabase::create(const fs::path &path, const std::string &password,
     // The former file's journal would be rolled into the new archive at its first open.
     if (overwrite == Overwrite::Yes ? !fs::is_directory(path, error)
                                     : !fs::exists(fs::symlink_status(path, error)))
-        ArchiveRecovery::removeSideFiles(path);
+        core::db::Database::removeSideFiles(path);
     takeName();
     ArchiveRecovery::flush(path);
     return std::nullopt;

@@ -43,17 +43,10 @@ fs::path withSuffix(const fs::path &path, std::string_view suffix)
 bool anySideFile(const fs::path &path)
 {
     std::error_code error;
-    for (const char *suffix : ArchiveRecovery::SideFiles)
+    for (const char *suffix : core::db::Database::SideFiles)
         if (fs::exists(withSuffix(path, suffix), error))
             return true;
     return false;
-}
-
-void removeWithSideFiles(const fs::path &path)
-{
-    std::error_code ignored;
-    fs::remove(path, ignored);
-    ArchiveRecovery::removeSideFiles(path);
 }
 
 bool processAlive(long pid)
@@ -76,7 +69,7 @@ std::optional<long> scratchOwner(std::string_view name, std::string_view target)
         }
     if (!marked)
         return std::nullopt;
-    for (const std::string_view suffix : ArchiveRecovery::SideFiles)
+    for (const std::string_view suffix : core::db::Database::SideFiles)
         if (digits.ends_with(suffix))
             digits.remove_suffix(suffix.size());
     long pid = 0;
@@ -139,7 +132,7 @@ ArchiveRecovery::FormerArchive moveAside(const fs::path &path, const std::string
     const fs::path copy = freeDatedName(path);
     std::vector<std::pair<fs::path, fs::path>> names; // journals first, the file last
     std::error_code error;
-    for (const char *suffix : ArchiveRecovery::SideFiles)
+    for (const char *suffix : core::db::Database::SideFiles)
         if (const fs::path side = withSuffix(path, suffix); fs::exists(side, error))
             names.emplace_back(side, withSuffix(copy, suffix));
     names.emplace_back(path, copy);
@@ -216,7 +209,7 @@ ArchiveRecovery::keepFormer(const fs::path &path, const std::string &password,
     if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error) {
         // A journal beside no database, or beside an empty one, belongs to nothing.
         if (!fs::is_directory(path, error))
-            removeSideFiles(path);
+            core::db::Database::removeSideFiles(path);
         replace();
         return std::nullopt;
     }
@@ -238,7 +231,7 @@ ArchiveRecovery::keepFormer(const fs::path &path, const std::string &password,
         return kept;
     }
     FormerArchive kept{backupCopy(*database, path, password), {}};
-    removeSideFiles(path);
+    core::db::Database::removeSideFiles(path);
     replace();
     return kept;
 }
@@ -247,22 +240,22 @@ fs::path ArchiveRecovery::backupCopy(core::db::Database &database, const fs::pat
                                      const std::string &password)
 {
     const fs::path scratch = scratchFor(path, true);
-    removeWithSideFiles(scratch);
+    core::db::Database::removeWithSideFiles(scratch);
     try {
         database.backupTo(scratch.string(), password);
     } catch (const core::db::DbError &failure) {
-        removeWithSideFiles(scratch);
+        core::db::Database::removeWithSideFiles(scratch);
         failToKeep(path, freeDatedName(path), core::db::causaErrore(failure.code()));
     }
     if (const int failure = syncOne(scratch, O_RDONLY)) {
-        removeWithSideFiles(scratch);
+        core::db::Database::removeWithSideFiles(scratch);
         failToKeep(path, freeDatedName(path), systemCause(failure));
     }
     const fs::path copy = freeDatedName(path);
     std::error_code error;
     fs::rename(scratch, copy, error);
     if (error) {
-        removeWithSideFiles(scratch);
+        core::db::Database::removeWithSideFiles(scratch);
         failToKeep(path, copy, systemCause(error));
     }
     syncOne(folderOf(copy), O_RDONLY | O_DIRECTORY);
@@ -285,13 +278,6 @@ bool ArchiveRecovery::rebuildMends(const core::db::DbError &failure)
     default:
         return true;
     }
-}
-
-void ArchiveRecovery::removeSideFiles(const fs::path &path)
-{
-    std::error_code ignored;
-    for (const char *suffix : SideFiles)
-        fs::remove(withSuffix(path, suffix), ignored);
 }
 
 fs::path ArchiveRecovery::scratchFor(const fs::path &path, bool copy)

@@ -23,9 +23,6 @@ namespace archive {
 class ArchiveRecovery
 {
 public:
-    // The endings of the files SQLite keeps beside a database.
-    static constexpr const char *SideFiles[] = {"-journal", "-wal", "-shm"};
-
     // Opens `path` as the program opens an archive: read-write, so that a
     // write cut short is rolled back from its journal. Throws db::DbError
     // naming the file and the real cause (a read-only folder that keeps the
@@ -67,11 +64,6 @@ public:
     static std::filesystem::path backupCopy(core::db::Database &database,
                                             const std::filesystem::path &path,
                                             const std::string &password);
-
-    // Removes the journals beside `path` of a database that is closed and
-    // needs none any more (recovered and copied, or absent), so that they are
-    // never rolled into the file that takes its name next.
-    static void removeSideFiles(const std::filesystem::path &path);
 
     // The scratch name of this process for building or copying `path`:
     // "<path>.creazione-<pid>" or "<path>.copia-<pid>".

@@ -71,38 +71,23 @@ Installazione Installazione::diCartella(const std::filesystem::path &cartella)
 
 namespace {
 
-// The files SQLite keeps beside a database: a journal of a file that is gone
-// would be rolled into the new file of that name at its first open.
-void rimuoviFileAccanto(const std::filesystem::path &percorso)
-{
-    std::error_code ignorato;
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
-        std::filesystem::remove(percorso.string() + suffix, ignorato);
-}
-
-void rimuoviConGiornale(const std::filesystem::path &percorso)
-{
-    std::error_code ignorato;
-    std::filesystem::remove(percorso, ignorato);
-    rimuoviFileAccanto(percorso);
-}
-
 EsitoDatabaseProgramma creaDatabaseProgramma(const std::filesystem::path &percorso,
                                              const std::string &password)
 {
     const std::filesystem::path provvisorio =
         percorso.string() + ".installazione-" + std::to_string(static_cast<long>(::getpid()));
-    rimuoviConGiornale(provvisorio);
+    db::Database::removeWithSideFiles(provvisorio);
     try {
         {
             db::Database databaseProgramma = db::Database::open(
                 provvisorio.string(), password, db::Database::Mode::ReadWriteCreate);
             CreaTabellaParametri(databaseProgramma);
         } // closed, so that the file is whole before it takes its name
-        rimuoviFileAccanto(percorso);
+        // A journal of a file that is gone would be rolled into the new one.
+        db::Database::removeSideFiles(percorso);
         std::filesystem::rename(provvisorio, percorso);
     } catch (...) {
-        rimuoviConGiornale(provvisorio);
+        db::Database::removeWithSideFiles(provvisorio);
         throw;
     }
     return EsitoDatabaseProgramma::Creato;

@@ -158,12 +158,23 @@ void Database::backupTo(const std::string &path, const std::string &password)
         }
     } // closed: the copy is whole on disk before anyone reads it
     if (rc != SQLITE_OK) {
-        std::remove(path.c_str());
-        std::remove((path + "-journal").c_str());
+        removeWithSideFiles(path);
         throw DbError("Impossibile copiare il database " + quotedPath(m_path) + " in " +
                           quotedPath(path) + ": " + causaErrore(rc),
                       rc);
     }
+}
+
+void Database::removeSideFiles(const std::string &path)
+{
+    for (const char *suffix : SideFiles)
+        std::remove((path + suffix).c_str());
+}
+
+void Database::removeWithSideFiles(const std::string &path)
+{
+    std::remove(path.c_str());
+    removeSideFiles(path);
 }
 
 bool Database::hasTable(std::string_view name) const

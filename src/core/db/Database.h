@@ -46,6 +46,16 @@ public:
     // DbError naming `path` and the cause; a half-written file is removed.
     void backupTo(const std::string &path, const std::string &password);
 
+    // The endings of the files the engine keeps beside a database while it
+    // writes: a rollback journal, or the write-ahead log and its index.
+    static constexpr const char *SideFiles[] = {"-journal", "-wal", "-shm"};
+    // Removes the files beside `path` of a database that is closed and needs
+    // none any more, so that they are never rolled into the next file of that
+    // name; failures are ignored.
+    static void removeSideFiles(const std::string &path);
+    // Removes a closed database file and the files beside it.
+    static void removeWithSideFiles(const std::string &path);
+
     const std::string &path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
 
