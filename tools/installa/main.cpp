@@ -131,10 +131,9 @@ std::optional<fs::path> archivioRegistrato(const fs::path &databaseProgramma,
     return fs::path(*registrato);
 }
 
-std::optional<fs::path> archivioInUso(const fs::path &databaseProgramma,
-                                      const std::string &password)
+// The recorded archive when it is there.
+std::optional<fs::path> archivioInUso(const std::optional<fs::path> &registrato)
 {
-    const std::optional<fs::path> registrato = archivioRegistrato(databaseProgramma, password);
     std::error_code errore;
     if (!registrato || !fs::exists(*registrato, errore))
         return std::nullopt;
@@ -146,10 +145,8 @@ std::optional<fs::path> archivioInUso(const fs::path &databaseProgramma,
 // --ricrea nothing is built or put back in use over it; with it, the line says
 // that the folder's archive takes its place. False when the preparation stops.
 bool archivioSceltoTrovato(const Richiesta &richiesta, const core::Installazione &installazione,
-                           const fs::path &databaseProgramma)
+                           const std::optional<fs::path> &registrato)
 {
-    const std::optional<fs::path> registrato =
-        archivioRegistrato(databaseProgramma, installazione.password);
     std::error_code errore;
     if (!registrato || fs::exists(*registrato, errore) || errore ||
         registrato->lexically_normal() ==
@@ -175,12 +172,13 @@ bool archivioSceltoTrovato(const Richiesta &richiesta, const core::Installazione
 // The archive from the text, under the rule that no archive holding draws is
 // replaced unless the user asked for it with --ricrea, and then a copy stays.
 int archivioDaTesto(const Richiesta &richiesta, const core::Installazione &installazione,
-                    const fs::path &databaseProgramma, const std::function<bool()> &rifiutaSeAperto)
+                    const fs::path &databaseProgramma, const std::optional<fs::path> &registrato,
+                    const std::function<bool()> &rifiutaSeAperto)
 {
     const std::string &password = installazione.password;
     const std::string ricostruzione = "Per ricostruirlo da " + richiesta.testo->string() +
                                       " aggiungere --ricrea: il precedente resterà in una copia.";
-    const std::optional<fs::path> inUso = archivioInUso(databaseProgramma, password);
+    const std::optional<fs::path> inUso = archivioInUso(registrato);
     if (inUso && !richiesta.ricrea) {
         const Lettura trovato = leggiArchivio(*inUso, password);
         std::cout << "Archivio in uso mantenuto: " << inUso->string() << " (" << trovato.testo
@@ -284,11 +282,14 @@ int prepara(const Richiesta &richiesta, const fs::path &cartellaProgramma)
     }
     if (richiesta.archivio)
         registraArchivio(databaseProgramma, installazione.password, *richiesta.archivio);
-    if (richiesta.testo && !archivioSceltoTrovato(richiesta, installazione, databaseProgramma))
+    if (!richiesta.testo)
+        return 0;
+    const std::optional<fs::path> registrato =
+        archivioRegistrato(databaseProgramma, installazione.password);
+    if (!archivioSceltoTrovato(richiesta, installazione, registrato))
         return 1;
-    if (richiesta.testo)
-        return archivioDaTesto(richiesta, installazione, databaseProgramma, rifiutaSeAperto);
-    return 0;
+    return archivioDaTesto(richiesta, installazione, databaseProgramma, registrato,
+                           rifiutaSeAperto);
 }
 
 // In a folder that cannot be written into every step fails on whatever file
