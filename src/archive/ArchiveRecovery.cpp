@@ -183,6 +183,34 @@ void holdAlone(core::db::Database &database)
     throw std::runtime_error(message + "; nessun file è stato sostituito");
 }
 
+// The open `database` copied by the engine's own backup to the free dated
+// name beside `path`: written under a scratch name, flushed to disk, then
+// renamed.
+fs::path backupCopy(core::db::Database &database, const fs::path &path, const std::string &password)
+{
+    const fs::path scratch = ArchiveRecovery::scratchFor(path, true);
+    core::db::Database::removeWithSideFiles(scratch);
+    try {
+        database.backupTo(scratch.string(), password);
+    } catch (const core::db::DbError &failure) {
+        core::db::Database::removeWithSideFiles(scratch);
+        failToKeep(path, freeDatedName(path), core::db::causaErrore(failure.code()));
+    }
+    if (const int failure = syncOne(scratch, O_RDONLY)) {
+        core::db::Database::removeWithSideFiles(scratch);
+        failToKeep(path, freeDatedName(path), systemCause(failure));
+    }
+    const fs::path copy = freeDatedName(path);
+    std::error_code error;
+    fs::rename(scratch, copy, error);
+    if (error) {
+        core::db::Database::removeWithSideFiles(scratch);
+        failToKeep(path, copy, systemCause(error));
+    }
+    syncOne(folderOf(copy), O_RDONLY | O_DIRECTORY);
+    return copy;
+}
+
 } // namespace
 
 core::db::Database ArchiveRecovery::openRecovered(const fs::path &path, const std::string &password)
@@ -234,32 +262,6 @@ ArchiveRecovery::keepFormer(const fs::path &path, const std::string &password,
     core::db::Database::removeSideFiles(path);
     replace();
     return kept;
-}
-
-fs::path ArchiveRecovery::backupCopy(core::db::Database &database, const fs::path &path,
-                                     const std::string &password)
-{
-    const fs::path scratch = scratchFor(path, true);
-    core::db::Database::removeWithSideFiles(scratch);
-    try {
-        database.backupTo(scratch.string(), password);
-    } catch (const core::db::DbError &failure) {
-        core::db::Database::removeWithSideFiles(scratch);
-        failToKeep(path, freeDatedName(path), core::db::causaErrore(failure.code()));
-    }
-    if (const int failure = syncOne(scratch, O_RDONLY)) {
-        core::db::Database::removeWithSideFiles(scratch);
-        failToKeep(path, freeDatedName(path), systemCause(failure));
-    }
-    const fs::path copy = freeDatedName(path);
-    std::error_code error;
-    fs::rename(scratch, copy, error);
-    if (error) {
-        core::db::Database::removeWithSideFiles(scratch);
-        failToKeep(path, copy, systemCause(error));
-    }
-    syncOne(folderOf(copy), O_RDONLY | O_DIRECTORY);
-    return copy;
 }
 
 bool ArchiveRecovery::rebuildMends(const core::db::DbError &failure)

@@ -59,12 +59,6 @@ public:
                                                    const std::string &password,
                                                    const std::function<void()> &replace);
 
-    // Copies the open `database` to the free dated name beside `path` that
-    // keepFormer uses, the same way; returns the copy's path.
-    static std::filesystem::path backupCopy(core::db::Database &database,
-                                            const std::filesystem::path &path,
-                                            const std::string &password);
-
     // The scratch name of this process for building or copying `path`:
     // "<path>.creazione-<pid>" or "<path>.copia-<pid>".
     static std::filesystem::path scratchFor(const std::filesystem::path &path, bool copy);
