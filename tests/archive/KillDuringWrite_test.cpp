@@ -3,7 +3,6 @@
 #include "RealArchive.h"
 #include "archive/ControlloAggiornamenti.h"
 #include "archive/ScritturaEstrazioni.h"
-#include "core/db/Statement.h"
 
 #include <gtest/gtest.h>
 
@@ -102,11 +101,9 @@ enum class Scrittura { Salva, Elimina, Alterna };
 // is rolled back from its journal.
 void expectBeforeOrAfter(const ArchivioDbDiProva &archive)
 {
-    core::db::Database database = archive.apri();
-    core::db::Statement check = database.prepare("PRAGMA integrity_check");
-    ASSERT_TRUE(check.step());
-    EXPECT_EQ(check.columnText(0), "ok");
-    const auto draws = archive::ArchiveDatabase::readDraws(database);
+    const ArchivioSuDisco disk = leggiArchivioSuDisco(archive.path());
+    ASSERT_TRUE(disk.integro()) << disk.controllo;
+    const auto &draws = disk.estrazioni;
     EXPECT_TRUE(stesseEstrazioni(draws, prima()) || stesseEstrazioni(draws, conNuova()))
         << draws.size() << " draws";
 }
