@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         RigaRuote{"UgualiAmbi12And34", S::RuoteUguali, {Roma, 1, 2, Roma, 3, 4}, true, true},
         RigaRuote{"UgualiAmbi13And24", S::RuoteUguali, {Roma, 1, 3, Roma, 2, 4}, true, true},
         RigaRuote{
-            "UgualiAmbi14E23", S::RuoteUguali, {Nazionale, 1, 4, Nazionale, 2, 3}, true, true},
+            "UgualiAmbi14And23", S::RuoteUguali, {Nazionale, 1, 4, Nazionale, 2, 3}, true, true},
         // Two ambi sharing one position, each of the four ways: every
         // inequality of "four different positions" has its own row.
         RigaRuote{"UgualiCommonP1P3", S::RuoteUguali, {Roma, 1, 2, Roma, 1, 3}, false, false},

@@ -53,3 +53,15 @@ inline bool mostraLaFine(const core::ui::Grid &grid, QString *dettaglio = nullpt
                          .arg(p.spazioVuoto);
     return ok;
 }
+
+// A grid scrolled to its end after a run: when every row fits, from its first
+// data row with room left below; when they do not, a full last page scrolled
+// past the first data row.
+inline bool mostraLaFine(const core::ui::Grid &grid, bool stannoTutte, QString *dettaglio)
+{
+    if (!mostraLaFine(grid, dettaglio))
+        return false;
+    const PaginaMostrata p = paginaMostrata(grid);
+    const int prima = grid.fixedRows();
+    return (stannoTutte ? p.cima == prima : p.cima > prima) && p.spazioVuoto == stannoTutte;
+}

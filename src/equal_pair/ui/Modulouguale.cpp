@@ -105,14 +105,6 @@ equal_pair::RegolaAmbata Modulouguale::regola() const
                : equal_pair::RegolaAmbata::SommaMaggioreQuadratura;
 }
 
-void Modulouguale::svuotaRiepilogo()
-{
-    core::ui::GridModel &m = m_fg2->model();
-    m.clearText(core::ui::CellRange{1, 1, m_fg2->rows() - 1, 2});
-    for (int r = 1; r < m_fg2->rows(); ++r)
-        m.setFloodPercent(r, 2, 0);
-}
-
 void Modulouguale::elaborazione()
 {
     m_esecuzione.elaborazione(ordine(), regola());
@@ -136,7 +128,7 @@ void Modulouguale::dipingi()
     const equal_pair::RisultatoAmboUguale &risultato = m_esecuzione.risultato();
     const equal_pair::RiepilogoAmboUguale &riepilogo = m_esecuzione.riepilogo();
     m_fg3->setRows(1);
-    svuotaRiepilogo();
+    svuotaRiepilogo(*m_fg2);
     // The grid is not repainted while it is filled; hiding it would show it
     // again over the other page when that page is in front.
     m_fg1->setUpdatesEnabled(false);

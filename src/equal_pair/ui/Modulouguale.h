@@ -70,7 +70,6 @@ private:
     void creaControlli();
     QWidget *paginaRiepilogo();
     void carica();
-    void svuotaRiepilogo();
 
     core::ui::Grid *m_fg1 = nullptr;
     core::ui::Grid *m_fg2 = nullptr;

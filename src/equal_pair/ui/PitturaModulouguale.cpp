@@ -77,6 +77,14 @@ void riempiRiepilogo(core::ui::Grid &fg2, const RiepilogoAmboUguale &riepilogo)
     }
 }
 
+void svuotaRiepilogo(core::ui::Grid &fg2)
+{
+    core::ui::GridModel &m = fg2.model();
+    m.clearText(core::ui::CellRange{1, 1, fg2.rows() - 1, 2});
+    for (int r = 1; r < fg2.rows(); ++r)
+        m.setFloodPercent(r, 2, 0);
+}
+
 void riempiInGioco(core::ui::Grid &fg3, const RisultatoAmboUguale &risultato,
                    const RiepilogoAmboUguale &riepilogo, const std::vector<std::size_t> &inGioco)
 {

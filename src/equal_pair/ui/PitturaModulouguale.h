@@ -33,6 +33,8 @@ void riempiDettaglio(core::ui::Grid &fg1, std::shared_ptr<const RisultatoAmboUgu
 // FG2 after the summary: "Dato" and "Percentuale" of rows 1..12, with their
 // flood bars.
 void riempiRiepilogo(core::ui::Grid &fg2, const RiepilogoAmboUguale &riepilogo);
+// FG2 before a run: every "Dato" and "Percentuale" blank, no bar.
+void svuotaRiepilogo(core::ui::Grid &fg2);
 
 // fg3: a copy of the FG1 row of each case in play (indices into the cases),
 // newest first, every column

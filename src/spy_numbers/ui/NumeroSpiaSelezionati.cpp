@@ -268,7 +268,7 @@ void NumeroSpiaSelezionati::ricercaFinita(Ricerca ricerca, bool interrotta)
     if (righeMigliori(ricerca, m_esecuzione->migliori().size()) > 0) {
         coloraMigliori(*m_c.fgZ);
         dipingiCasi();
-        m_c.fgK->setTopRow(std::max(m_c.fgK->rows() - 1, 1));
+        m_c.fgK->scrollToEnd();
     }
     if (interrotta)
         core::ui::Prompts::current().message(this, QStringLiteral("Elaborazione interrotta"), {},
@@ -289,7 +289,7 @@ void NumeroSpiaSelezionati::dipingiVerifica()
     riepilogo(*m_c.fgEsiti, *m_c.fg15, m_esecuzione->esito());
     gioco(*m_c.fGy, m_esecuzione->gioco());
     if (!m_esecuzione->esito().casi.empty())
-        m_c.fgK->setTopRow(std::max(m_c.fgK->rows() - 1, 1));
+        m_c.fgK->scrollToEnd();
 }
 
 void NumeroSpiaSelezionati::doppioClicClassifica(int r)

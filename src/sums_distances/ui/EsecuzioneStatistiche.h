@@ -45,7 +45,6 @@ public:
     void tieniPrevisioni(sums_distances::PrevisioniInCorso previsioni);
 
     // The last scan, as it is painted.
-    const sums_distances::RisultatoSommeDistanze &scansione() const { return *m_scansione; }
     std::shared_ptr<const sums_distances::RisultatoSommeDistanze> scansioneCondivisa() const
     {
         return m_scansione;

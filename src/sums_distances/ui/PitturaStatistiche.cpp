@@ -12,6 +12,18 @@
 
 namespace sums_distances::ui {
 
+namespace {
+
+// The convergence tables of the forecasts in play, then their page.
+void dipingiConvergenze(Statistiche &finestra,
+                        const sums_distances::ConvergenzeSommeDistanze &convergenze)
+{
+    riempiConvergenze(*finestra.FgC1(), *finestra.fgc1Max(), *finestra.fg10(), convergenze);
+    finestra.mostraPagina(2);
+}
+
+} // namespace
+
 void svuotaRiepilogo(Statistiche &finestra, bool ancheFg12)
 {
     for (core::ui::Grid *grid :
@@ -54,13 +66,6 @@ void svuotaPerPrevisioni(Statistiche &finestra)
     finestra.fgc1Max()->setRows(2);
     for (core::ui::Grid *grid : {finestra.FgTU(), finestra.FgTA()})
         segnaRuote(*grid, {std::string(), {}});
-}
-
-void dipingiConvergenze(Statistiche &finestra,
-                        const sums_distances::ConvergenzeSommeDistanze &convergenze)
-{
-    riempiConvergenze(*finestra.FgC1(), *finestra.fgc1Max(), *finestra.fg10(), convergenze);
-    finestra.mostraPagina(2);
 }
 
 void dipingiPrevisioni(Statistiche &finestra, const sums_distances::PrevisioniInCorso &previsioni,

@@ -21,8 +21,8 @@ void svuotaRiepilogo(Statistiche &finestra, bool ancheFg12);
 void svuotaPrevisioni(Statistiche &finestra);
 
 // A scan's result: the cases page in front, the summary blanked and, for a
-// scan that walked the draws, summarised; FG1 rebuilt and scrolled so that its
-// last row is the top one; the forecast grids emptied.
+// scan that walked the draws, summarised; FG1 rebuilt and scrolled to its
+// last case; the forecast grids emptied.
 void dipingiRisultato(Statistiche &finestra,
                       std::shared_ptr<const sums_distances::RisultatoSommeDistanze> risultato);
 
@@ -34,9 +34,5 @@ void svuotaPerPrevisioni(Statistiche &finestra);
 // grids emptied.
 void dipingiPrevisioni(Statistiche &finestra, const sums_distances::PrevisioniInCorso &previsioni,
                        const sums_distances::ConvergenzeSommeDistanze *convergenze);
-
-// The convergence tables of the forecasts in play, then their page.
-void dipingiConvergenze(Statistiche &finestra,
-                        const sums_distances::ConvergenzeSommeDistanze &convergenze);
 
 } // namespace sums_distances::ui

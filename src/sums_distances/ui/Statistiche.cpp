@@ -23,7 +23,6 @@
 #include "sums_distances/ui/PulsantiStatistiche.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -240,8 +239,6 @@ void Statistiche::creaPagine()
     m_sstab2->addTab(paginaConvergenzeAmbata(), QStringLiteral("Convergenze ambata"));
     m_sstab2->addTab(paginaConvergenzeAmbi(), QStringLiteral("Convergenze ambi"));
     m_sstab1->addTab(m_sstab2, QStringLiteral("Previsioni attuali"));
-
-    // The help of a page follows the page, whoever brings it to the front.
 
     auto *comandi = new QHBoxLayout;
     comandi->addWidget(command9);

@@ -269,10 +269,7 @@ private slots:
         w.mostraRisultato(r);
         QCOMPARE(w.FG1()->model().text(casi, 1), QString::number(casi));
         QString dettaglio;
-        QVERIFY2(mostraLaFine(*w.FG1(), &dettaglio), qPrintable(dettaglio));
-        const PaginaMostrata pagina = paginaMostrata(*w.FG1());
-        QCOMPARE(pagina.cima == 1, casi == 4);
-        QCOMPARE(pagina.spazioVuoto, casi == 4);
+        QVERIFY2(mostraLaFine(*w.FG1(), casi == 4, &dettaglio), qPrintable(dettaglio));
     }
 
     // Every cell of fg3, the hidden wheels, distance and outcome columns

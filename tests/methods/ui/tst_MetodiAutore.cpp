@@ -265,10 +265,7 @@ private slots:
         b.finestra().metodo();
         QCOMPARE(b.g("fg1").rows(), 1 + casi);
         QString dettaglio;
-        QVERIFY2(mostraLaFine(b.g("fg1"), &dettaglio), qPrintable(dettaglio));
-        const PaginaMostrata pagina = paginaMostrata(b.g("fg1"));
-        QCOMPARE(pagina.cima == 1, casi == 3);
-        QCOMPARE(pagina.spazioVuoto, casi == 3);
+        QVERIFY2(mostraLaFine(b.g("fg1"), casi == 3, &dettaglio), qPrintable(dettaglio));
     }
 
     // The colours of a case row that had no hit and is no longer in play,

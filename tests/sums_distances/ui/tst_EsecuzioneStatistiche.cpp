@@ -132,10 +132,7 @@ private slots:
         const core::ui::Grid &fg1 = *m_window->FG1();
         QVERIFY(fg1.rows() > 2);
         QString dettaglio;
-        QVERIFY2(mostraLaFine(fg1, &dettaglio), qPrintable(dettaglio));
-        const PaginaMostrata pagina = paginaMostrata(fg1);
-        QCOMPARE(pagina.cima > 1, real);
-        QCOMPARE(pagina.spazioVuoto, !real);
+        QVERIFY2(mostraLaFine(fg1, !real, &dettaglio), qPrintable(dettaglio));
     }
 
     // A click on the number board changes the shared selection, and the run

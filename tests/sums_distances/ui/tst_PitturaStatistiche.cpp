@@ -282,10 +282,7 @@ private slots:
         w.mostraRisultato(casi::risultato(righe));
         QCOMPARE(w.FG1()->model().text(cases, 1), QString::number(500 + cases - 1));
         QString dettaglio;
-        QVERIFY2(mostraLaFine(*w.FG1(), &dettaglio), qPrintable(dettaglio));
-        const PaginaMostrata pagina = paginaMostrata(*w.FG1());
-        QCOMPARE(pagina.cima == 1, cases == 4);
-        QCOMPARE(pagina.spazioVuoto, cases == 4);
+        QVERIFY2(mostraLaFine(*w.FG1(), cases == 4, &dettaglio), qPrintable(dettaglio));
     }
 
     void refillingLeavesNoOldLooks()

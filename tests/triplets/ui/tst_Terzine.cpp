@@ -297,10 +297,7 @@ private slots:
             w.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
             QCOMPARE(w.FG1()->rows(), 1 + casi);
             QString dettaglio;
-            QVERIFY2(mostraLaFine(*w.FG1(), &dettaglio), qPrintable(dettaglio));
-            const PaginaMostrata pagina = paginaMostrata(*w.FG1());
-            QCOMPARE(pagina.cima == 1, casi == 3);
-            QCOMPARE(pagina.spazioVuoto, casi == 3);
+            QVERIFY2(mostraLaFine(*w.FG1(), casi == 3, &dettaglio), qPrintable(dettaglio));
             QTableView *v = w.FG1()->view();
             QVERIFY(v->horizontalHeader()->isVisible());
             QVERIFY(v->horizontalHeader()->height() > 0);
