@@ -116,10 +116,10 @@ void coloraEtichetta(QLabel *etichetta, vbcolour::Colour sfondo, vbcolour::Colou
 {
     etichetta->setAutoFillBackground(true);
     etichetta->setStyleSheet(
-        QStringLiteral("QLabel { sfondo-color: %1; color: %2; %3 }")
+        QStringLiteral("QLabel { background-color: %1; color: %2; %3 }")
             .arg(core::ui::Colours::toQColor(sfondo).name(),
                  core::ui::Colours::toQColor(testo).name(),
-                 bordo ? QStringLiteral("bordo: 1px solid %1;").arg(q(palette::Nero).name())
+                 bordo ? QStringLiteral("border: 1px solid %1;").arg(q(palette::Nero).name())
                        : QString()));
 }
 
