@@ -53,13 +53,13 @@ QPushButton *pulsanteEsecuzione(QWidget *parent, const QString &objectName, cons
 }
 
 QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QString &figura,
-                            const QString &suggerimento)
+                            const QString &suggerimento, QSize misura)
 {
     auto *pulsante = new QToolButton(parent);
     pulsante->setObjectName(objectName);
     pulsante->setText(figura);
     pulsante->setToolTip(suggerimento);
-    pulsante->setFixedSize(32, 28);
+    pulsante->setFixedSize(misura);
     return pulsante;
 }
 
