@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace core::ui {
 
@@ -22,25 +23,47 @@ std::optional<long> dateOf(const QString &text)
     return date->giorniDal1970();
 }
 
-// Auto's choice: what every non-empty cell of the column is.
-SortMode detected(const std::vector<SortKey> &keys, bool &byDate)
+// A cell that is no date goes first, as the earliest.
+constexpr double NoDate = -1e300;
+
+// Auto's choice, with the keys it sorts by: the numbers when every non-empty
+// cell of the column is one, else the days when all are dates; none when the
+// column sorts as text. Each text is parsed once, as what it turns out to be.
+std::optional<std::vector<double>> detectedKeys(const std::vector<SortKey> &keys)
 {
+    std::vector<double> numbers(keys.size());
+    std::vector<double> days(keys.size());
     bool allNumbers = true;
     bool allDates = true;
-    for (auto k = keys.cbegin(); k != keys.cend() && (allNumbers || allDates); ++k) {
-        if (k->number) {
+    for (std::size_t i = 0; i < keys.size() && (allNumbers || allDates); ++i) {
+        const SortKey &k = keys[i];
+        if (k.number) {
+            numbers[i] = *k.number;
             allDates = false;
             continue;
         }
-        if (k->text.trimmed().isEmpty())
+        if (k.text.trimmed().isEmpty()) {
+            days[i] = NoDate;
             continue;
-        if (allNumbers && !numberOf(k->text))
-            allNumbers = false;
-        if (allDates && !dateOf(k->text))
-            allDates = false;
+        }
+        if (allNumbers) {
+            if (const auto n = numberOf(k.text))
+                numbers[i] = *n;
+            else
+                allNumbers = false;
+        }
+        if (allDates) {
+            if (const auto d = dateOf(k.text))
+                days[i] = static_cast<double>(*d);
+            else
+                allDates = false;
+        }
     }
-    byDate = !allNumbers && allDates;
-    return allNumbers || allDates ? SortMode::Numeric : SortMode::Text;
+    if (allNumbers)
+        return numbers;
+    if (allDates)
+        return days;
+    return std::nullopt;
 }
 
 double numericKey(const SortKey &k)
@@ -50,13 +73,6 @@ double numericKey(const SortKey &k)
     if (const auto n = numberOf(k.text))
         return *n;
     return k.text.isEmpty() ? 0.0 : vbtext::leadingNumber(k.text.toStdString());
-}
-
-// A cell that is no date goes first, as the earliest.
-double dateKey(const SortKey &k)
-{
-    const auto days = dateOf(k.text);
-    return days ? static_cast<double>(*days) : -1e300;
 }
 
 } // namespace
@@ -76,14 +92,17 @@ std::optional<double> numberOf(const QString &text)
 
 std::vector<int> sortOrder(const std::vector<SortKey> &keys, SortMode mode, Qt::SortOrder order)
 {
-    bool byDate = false;
-    if (mode == SortMode::Auto)
-        mode = detected(keys, byDate);
-
     std::vector<double> numbers;
-    if (mode == SortMode::Numeric) {
+    if (mode == SortMode::Auto) {
+        if (auto detected = detectedKeys(keys)) {
+            numbers = std::move(*detected);
+            mode = SortMode::Numeric;
+        } else {
+            mode = SortMode::Text;
+        }
+    } else if (mode == SortMode::Numeric) {
         numbers.resize(keys.size());
-        std::transform(keys.begin(), keys.end(), numbers.begin(), byDate ? dateKey : numericKey);
+        std::transform(keys.begin(), keys.end(), numbers.begin(), numericKey);
     }
 
     std::vector<int> perm(keys.size());

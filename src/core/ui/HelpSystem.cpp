@@ -13,8 +13,6 @@
 #include <QTextFrame>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace core::ui {
 
 namespace {

@@ -22,35 +22,31 @@ namespace core::windows {
 // range above; the number board, Frame1 and the right-hand buttons below.
 void SelectionPanel::disponiPannello()
 {
-    auto colonna = [](std::initializer_list<QLayoutItem *> parti) {
-        auto *pila = new QVBoxLayout;
-        pila->setSpacing(1);
+    // A column or a row of parts, with the room the panel leaves between them.
+    auto impila = [](QBoxLayout *pila, int spazio, std::initializer_list<QLayoutItem *> parti) {
+        pila->setSpacing(spazio);
         for (QLayoutItem *parte : parti)
             pila->addItem(parte);
         return pila;
     };
-    auto fila = [](std::initializer_list<QLayoutItem *> parti) {
-        auto *pila = new QHBoxLayout;
-        pila->setSpacing(2);
-        for (QLayoutItem *parte : parti)
-            pila->addItem(parte);
-        return pila;
+    auto colonna = [&](std::initializer_list<QLayoutItem *> parti) {
+        return impila(new QVBoxLayout, 1, parti);
+    };
+    auto fila = [&](std::initializer_list<QLayoutItem *> parti) {
+        return impila(new QHBoxLayout, 2, parti);
     };
     auto w = [](QWidget *widget) { return new QWidgetItem(widget); };
 
-    auto *filaBarra = new QHBoxLayout;
-    filaBarra->setSpacing(2);
+    QBoxLayout *filaBarra = fila({});
     for (QToolButton *pulsante : m_barraStrumenti)
         filaBarra->addWidget(pulsante);
-    QVBoxLayout *colonnaBarra = colonna({filaBarra, w(m_pb1)});
+    QLayout *colonnaBarra = colonna({filaBarra, w(m_pb1)});
 
     auto *casi = new QLabel(QStringLiteral("N° casi"), this);
-    QVBoxLayout *colonnaRuote =
-        colonna({fila({w(m_fgi), colonna({w(m_command13), w(m_command14)})}),
-                 fila({w(m_combo2), w(casi), w(m_label1)})});
-    QVBoxLayout *colonnaOpzioni = colonna({w(m_optts), w(m_optsc)});
-    QVBoxLayout *colonnaColpi =
-        colonna({w(new QLabel(QStringLiteral("Colpi"), this)), w(m_combo4)});
+    QLayout *colonnaRuote = colonna({fila({w(m_fgi), colonna({w(m_command13), w(m_command14)})}),
+                                     fila({w(m_combo2), w(casi), w(m_label1)})});
+    QLayout *colonnaOpzioni = colonna({w(m_optts), w(m_optsc)});
+    QLayout *colonnaColpi = colonna({w(new QLabel(QStringLiteral("Colpi"), this)), w(m_combo4)});
 
     auto *posizioni = new QGridLayout;
     posizioni->setSpacing(1);
@@ -65,7 +61,7 @@ void SelectionPanel::disponiPannello()
     for (QLabel *etichetta : m_labelX)
         rapidi->addWidget(etichetta);
     rapidi->addStretch();
-    QVBoxLayout *intervallo = colonna({w(m_sceltaInizio), rapidi, w(m_sceltaFine)});
+    QLayout *intervallo = colonna({w(m_sceltaInizio), rapidi, w(m_sceltaFine)});
 
     auto *sopra = new QHBoxLayout;
     sopra->setSpacing(7);

@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>

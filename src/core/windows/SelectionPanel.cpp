@@ -13,6 +13,7 @@
 #include "core/ui/Prompts.h"
 #include "core/ui/SharedSelection.h"
 #include "core/viewers/RicercaEstrazione.h"
+#include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/DrawChooser.h"
 
 #include <QCheckBox>
@@ -78,12 +79,8 @@ core::ui::Grid *creaTavola(QWidget *genitore, const QString &nome, int righe, in
 QToolButton *creaPulsanteBarra(QWidget *genitore, const QString &nome, const QString &suggerimento,
                                const QString &testo)
 {
-    auto *pulsante = new QToolButton(genitore);
-    pulsante->setObjectName(nome);
-    pulsante->setToolTip(suggerimento);
-    pulsante->setText(testo);
-    pulsante->setFixedSize(39, 37); // 585 x 555 twips
-    return pulsante;
+    return core::viewers::ui::pulsanteFigura(genitore, nome, testo, suggerimento,
+                                             QSize(39, 37)); // 585 x 555 twips
 }
 
 QFont grassetto(QFont font)
@@ -138,13 +135,10 @@ void SelectionPanel::creaBarraStrumenti()
         m_barraStrumenti.append(pulsante);
     }
 
-    m_command21 = new QToolButton(this);
-    m_command21->setObjectName(QStringLiteral("Command21"));
-    m_command21->setText(QStringLiteral("R"));
-    m_command21->setToolTip(QStringLiteral("Help in linea"));
+    m_command21 = creaPulsanteBarra(this, QStringLiteral("Command21"),
+                                    QStringLiteral("Help in linea"), QStringLiteral("R"));
     m_command21->setFont(core::ui::Fonts::font(QStringLiteral("Verdana"), 15.75, true));
     m_command21->setStyleSheet(stileColori(palette::Ciano));
-    m_command21->setFixedSize(39, 37);
     connect(m_command21, &QToolButton::clicked, this,
             [this] { emit finestraRichiesta(QStringLiteral("FrmRitardi")); });
 

@@ -11,21 +11,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace core::viewers::ui {
 
-namespace {
-
-QColor q(vbcolour::Colour colour)
-{
-    return core::ui::Colours::toQColor(colour);
-}
-
-} // namespace
+using core::ui::Colours;
 
 void rendiFinestraFissa(QWidget *finestra, const QString &objectName, const QString &titolo,
                         int larghezzaTwips, int altezzaTwips)
@@ -53,20 +45,20 @@ QPushButton *pulsanteEsecuzione(QWidget *parent, const QString &objectName, cons
     pulsante->setFont(carattere);
     pulsante->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; padding: %2px %3px; }")
-            .arg(core::ui::Colours::toQColor(core::palette::ArancioMedio).name())
+            .arg(Colours::toQColor(core::palette::ArancioMedio).name())
             .arg(margineVerticale)
             .arg(margineOrizzontale));
     return pulsante;
 }
 
 QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QString &figura,
-                            const QString &suggerimento)
+                            const QString &suggerimento, QSize misura)
 {
     auto *pulsante = new QToolButton(parent);
     pulsante->setObjectName(objectName);
     pulsante->setText(figura);
     pulsante->setToolTip(suggerimento);
-    pulsante->setFixedSize(32, 28);
+    pulsante->setFixedSize(misura);
     return pulsante;
 }
 
@@ -75,12 +67,12 @@ QIcon iconaStampa()
     QPixmap immagine(22, 22);
     immagine.fill(Qt::transparent);
     QPainter pittore(&immagine);
-    pittore.setPen(QPen(q(palette::Nero), 1));
-    pittore.setBrush(q(palette::Bianco));
+    pittore.setPen(QPen(Colours::toQColor(palette::Nero), 1));
+    pittore.setBrush(Colours::toQColor(palette::Bianco));
     pittore.drawRect(6, 2, 10, 7); // paper in
-    pittore.setBrush(q(palette::Grigio));
+    pittore.setBrush(Colours::toQColor(palette::Grigio));
     pittore.drawRect(2, 8, 18, 8); // body
-    pittore.setBrush(q(palette::Bianco));
+    pittore.setBrush(Colours::toQColor(palette::Bianco));
     pittore.drawRect(6, 13, 10, 7); // paper out
     pittore.drawLine(8, 16, 14, 16);
     pittore.drawLine(8, 18, 14, 18);
@@ -92,8 +84,8 @@ QIcon iconaCopia()
     QPixmap immagine(22, 22);
     immagine.fill(Qt::transparent);
     QPainter pittore(&immagine);
-    pittore.setPen(QPen(q(palette::Nero), 1));
-    pittore.setBrush(q(palette::Bianco));
+    pittore.setPen(QPen(Colours::toQColor(palette::Nero), 1));
+    pittore.setBrush(Colours::toQColor(palette::Bianco));
     pittore.drawRect(3, 2, 10, 13); // the sheet copied
     pittore.drawRect(8, 7, 10, 13); // and its copy
     return QIcon(immagine);
@@ -104,8 +96,8 @@ QIcon iconaElenco()
     QPixmap immagine(22, 22);
     immagine.fill(Qt::transparent);
     QPainter pittore(&immagine);
-    pittore.setPen(QPen(q(palette::Nero), 1));
-    pittore.setBrush(q(palette::Bianco));
+    pittore.setPen(QPen(Colours::toQColor(palette::Nero), 1));
+    pittore.setBrush(Colours::toQColor(palette::Bianco));
     pittore.drawRect(4, 2, 14, 18);
     for (int y = 6; y <= 16; y += 3)
         pittore.drawLine(7, y, 15, y);
@@ -115,12 +107,12 @@ QIcon iconaElenco()
 void coloraEtichetta(QLabel *etichetta, vbcolour::Colour sfondo, vbcolour::Colour testo, bool bordo)
 {
     etichetta->setAutoFillBackground(true);
-    etichetta->setStyleSheet(
-        QStringLiteral("QLabel { sfondo-color: %1; color: %2; %3 }")
-            .arg(core::ui::Colours::toQColor(sfondo).name(),
-                 core::ui::Colours::toQColor(testo).name(),
-                 bordo ? QStringLiteral("bordo: 1px solid %1;").arg(q(palette::Nero).name())
-                       : QString()));
+    etichetta->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; %3 }")
+                                 .arg(Colours::toQColor(sfondo).name(),
+                                      Colours::toQColor(testo).name(),
+                                      bordo ? QStringLiteral("border: 1px solid %1;")
+                                                  .arg(Colours::toQColor(palette::Nero).name())
+                                            : QString()));
 }
 
 } // namespace core::viewers::ui

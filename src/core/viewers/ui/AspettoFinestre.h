@@ -2,6 +2,7 @@
 
 #include "core/VbColour.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -44,7 +45,7 @@ QPushButton *pulsanteEsecuzione(QWidget *parent, const QString &objectName, cons
                                 int paddingV, int paddingH);
 
 QToolButton *pulsanteFigura(QWidget *parent, const QString &objectName, const QString &figura,
-                            const QString &tooltip);
+                            const QString &tooltip, QSize misura = QSize(32, 28));
 
 // A small printer drawn for the print buttons.
 QIcon iconaStampa();

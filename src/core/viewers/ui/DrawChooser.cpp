@@ -2,6 +2,7 @@
 
 #include "core/ui/Prompts.h"
 #include "core/viewers/RicercaEstrazione.h"
+#include "core/viewers/ui/AspettoFinestre.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,12 +21,7 @@ QToolButton *pulsante(QWidget *parent, const QString &name, const QString &glyph
 {
     if (name.isEmpty())
         return nullptr;
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(glyph);
-    button->setToolTip(tooltip);
-    button->setFixedSize(21, 21); // 315 x 315 twips
-    return button;
+    return pulsanteFigura(parent, name, glyph, tooltip, QSize(21, 21)); // 315 x 315 twips
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 
 namespace core::viewers::ui {
 
+using core::ui::Colours;
+
 namespace {
 
 using palette::Bianco;
@@ -28,16 +30,12 @@ using palette::Verde;
 
 const core::ui::CellRange CelleNumeri{1, 1, 11, 5};
 
-QColor q(vbcolour::Colour colore)
-{
-    return core::ui::Colours::toQColor(colore);
-}
-
 QLabel *etichettaBlu(QWidget *parent, const QString &nome, bool grassetto)
 {
     auto *etichetta = new QLabel(parent);
     etichetta->setObjectName(nome);
-    etichetta->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(q(Blu).name()));
+    etichetta->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; }").arg(Colours::toQColor(Blu).name()));
     QFont carattere = core::ui::Fonts::font(QStringLiteral("MS Sans Serif"), 8.25, grassetto);
     etichetta->setFont(carattere);
     return etichetta;
@@ -182,7 +180,7 @@ void Estrazioni_minielenco::marca(int w, int p)
 
 bool Estrazioni_minielenco::marcato(int w, int p) const
 {
-    return m_fg3->model().background(w + 1, p) == q(Verde);
+    return m_fg3->model().background(w + 1, p) == Colours::toQColor(Verde);
 }
 
 void Estrazioni_minielenco::azzeraMarcature()
@@ -195,7 +193,8 @@ void Estrazioni_minielenco::cellaCliccata(int riga, int colonna)
     if (riga < 1 || riga > 11 || colonna < 1 || colonna > 5)
         return;
     core::ui::GridModel &m = m_fg3->model();
-    m.setBackground(riga, colonna, m.background(riga, colonna) == q(Verde) ? Bianco : Verde);
+    m.setBackground(riga, colonna,
+                    m.background(riga, colonna) == Colours::toQColor(Verde) ? Bianco : Verde);
 }
 
 } // namespace core::viewers::ui

@@ -11,7 +11,6 @@
 #include "core/viewers/RicercaEstrazione.h"
 #include "core/viewers/ui/AspettoFinestre.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "core/ui/Fonts.h"
 #include "core/ui/GridPrinter.h"
 #include "core/ui/ScriptedPrompts.h"
+#include "core/viewers/ui/AspettoFinestre.h"
 #include "core/viewers/ui/ElencoEstrazioni.h"
 #include "core/viewers/ui/FRMControllo.h"
 #include "core/viewers/ui/Frm90.h"
@@ -31,6 +32,17 @@ class TestResultViewers : public QObject
     Q_OBJECT
 
 private slots:
+    // The label shows the background and the black frame it is given.
+    void colouredLabelShowsItsBackgroundAndFrame()
+    {
+        QLabel label;
+        core::viewers::ui::coloraEtichetta(&label, core::palette::Blu, core::palette::Bianco, true);
+        label.resize(40, 20);
+        const QImage image = label.grab().toImage();
+        QCOMPARE(image.pixelColor(20, 10), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(0, 10), QColor(Qt::black));
+    }
+
     void chronologyHeaderAndCentredColumns()
     {
         core::viewers::ui::FrmEvoluzione w;
